@@ -1,0 +1,9 @@
+# Programs find their data in ../share/palq from where they stand, in the build folder as after installation.
+set(PALQ_SHARE_DIR ${PROJECT_BINARY_DIR}/share/palq)
+file(MAKE_DIRECTORY ${PALQ_SHARE_DIR})
+
+# A link, so that an edited asset needs no build and the level editor writes the files that are under version control.
+file(RELATIVE_PATH assetsFromShare ${PALQ_SHARE_DIR} ${PROJECT_SOURCE_DIR}/assets)
+file(CREATE_LINK ${assetsFromShare} ${PALQ_SHARE_DIR}/assets SYMBOLIC)
+
+install(DIRECTORY assets DESTINATION share/palq)

@@ -1,0 +1,24 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR
+        "Palq needs clang 19 or later: g++ 12 miscompiles coroutines that pass a capturing lambda into a double free. "
+        "Use ./run, or cmake --preset release.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers
+                    -Werror -pthread)
+# Fused multiply-adds round differently, and a seed must give the same game on every processor.
+add_compile_options(-ffp-contract=off)
+add_link_options(-fuse-ld=mold -pthread)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Without these two settings ccache misses on every source that uses the precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                                    CCACHE_DEPEND=1 ${CCACHE})
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
