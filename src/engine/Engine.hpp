@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Callback.hpp"
+#include "engine/core/Time.hpp"
+
+namespace palq {
+
+struct EngineOptions {
+    std::uint64_t seed = 1;
+    /// Where the preferences and the services' data are kept. Without one, nothing outlives the run.
+    std::filesystem::path dataDir;
+};
+
+enum class PauseReason { FocusLost, FullScreenAd };
+
+/// One run of the application: it steps the frames, and tears everything down when it is destroyed. A process has one
+/// at a time.
+class Engine {
+public:
+    explicit Engine(EngineOptions runOptions = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    const EngineOptions& Options() const { return options; }
+
+    /// Runs one frame of 1/60 s. `draw` is called in the drawing phase.
+    void Step(const Callback<>& draw = {});
+
+    /// Hands over the answer of an outside service: it is called at the start of a later frame, paused or not.
+    void Complete(Callback<> completion, float afterSeconds = 0);
+
+    /// The game is paused for as long as any reason holds.
+    void SetPaused(PauseReason reason, bool paused);
+    bool IsPaused() const { return pauseReasons != 0; }
+
+    /// Asks whoever steps the frames to end the run.
+    void Quit() { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
+
+    /// Limits drawing only; 0 or less sets no limit.
+    int TargetFrameRate = 60;
+    bool VerticalSync = true;
+    /// Keeps the game going when its window loses the focus.
+    bool RunInBackground = false;
+
+private:
+    struct Completion {
+        Callback<> call;
+        Moment since;
+        float seconds;
+    };
+
+    void RunCompletions();
+    void RunFixedSteps();
+
+    EngineOptions options;
+    std::vector<Completion> completions;
+    double fixedStepTime = 0;
+    unsigned pauseReasons = 0;
+    bool quitRequested = false;
+};
+
+} // namespace palq

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Statics.hpp"
+
+namespace palq {
+
+/// The logic always steps by this much real time, whatever the display does.
+inline constexpr double kFrameSeconds = 1.0 / 60;
+
+/// One flow of engine time.
+struct Clock {
+    double now = 0;
+    /// The length of this frame, times the time scale.
+    float delta = 0;
+    /// Counts the frames in which this clock ran.
+    std::int64_t frame = 0;
+    bool running = true;
+
+    void Advance(float scale) {
+        delta = running ? static_cast<float>(kFrameSeconds * scale) : 0;
+        if (running) {
+            now += kFrameSeconds * scale;
+            ++frame;
+        }
+    }
+};
+
+/// Engine time, in seconds from the start of the run. It stands still within a frame.
+class Time {
+public:
+    static float Now() { return static_cast<float>(GameClock().now); }
+    /// The length of this frame, times the time scale.
+    static float Delta() { return GameClock().delta; }
+    static std::int64_t Frame() { return GameClock().frame; }
+    /// The time that the game has run, without the time scale.
+    static float UnscaledNow() { return static_cast<float>(static_cast<double>(Frame()) * kFrameSeconds); }
+
+    static float Scale() { return PerRun<State>().scale; }
+    static void SetScale(float scale) { PerRun<State>().scale = scale; }
+    static float FixedStep() { return PerRun<State>().fixedStep; }
+    static void SetFixedStep(float seconds) { PerRun<State>().fixedStep = seconds; }
+
+    /// Follows the time scale, and stops while the game is paused.
+    static const Clock& GameClock() { return PerRun<State>().game; }
+    /// Never scaled and never stopped; the sheets of outside services run on it.
+    static const Clock& SystemClock() { return PerRun<State>().system; }
+
+private:
+    friend class Engine;
+
+    struct State {
+        Clock game;
+        Clock system;
+        float scale = 1;
+        float fixedStep = static_cast<float>(kFrameSeconds);
+    };
+};
+
+/// A point in engine time. Waits, delayed calls, tweens and clips all measure from one, so those of equal length
+/// that begin together end in the same frame.
+class Moment {
+public:
+    /// The present.
+    explicit Moment(const Clock& source = Time::GameClock()) : clock(&source), time(source.now), frame(source.frame) {}
+
+    double Elapsed() const { return clock->now - time; }
+    std::int64_t ElapsedFrames() const { return clock->frame - frame; }
+
+    /// Never true within the moment's own frame.
+    bool HasPassed(double seconds) const {
+        // 0.2f is a little more than twelve frames, and must not take thirteen.
+        constexpr double kTolerance = 1e-4;
+        return ElapsedFrames() > 0 && Elapsed() >= seconds - kTolerance;
+    }
+
+private:
+    const Clock* clock;
+    double time;
+    std::int64_t frame;
+};
+
+} // namespace palq
