@@ -30,5 +30,6 @@ endfunction()
 # Declares a program made of the given sources.
 function(palq_program name)
     add_executable(${name} ${ARGN})
+    add_dependencies(${name} sounds)
     target_precompile_headers(${name} REUSE_FROM palq_pch)
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/Audio.hpp"
 #include "engine/core/Asset.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -77,6 +78,7 @@ void Engine::SetPaused(PauseReason reason, bool paused) {
         return;
     }
     PerRun<Time::State>().game.running = wasPaused;
+    PerRun<Audio>().SetSuspended(!wasPaused);
     PerRun<SceneTree>().NotifyPause(!wasPaused);
 }
 
