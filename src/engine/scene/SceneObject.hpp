@@ -104,6 +104,7 @@ public:
         return component;
     }
 
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
     /// Its first T; empty when it has none.
     template <class T>
     Ref<T> Get() const {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/Sprite.hpp"
+
+namespace palq {
+
+/// Has art rasterised ahead of its use, so that no frame waits for it. Without a window there is nothing to prepare,
+/// and everything is ready at once.
+class Art {
+public:
+    /// An atlas by its `data-atlas` name. An unknown name logs an error.
+    static void Preload(std::string_view atlas);
+    /// A large picture, or the atlas that holds the sprite.
+    static void Preload(Sprite sprite);
+    /// The share of what was asked for that is ready, from 0 to 1.
+    static float Progress();
+    static bool IsReady() { return Progress() >= 1; }
+};
+
+} // namespace palq
