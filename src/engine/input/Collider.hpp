@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.hpp"
+#include "engine/input/Pickable.hpp"
 
 namespace palq {
 
@@ -10,14 +10,14 @@ class Camera;
 
 /// A flat shape in its object's xy plane, which the pointer can hit and queries can find. One without a
 /// PointerHandler at or above it shields what lies behind.
-class Collider : public Component {
+class Collider : public Component, public Pickable {
 public:
     /// The live colliders over a point of the world, whatever their z; the nearest (smallest z) comes first.
     static std::vector<Ref<Collider>> OverlapPoint(Vec2 worldPoint);
     /// The nearest live collider that `camera` shows at a screen point; empty when there is none.
     static Ref<Collider> Raycast(const Camera& camera, Vec2 screenPoint);
 
-    bool Overlaps(Vec2 worldPoint) const;
+    bool Overlaps(Vec2 worldPoint) const final;
     Vec3 WorldCenter() const { return Object().LocalToWorld(Center); }
 
     /// In its object's space, as are the sizes.
@@ -25,12 +25,17 @@ public:
 
 protected:
     virtual bool Contains(Vec2 fromCenter) const = 0;
+    virtual Vec2 Extent() const = 0;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { List(); }
+    void OnDisable() override { Unlist(); }
 
-    std::size_t liveIndex = 0;
+    Component& AsComponent() override { return *this; }
+    bool IsWidget() const override { return false; }
+    bool StopsPointer() const override { return true; }
+    Rect PickArea() const override { return ToWorld(Object(), Rect::Around(Center, Extent())); }
+    SortKey PickOrder() const override { return {.z = WorldCenter().z}; }
 };
 
 class BoxCollider final : public Collider {
@@ -40,7 +45,8 @@ public:
     Vec3 Size;
 
 private:
-    bool Contains(Vec2 fromCenter) const override;
+    bool Contains(Vec2 fromCenter) const override { return Rect::Around({}, Size).Contains(fromCenter); }
+    Vec2 Extent() const override { return Size; }
 };
 
 class CircleCollider final : public Collider {
@@ -50,7 +56,8 @@ public:
     float Radius;
 
 private:
-    bool Contains(Vec2 fromCenter) const override;
+    bool Contains(Vec2 fromCenter) const override { return glm::length(fromCenter) <= Radius; }
+    Vec2 Extent() const override { return Vec2(2 * Radius); }
 };
 
 } // namespace palq

@@ -110,6 +110,17 @@ public:
     Ref<T> Get() const {
         return static_cast<T*>(FindComponent(&CastTo<T>));
     }
+    /// Each of its own T.
+    template <class T>
+    std::vector<Ref<T>> GetAll() const {
+        std::vector<Ref<T>> all;
+        for (const auto& component : components) {
+            if (void* found = CastTo<T>(component.get())) {
+                all.emplace_back(static_cast<T*>(found));
+            }
+        }
+        return all;
+    }
     /// The first T on this object or, depth first, under it.
     template <class T>
     Ref<T> GetInChildren(IncludeInactive inactive = IncludeInactive::No) const {
