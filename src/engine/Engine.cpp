@@ -8,6 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/scene/SceneTree.hpp"
 #include "engine/scene/Scheduler.hpp"
+#include "engine/storage/Storage.hpp"
 
 namespace palq {
 namespace {
@@ -22,6 +23,15 @@ Engine::Engine(EngineOptions runOptions) : options(std::move(runOptions)) {
     }
     Statics::Reset();
     Random::Seed(options.seed);
+    if (options.clockStart) {
+        WallClock::Set(*options.clockStart);
+    }
+    if (!options.dataDir.empty()) {
+        Storage::Current().Open(options.dataDir);
+    }
+    if (options.wipePreferences) {
+        Storage::Current().PreferenceValues.Clear();
+    }
     current = this;
 }
 
@@ -31,6 +41,7 @@ Engine::~Engine() {
     tree.DestroyEverything();
     Asset::UnloadAll();
     completions.clear();
+    Storage::Current().Commit();
     Statics::Reset();
     current = nullptr;
 }
@@ -40,6 +51,15 @@ Engine& Engine::Current() {
         throw std::logic_error("No engine is running");
     }
     return *current;
+}
+
+EngineOptions Engine::OptionsForRestart() const {
+    EngineOptions next = options;
+    next.wipePreferences = false;
+    if (WallClock::IsSimulated()) {
+        next.clockStart = DateTime::UtcNow();
+    }
+    return next;
 }
 
 void Engine::Step(const Callback<>& draw) {
@@ -63,7 +83,7 @@ void Engine::Step(const Callback<>& draw) {
     Guarded("Drawing", draw);
     scheduler.RunEndOfFrame();
     tree.ApplyChanges();
-    // Commit.
+    Storage::Current().Commit();
 }
 
 void Engine::Complete(Callback<> completion, float afterSeconds) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Callback.hpp"
+#include "engine/core/DateTime.hpp"
 #include "engine/core/Time.hpp"
 
 namespace palq {
@@ -13,6 +15,10 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     /// Where the preferences and the services' data are kept. Without one, nothing outlives the run.
     std::filesystem::path dataDir;
+    /// Begins with the preferences emptied and the services' data kept, as after installing the game anew.
+    bool wipePreferences = false;
+    /// Where the simulated wall clock starts. Without one, the wall clock is the computer's.
+    std::optional<DateTime> clockStart = WallClock::DefaultStart();
 };
 
 enum class PauseReason { FocusLost, FullScreenAd };
@@ -21,6 +27,7 @@ enum class PauseReason { FocusLost, FullScreenAd };
 /// at a time.
 class Engine {
 public:
+    /// Throws StorageError when the data folder cannot be used.
     explicit Engine(EngineOptions runOptions = {});
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -28,6 +35,8 @@ public:
 
     static Engine& Current();
     const EngineOptions& Options() const { return options; }
+    /// The options of a run that follows this one: the same data, and a wall clock that carries on.
+    EngineOptions OptionsForRestart() const;
 
     /// Runs one frame of 1/60 s. `draw` is called in the drawing phase.
     void Step(const Callback<>& draw = {});

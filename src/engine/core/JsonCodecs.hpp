@@ -166,7 +166,7 @@ struct JsonCodec<std::map<Key, T>> {
     static Json Write(const std::map<Key, T>& map) {
         Json::Object members;
         for (const auto& [key, value] : map) {
-            members.emplace_back(fmt::to_string(key), ToJsonValue(value));
+            members.emplace_back(fmt::format("{}", key), ToJsonValue(value));
         }
         return members;
     }

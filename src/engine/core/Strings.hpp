@@ -13,6 +13,8 @@
 /// Values to and from text, the same in every locale. A number's plain text is `fmt::to_string(number)`.
 namespace palq {
 
+inline constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
 /// "True" or "False".
 std::string BoolText(bool value);
 /// 1234567 as "1,234,567".
@@ -51,7 +53,7 @@ struct TextArgument {
         if constexpr (std::same_as<T, bool>) {
             text = BoolText(argument);
         } else {
-            text = fmt::to_string(argument);
+            text = fmt::format("{}", argument);
             if constexpr (std::is_arithmetic_v<T>) {
                 number = static_cast<double>(argument);
             }
