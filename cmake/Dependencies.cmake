@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 librsvg-2.0 pangocairo pangoft2 fontconfig openal stb)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 librsvg-2.0 libxml-2.0 pangocairo pangoft2 fontconfig openal stb)
 
 # The libraries that the engine wraps. Nothing above it sees their headers.
 add_library(palq_third_party INTERFACE)

@@ -11,6 +11,7 @@
 
 namespace palq {
 
+class Polygon;
 struct Picture;
 
 struct Vertex {
@@ -76,13 +77,15 @@ public:
 
     static constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
 
+    /// The corners of an upright quad, from its lower left. A `part` whose min exceeds its max mirrors the sprite.
+    static std::array<Vertex, 4> CornersOf(const Rect& area, Color color = {}, const Rect& part = kWholeSprite);
+
     Pen& CurrentPen() { return pen; }
     /// From here on positions are in the world, not in the renderer's object.
     void UseWorldSpace() { pen.localToWorld = Mat4(1); }
     /// Narrows the clip to a rectangle of the world.
     void ClipTo(const Rect& worldArea);
 
-    /// A `part` whose min exceeds its max mirrors the sprite.
     void AddQuad(Sprite sprite, const Rect& area, Color color = {}, const Rect& part = kWholeSprite);
     /// The corners go round the quad.
     void AddQuad(Sprite sprite, const std::array<Vertex, 4>& corners);
@@ -103,7 +106,11 @@ public:
     bool operator==(const DrawList& other) const { return runs == other.runs && vertices == other.vertices; }
 
 private:
-    void AddPolygon(const Picture* picture, std::span<const Vertex> corners);
+    Vertex ToScreen(const Vertex& corner) const;
+    void AddCorners(const Picture* picture, const std::array<Vertex, 4>& corners);
+    void AddRepeating(const Picture* picture, const std::array<Vertex, 3>& onScreen);
+    void AddOnScreen(const Picture* picture, std::span<const Vertex> onScreen);
+    void AddMasked(const Picture* picture, Polygon polygon, Masking masking, std::span<const Rect> masks);
     void Append(const Picture* picture, std::span<const Vertex> onScreen);
     std::size_t BatchFor(int sheet, const Rect& bounds);
 

@@ -1,0 +1,164 @@
+#include "engine/render/ArtCatalog.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include <libxml/parser.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/storage/Paths.hpp"
+
+namespace palq {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadWhole(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return std::move(text).str();
+}
+
+bool HoldsOnlyDefinitions(const fs::path& file) {
+    return file.stem() == "style" || file.stem().string().starts_with("shared-");
+}
+
+/// "" when the element lacks it.
+std::string Attribute(const xmlNode& element, const char* name) {
+    xmlChar* value = xmlGetProp(&element, reinterpret_cast<const xmlChar*>(name));
+    std::string text = value ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
+}
+
+/// An attribute of up to four numbers, which must be there unless it has a fallback.
+Vec4 Numbers(const xmlNode& element, const char* name, int count, std::optional<Vec4> fallback = std::nullopt) {
+    const std::string text = Attribute(element, name);
+    if (text.empty() && fallback) {
+        return *fallback;
+    }
+    std::istringstream stream(text);
+    Vec4 numbers{};
+    for (int index = 0; index < count; ++index) {
+        if (!(stream >> numbers[index])) {
+            throw std::runtime_error(fmt::format("{}=\"{}\" is not {} numbers", name, text, count));
+        }
+    }
+    return numbers;
+}
+
+bool IsSprite(const xmlNode& node) {
+    return node.type == XML_ELEMENT_NODE && std::string_view(reinterpret_cast<const char*>(node.name)) == "g" &&
+           !Attribute(node, "id").empty();
+}
+
+} // namespace
+
+ArtCatalog& ArtCatalog::Shared() {
+    static ArtCatalog catalog(Paths::Assets() / "art");
+    return catalog;
+}
+
+ArtCatalog::ArtCatalog(const fs::path& folder) {
+    std::set<fs::path> files;
+    std::error_code failure;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, failure)) {
+        if (entry.path().extension() == ".svg") {
+            files.insert(entry.path());
+        }
+    }
+    if (failure) {
+        Log::Error("Cannot read the art in {}: {}", folder.string(), failure.message());
+    }
+
+    std::string definitions;
+    for (const fs::path& file : files) {
+        if (HoldsOnlyDefinitions(file)) {
+            definitions += ReadWhole(file);
+        }
+    }
+    const std::size_t sharedHash = std::hash<std::string>()(definitions);
+    for (const fs::path& file : files) {
+        if (!HoldsOnlyDefinitions(file)) {
+            Guarded(file.filename().string(), [&] { ReadFamily(file, sharedHash); });
+        }
+    }
+}
+
+const SpriteRecord* ArtCatalog::Find(std::string_view name) const {
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
+}
+
+std::optional<int> ArtCatalog::FindAtlas(std::string_view atlas) const {
+    const auto found = std::ranges::find(sheets, atlas, &ArtSheet::atlas);
+    if (atlas.empty() || found == sheets.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - sheets.begin());
+}
+
+const SpriteRecord& ArtCatalog::SetMadeSprite(std::string_view name, Bitmap pixels) {
+    const auto found = byName.find(name);
+    const bool isMadeAlready = found != byName.end() && !found->second->family;
+    SpriteRecord& sprite = isMadeAlready ? *found->second : AddSprite(std::string(name), "");
+    sprite.size = pixels.size;
+    ArtSheet& sheet = sheets.at(sprite.sheet);
+    sheet.made = std::move(pixels);
+    ++sheet.revision;
+    return sprite;
+}
+
+void ArtCatalog::ReadFamily(const fs::path& file, std::size_t sharedHash) {
+    const std::string text = ReadWhole(file);
+    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
+        xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+        &xmlFreeDoc);
+    if (!document) {
+        throw std::runtime_error("It is not well-formed XML");
+    }
+    const xmlNode& root = *xmlDocGetRootElement(document.get());
+    const Vec4 view = Numbers(root, "viewBox", 4);
+    const ArtFamily& family = families.emplace_back(ArtFamily{
+        .file = file,
+        .size = {Numbers(root, "width", 1).x, Numbers(root, "height", 1).x},
+        .detail = Numbers(root, "data-detail", 1, Vec4(1)).x,
+        .contentHash = std::hash<std::string>()(text) ^ sharedHash,
+    });
+    const Vec2 toLayout = family.size / Vec2(view[2], view[3]);
+
+    for (const xmlNode* node = root.children; node; node = node->next) {
+        if (!IsSprite(*node)) {
+            continue;
+        }
+        const Vec4 box = Numbers(*node, "data-box", 4, view);
+        const Vec4 edges = Numbers(*node, "data-slice", 4, Vec4(0)) * Vec4(toLayout, toLayout);
+        SpriteRecord& sprite = AddSprite(Attribute(*node, "id"), Attribute(root, "data-atlas"));
+        sprite.family = &family;
+        sprite.offset = Vec2(box - view) * toLayout;
+        sprite.size = Vec2(box[2], box[3]) * toLayout;
+        sprite.slices = {edges[0], edges[1], edges[2], edges[3]};
+    }
+}
+
+SpriteRecord& ArtCatalog::AddSprite(const std::string& name, const std::string& atlas) {
+    if (byName.contains(name)) {
+        throw std::runtime_error(fmt::format("There is a sprite \"{}\" already", name));
+    }
+    const int sheetIndex = FindAtlas(atlas).value_or(static_cast<int>(sheets.size()));
+    if (sheetIndex == std::ssize(sheets)) {
+        sheets.push_back({.atlas = atlas});
+    }
+    ArtSheet& sheet = sheets.at(sheetIndex);
+
+    SpriteRecord& sprite = sprites.emplace_back();
+    sprite.name = name;
+    sprite.sheet = sheetIndex;
+    sprite.indexInSheet = sheet.sprites.size();
+    sheet.sprites.push_back(&sprite);
+    byName.emplace(name, &sprite);
+    return sprite;
+}
+
+} // namespace palq

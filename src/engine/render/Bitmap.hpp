@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+using cairo_t = struct _cairo; // NOLINT(bugprone-reserved-identifier)
+
+namespace palq {
+
+/// A position or size in whole pixels; y points down.
+using Pixels = glm::ivec2;
+
+/// An image in memory: premultiplied 0xAARRGGBB, in rows from the top.
+struct Bitmap {
+    Bitmap() = default;
+    /// Transparent.
+    explicit Bitmap(Pixels bitmapSize);
+
+    /// Nothing when the file is missing or damaged.
+    static std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
+    [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+
+    std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+
+    void Draw(const std::function<void(cairo_t*)>& draw);
+    /// Copies `source` to a place, and repeats its edge pixels `border` times around it, so that filtering neither
+    /// reads a neighbour nor opens a seam between tiles.
+    void Paste(const Bitmap& source, Pixels place, int border);
+    Bitmap Halved() const;
+    /// Each pass averages every pixel with its neighbours.
+    Bitmap Blurred(int passes) const;
+
+    Pixels size{};
+    std::vector<std::uint32_t> pixels;
+};
+
+} // namespace palq

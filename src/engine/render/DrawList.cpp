@@ -1,0 +1,218 @@
+#include "engine/render/DrawList.hpp"
+
+#include "engine/render/ArtCatalog.hpp"
+#include "engine/render/Polygon.hpp"
+
+namespace palq {
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [&](float part) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(part) * alpha * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
+}
+
+/// The four lines that part one axis of a nine-slice, in the area and in the sprite.
+struct Cuts {
+    Cuts(float from, float to, float lowEdge, float highEdge, float spriteSize, float unitsPerPixel)
+        : part{0, lowEdge / spriteSize, 1 - highEdge / spriteSize, 1} {
+        const float edges = lowEdge + highEdge;
+        const float scale = edges * unitsPerPixel > to - from ? (to - from) / edges : unitsPerPixel;
+        area = {from, from + lowEdge * scale, to - highEdge * scale, to};
+    }
+
+    std::array<float, 4> area{};
+    std::array<float, 4> part;
+};
+
+} // namespace
+
+std::array<Vertex, 4> DrawList::CornersOf(const Rect& area, Color color, const Rect& part) {
+    return {{{{area.min.x, area.min.y, 0}, {part.min.x, part.min.y}, color},
+             {{area.max.x, area.min.y, 0}, {part.max.x, part.min.y}, color},
+             {{area.max.x, area.max.y, 0}, {part.max.x, part.max.y}, color},
+             {{area.min.x, area.max.y, 0}, {part.min.x, part.max.y}, color}}};
+}
+
+void DrawList::ClipTo(const Rect& worldArea) {
+    const Vec2 a = pen.worldToScreen * Vec4(worldArea.min, 0, 1);
+    const Vec2 b = pen.worldToScreen * Vec4(worldArea.max, 0, 1);
+    const Rect onScreen = worldArea.IsEmpty() ? Rect{} : Rect{glm::min(a, b), glm::max(a, b)};
+    pen.clip = pen.clip ? pen.clip->Intersection(onScreen) : onScreen;
+}
+
+void DrawList::AddQuad(Sprite sprite, const Rect& area, Color color, const Rect& part) {
+    AddCorners(sprite.Record(), CornersOf(area, color, part));
+}
+
+void DrawList::AddQuad(Sprite sprite, const std::array<Vertex, 4>& corners) {
+    AddCorners(sprite.Record(), corners);
+}
+
+void DrawList::AddQuad(const Picture& picture, const std::array<Vertex, 4>& corners) {
+    AddCorners(&picture, corners);
+}
+
+void DrawList::AddSliced(Sprite sprite, const Rect& area, Color color, float unitsPerPixel) {
+    if (area.IsEmpty()) {
+        return;
+    }
+    if (!sprite.IsSliced()) {
+        AddQuad(sprite, area, color);
+        return;
+    }
+    const Slices edges = sprite.Edges();
+    const Cuts x(area.min.x, area.max.x, edges.left, edges.right, sprite.Size().x, unitsPerPixel);
+    const Cuts y(area.min.y, area.max.y, edges.bottom, edges.top, sprite.Size().y, unitsPerPixel);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            AddQuad(sprite, {{x.area[column], y.area[row]}, {x.area[column + 1], y.area[row + 1]}}, color,
+                    {{x.part[column], y.part[row]}, {x.part[column + 1], y.part[row + 1]}});
+        }
+    }
+}
+
+void DrawList::AddTiled(Sprite sprite, const Rect& area, Color color, float unitsPerPixel) {
+    if (area.IsEmpty()) {
+        return;
+    }
+    const Vec2 tiles = sprite ? area.Size() / (sprite.Size() * unitsPerPixel) : Vec2(1);
+    constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+    AddTriangles(sprite, CornersOf(area, color, {{0, 0}, tiles}), kQuad);
+}
+
+void DrawList::AddTriangles(Sprite sprite, std::span<const Vertex> corners, std::span<const int> indices) {
+    const auto corner = [&](std::size_t place) {
+        const std::size_t index = indices.empty() ? place : static_cast<std::size_t>(indices[place]);
+        if (index >= corners.size()) {
+            throw std::out_of_range("A triangle names a vertex that its mesh lacks");
+        }
+        return ToScreen(corners[index]);
+    };
+    const std::size_t count = indices.empty() ? corners.size() : indices.size();
+    for (std::size_t first = 0; first + 3 <= count; first += 3) {
+        AddRepeating(sprite.Record(), {corner(first), corner(first + 1), corner(first + 2)});
+    }
+}
+
+void DrawList::Clear() {
+    pen = {};
+    vertices.clear();
+    runs.clear();
+    batches.clear();
+}
+
+Vertex DrawList::ToScreen(const Vertex& corner) const {
+    return {pen.worldToScreen * (pen.localToWorld * Vec4(corner.position, 1)), corner.uv, corner.color * pen.tint};
+}
+
+void DrawList::AddCorners(const Picture* picture, const std::array<Vertex, 4>& corners) {
+    AddOnScreen(picture,
+                std::array{ToScreen(corners[0]), ToScreen(corners[1]), ToScreen(corners[2]), ToScreen(corners[3])});
+}
+
+// A sprite in an atlas cannot wrap, so the triangle is cut wherever the sprite begins again.
+void DrawList::AddRepeating(const Picture* picture, const std::array<Vertex, 3>& onScreen) {
+    const Vec2 low = glm::min(glm::min(onScreen[0].uv, onScreen[1].uv), onScreen[2].uv);
+    const Vec2 high = glm::max(glm::max(onScreen[0].uv, onScreen[1].uv), onScreen[2].uv);
+    if (!picture || (kWholeSprite.Contains(low) && kWholeSprite.Contains(high))) {
+        AddOnScreen(picture, onScreen);
+        return;
+    }
+    constexpr float kMostRepeats = 1e4f;
+    if (!(glm::length(low) + glm::length(high) < kMostRepeats)) {
+        throw std::out_of_range("A triangle repeats its sprite without end");
+    }
+
+    Polygon rest(onScreen);
+    for (int column = FloorToInt(low.x); !rest.IsEmpty(); ++column) {
+        Polygon strip = rest.CutOffBelow(Polygon::Axis::U, static_cast<float>(column + 1));
+        for (int row = FloorToInt(low.y); !strip.IsEmpty(); ++row) {
+            Polygon tile = strip.CutOffBelow(Polygon::Axis::V, static_cast<float>(row + 1));
+            tile.MoveUv(-Vec2(column, row));
+            if (!tile.IsEmpty()) {
+                AddOnScreen(picture, tile.Corners());
+            }
+        }
+    }
+}
+
+void DrawList::AddOnScreen(const Picture* picture, std::span<const Vertex> onScreen) {
+    const Rect bounds = BoundsOf(onScreen);
+    const bool isSeen = std::ranges::any_of(onScreen, [](const Vertex& corner) { return corner.color.a > 0; });
+    if (!isSeen || bounds.IsEmpty() || (pen.clip && (pen.clip->IsEmpty() || !Overlap(bounds, *pen.clip)))) {
+        return;
+    }
+    const bool isClipped = pen.clip && !(pen.clip->Contains(bounds.min) && pen.clip->Contains(bounds.max));
+    const bool isMasked = pen.masking == Masking::InsideMasks ||
+                          (pen.masking == Masking::BehindMasks &&
+                           std::ranges::any_of(pen.masks, [&](const Rect& mask) { return Overlap(bounds, mask); }));
+    if (!isClipped && !isMasked) {
+        Append(picture, onScreen);
+        return;
+    }
+    for (std::size_t index = 2; index < onScreen.size(); ++index) {
+        Polygon triangle(std::array{onScreen[0], onScreen[index - 1], onScreen[index]});
+        if (isClipped) {
+            triangle.CutTo(*pen.clip);
+        }
+        AddMasked(picture, triangle, pen.masking, isMasked ? pen.masks : std::span<const Rect>());
+    }
+}
+
+void DrawList::AddMasked(const Picture* picture, Polygon polygon, Masking masking, std::span<const Rect> masks) {
+    if (polygon.IsEmpty()) {
+        return;
+    }
+    const Rect bounds = BoundsOf(polygon.Corners());
+    const auto mask = std::ranges::find_if(masks, [&](const Rect& area) { return Overlap(bounds, area); });
+    const bool isInside = mask != masks.end();
+    if (isInside) {
+        for (const Polygon& outside : polygon.CutTo(*mask)) {
+            AddMasked(picture, outside, masking, {mask + 1, masks.end()});
+        }
+    }
+    if (isInside == (masking == Masking::InsideMasks) && !polygon.IsEmpty()) {
+        Append(picture, polygon.Corners());
+    }
+}
+
+void DrawList::Append(const Picture* picture, std::span<const Vertex> onScreen) {
+    const std::size_t batch = BatchFor(picture ? picture->sheet : Picture::kPlainSheet, BoundsOf(onScreen));
+    if (runs.empty() || runs.back().picture != picture || runs.back().batch != batch) {
+        runs.push_back({picture, vertices.size(), 0, batch});
+    }
+    const auto packed = [&](const Vertex& corner) {
+        return ScreenVertex{corner.position, corner.uv, Premultiplied(corner.color, pen.blend)};
+    };
+    const ScreenVertex hub = packed(onScreen[0]);
+    ScreenVertex previous = packed(onScreen[1]);
+    for (const Vertex& corner : onScreen.subspan(2)) {
+        vertices.push_back(hub);
+        vertices.push_back(previous);
+        previous = vertices.emplace_back(packed(corner));
+    }
+    runs.back().vertexCount = vertices.size() - runs.back().firstVertex;
+}
+
+// A shape may join an earlier batch of its sheet as long as it is clear of everything drawn since.
+std::size_t DrawList::BatchFor(int sheet, const Rect& bounds) {
+    for (std::size_t index = batches.size(); index-- > 0;) {
+        Batch& batch = batches[index];
+        if (batch.sheet == sheet) {
+            batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+            return index;
+        }
+        if (Overlap(batch.bounds, bounds)) {
+            break;
+        }
+    }
+    batches.push_back({sheet, bounds});
+    return batches.size() - 1;
+}
+
+} // namespace palq

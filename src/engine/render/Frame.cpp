@@ -1,0 +1,136 @@
+#include "engine/render/Frame.hpp"
+
+#include <tuple>
+
+#include "engine/core/Log.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/SpriteMask.hpp"
+#include "engine/scene/Scenes.hpp"
+
+namespace palq {
+namespace {
+
+/// What one camera sees.
+class View {
+public:
+    explicit View(const Camera& viewCamera) : camera(&viewCamera) {}
+
+    const Camera& SeenBy() const { return *camera; }
+
+    void Add(Renderer& renderer) { entries.push_back({renderer.Sorting(), &renderer}); }
+
+    void Add(const SpriteMask& mask) {
+        const Vec3 a = mask.Object().LocalToWorld({mask.Area.min, -mask.Depth});
+        const Vec3 b = mask.Object().LocalToWorld({mask.Area.max, -mask.Depth});
+        const auto place = std::ranges::upper_bound(maskDepths, a.z);
+        maskAreas.insert(maskAreas.begin() + (place - maskDepths.begin()),
+                         {camera->WorldToScreen(glm::min(a, b)), camera->WorldToScreen(glm::max(a, b))});
+        maskDepths.insert(place, a.z);
+    }
+
+    void Draw(DrawList& list) {
+        std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
+            return std::tuple(entry.key.layer, entry.key.order, entry.key.rank, -entry.key.z);
+        });
+        const Mat4 worldToScreen = camera->WorldToScreenMatrix();
+        for (const Entry& entry : entries) {
+            Renderer& renderer = *entry.renderer;
+            list.CurrentPen() = {.localToWorld = renderer.Object().WorldMatrix(),
+                                 .worldToScreen = worldToScreen,
+                                 .tint = renderer.Color,
+                                 .blend = renderer.Blend,
+                                 .clip = Screen::Area(),
+                                 .masking = renderer.Masking,
+                                 .masks = MasksFor(renderer)};
+            try {
+                renderer.Emit(list);
+            } catch (const std::exception& error) {
+                Log::Error("Drawing {}: {}", renderer.Describe(), error.what());
+            }
+        }
+        list.CurrentPen() = {};
+    }
+
+private:
+    struct Entry {
+        SortKey key;
+        Renderer* renderer;
+    };
+
+    std::span<const Rect> MasksFor(const Renderer& renderer) const {
+        if (renderer.Masking != Masking::BehindMasks) {
+            return maskAreas;
+        }
+        const auto firstNotNearer = std::ranges::lower_bound(maskDepths, renderer.Object().Position().z);
+        return std::span(maskAreas).first(firstNotNearer - maskDepths.begin());
+    }
+
+    const Camera* camera;
+    std::vector<Entry> entries;
+    /// The masks on the screen and their z, from near to far.
+    std::vector<Rect> maskAreas;
+    std::vector<float> maskDepths;
+};
+
+/// Walks the active part of the scenes and hands what is seen to the views.
+class Collector {
+public:
+    /// Null for a camera that is gone or not live.
+    View* ViewOf(const Ref<Camera>& camera) {
+        if (!camera || !camera->IsLive()) {
+            return nullptr;
+        }
+        const auto found = std::ranges::find_if(views, [&](const View& view) { return camera == &view.SeenBy(); });
+        return found == views.end() ? &views.emplace_back(*camera) : &*found;
+    }
+
+    void Collect(const SceneObject& object, View* view) {
+        if (!object.IsActiveInScene()) {
+            return;
+        }
+        for (const auto& component : object.Components()) {
+            if (const auto* stage = dynamic_cast<const Stage*>(component.get())) {
+                view = ViewOf(stage->Camera);
+            }
+        }
+        for (const auto& component : object.Components()) {
+            if (!view || !component->IsLive()) {
+                continue;
+            }
+            if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+                view->Add(*renderer);
+            } else if (const auto* mask = dynamic_cast<const SpriteMask*>(component.get())) {
+                view->Add(*mask);
+            }
+        }
+        for (int index = 0; index < object.ChildCount(); ++index) {
+            Collect(object.Child(index), view);
+        }
+    }
+
+    void Draw(DrawList& list) {
+        std::ranges::stable_sort(views, {}, [](const View& view) { return view.SeenBy().Depth; });
+        for (View& view : views) {
+            view.Draw(list);
+        }
+    }
+
+private:
+    std::deque<View> views;
+};
+
+} // namespace
+
+void BuildFrame(DrawList& list) {
+    Collector collector;
+    View* mainView = collector.ViewOf(Camera::Main());
+    for (const Ref<SceneObject>& root : Scenes::Roots()) {
+        collector.Collect(*root, mainView);
+    }
+    list.Clear();
+    collector.Draw(list);
+}
+
+} // namespace palq
