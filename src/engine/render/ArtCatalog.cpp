@@ -1,23 +1,17 @@
 #include "engine/render/ArtCatalog.hpp"
 
-#include <fstream>
 #include <sstream>
 
 #include <libxml/parser.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/storage/Files.hpp"
 #include "engine/storage/Paths.hpp"
 
 namespace palq {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadWhole(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::move(text).str();
-}
 
 bool HoldsOnlyDefinitions(const fs::path& file) {
     return file.stem() == "style" || file.stem().string().starts_with("shared-");
@@ -74,7 +68,7 @@ ArtCatalog::ArtCatalog(const fs::path& folder) {
     std::string definitions;
     for (const fs::path& file : files) {
         if (HoldsOnlyDefinitions(file)) {
-            definitions += ReadWhole(file);
+            definitions += Files::Read(file);
         }
     }
     const std::size_t sharedHash = std::hash<std::string>()(definitions);
@@ -110,7 +104,7 @@ const SpriteRecord& ArtCatalog::SetMadeSprite(std::string_view name, Bitmap pixe
 }
 
 void ArtCatalog::ReadFamily(const fs::path& file, std::size_t sharedHash) {
-    const std::string text = ReadWhole(file);
+    const std::string text = Files::Read(file);
     const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
         xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),

@@ -19,7 +19,7 @@ public:
 
     const Camera& SeenBy() const { return *camera; }
 
-    void Add(Renderer& renderer) { entries.push_back({renderer.Sorting(), &renderer}); }
+    void Add(Renderer& renderer) { entries.push_back({renderer.Sorting(), entries.size(), &renderer}); }
 
     void Add(const SpriteMask& mask) {
         const Vec3 a = mask.Object().LocalToWorld({mask.Area.min, -mask.Depth});
@@ -31,8 +31,8 @@ public:
     }
 
     void Draw(DrawList& list) {
-        std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
-            return std::tuple(entry.key.layer, entry.key.order, entry.key.rank, -entry.key.z);
+        std::ranges::sort(entries, {}, [](const Entry& entry) {
+            return std::tuple(entry.key.layer, entry.key.order, entry.key.rank, -entry.key.z, entry.placeInTree);
         });
         const Mat4 worldToScreen = camera->WorldToScreenMatrix();
         for (const Entry& entry : entries) {
@@ -56,6 +56,7 @@ public:
 private:
     struct Entry {
         SortKey key;
+        std::size_t placeInTree;
         Renderer* renderer;
     };
 
@@ -111,7 +112,7 @@ public:
     }
 
     void Draw(DrawList& list) {
-        std::ranges::stable_sort(views, {}, [](const View& view) { return view.SeenBy().Depth; });
+        std::ranges::sort(views, {}, [](const View& view) { return view.SeenBy().Depth; });
         for (View& view : views) {
             view.Draw(list);
         }

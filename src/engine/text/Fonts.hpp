@@ -1,16 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <string_view>
 
 #include <pango/pango.h>
 
-namespace palq {
+#include "engine/render/Owned.hpp"
 
-/// Owns a reference to a GObject.
-template <class T>
-using Owned = std::unique_ptr<T, decltype([](T* object) { g_object_unref(object); })>;
+namespace palq {
 
 /// The game's own fonts, whatever else is installed, so that text looks the same on every computer.
 class Fonts {
