@@ -6,6 +6,8 @@
 #include "engine/core/Asset.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/motion/Animator.hpp"
+#include "engine/motion/TweenState.hpp"
 #include "engine/scene/SceneTree.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "engine/storage/Storage.hpp"
@@ -75,10 +77,9 @@ void Engine::Step(const Callback<>& draw) {
     tree.RunStarts();
     RunFixedSteps();
     tree.RunFrame();
-    // Tweens.
-
+    PerRun<Tweens>().RunFrame();
     scheduler.RunFrame();
-    // Clips.
+    PerRun<Animators>().RunFrame();
 
     Guarded("Drawing", draw);
     scheduler.RunEndOfFrame();

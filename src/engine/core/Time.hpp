@@ -62,6 +62,9 @@ private:
 /// that begin together end in the same frame.
 class Moment {
 public:
+    /// 0.2f is a little more than twelve frames, and must not take thirteen.
+    static constexpr double kTolerance = 1e-4;
+
     /// The present.
     explicit Moment(const Clock& source = Time::GameClock()) : clock(&source), time(source.now), frame(source.frame) {}
 
@@ -69,11 +72,7 @@ public:
     std::int64_t ElapsedFrames() const { return clock->frame - frame; }
 
     /// Never true within the moment's own frame.
-    bool HasPassed(double seconds) const {
-        // 0.2f is a little more than twelve frames, and must not take thirteen.
-        constexpr double kTolerance = 1e-4;
-        return ElapsedFrames() > 0 && Elapsed() >= seconds - kTolerance;
-    }
+    bool HasPassed(double seconds) const { return ElapsedFrames() > 0 && Elapsed() >= seconds - kTolerance; }
 
 private:
     const Clock* clock;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -70,7 +71,13 @@ private:
 
     struct Link {
         Transition rule;
+        std::optional<std::size_t> from;
         std::size_t to;
+    };
+
+    struct Restorer {
+        Lifetime target;
+        std::function<void()> restore;
     };
 
     void OnEnable() override;
@@ -81,7 +88,9 @@ private:
     void Advance();
     void TakeTransition();
     void Pose();
-    void RaiseEvents();
+    void PlayOn();
+    bool RaiseEvents();
+    bool CanTake(const Link& link) const;
 
     /// A deque, so that an event may add a state while its own is playing.
     std::deque<State> states;
@@ -92,12 +101,26 @@ private:
     /// Counts the entries, so that a walk notices that an event has changed the state.
     unsigned entries = 0;
     Moment lastStep;
+    /// Within the present pass of the clip.
     double time = 0;
     int pass = 0;
     std::size_t nextEvent = 0;
     bool posed = false;
+    /// The clip does not loop, and has shown its last pose and raised its last event.
     bool finished = false;
-    std::vector<std::function<void()>> restorers;
+    std::vector<Restorer> restorers;
+};
+
+/// Advances the live animators in the frame's clip phase, in the order in which they were enabled.
+class Animators {
+public:
+    void RunFrame();
+
+private:
+    friend class Animator;
+
+    /// One that is disabled leaves a null behind until the walk is over.
+    std::vector<Animator*> live;
 };
 
 } // namespace palq

@@ -39,7 +39,7 @@ public:
 
     /// Up to its last key or event.
     float Length() const { return length; }
-    bool IsLooping() const { return looping; }
+    bool IsLooping() const { return looping && length > 0; }
 
 private:
     friend class Animator;
@@ -47,7 +47,7 @@ private:
     struct Track {
         Lifetime target;
         std::function<void(float time)> pose;
-        /// Reads the target as it is, and answers with what puts it back.
+        /// Reads the target as it is, and answers with what puts it back. May be empty.
         std::function<std::function<void()>()> remember;
     };
 

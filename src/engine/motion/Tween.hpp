@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <type_traits>
 
 #include "engine/motion/Ease.hpp"
 #include "engine/motion/Tinted.hpp"
@@ -11,7 +10,8 @@
 namespace palq {
 
 class Sequence;
-struct TweenState;
+class SequenceState;
+class TweenState;
 
 /// What a tween belongs to: it ends with it, is killed through it and runs on its clock. A scene object and each of
 /// its components are different targets.
@@ -81,7 +81,7 @@ public:
     /// Turns by the whole of the angles, even a full turn and more.
     static Tween LocalRotateBy(Ref<SceneObject> object, Vec3 degrees, float seconds);
 
-    /// These end where they began.
+    /// These end where they began, even when one overlaps another.
     static Tween ShakePosition(Ref<SceneObject> object, float seconds, const Shake& shake);
     static Tween ShakeRotation(Ref<SceneObject> object, float seconds, const Shake& shake);
 
@@ -112,13 +112,14 @@ public:
 private:
     friend class Sequence;
 
-    explicit Tween(std::weak_ptr<TweenState> started) : state(std::move(started)) {}
+    /// Sets it running.
+    explicit Tween(std::shared_ptr<TweenState> made);
 
     std::weak_ptr<TweenState> state;
 };
 
 /// Tweens and calls on one timeline. It is itself a tween, and a handle; it is linear unless given an ease. Of two
-/// members that run at once, the one added later has the last word.
+/// members that run at once, the one that began later has the last word.
 ///
 ///     Sequence(*this).Append(Tween::Scale(label, 1.3f, 0.07f)).Append(Tween::Scale(label, 1, 0.07f)).OnComplete(...);
 class Sequence : public Tween {
@@ -139,6 +140,9 @@ public:
 
     /// The length of one pass so far; 0 once it has ended.
     float Duration() const;
+
+private:
+    std::shared_ptr<SequenceState> Timeline() const;
 };
 
 } // namespace palq

@@ -1,0 +1,81 @@
+#include "engine/motion/TweenState.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+
+namespace palq {
+
+TweenState::TweenState(const TweenTarget& owner, float seconds)
+    : target(owner), created(*owner.clock), duration(std::max(seconds, 0.0f)) {}
+
+void TweenState::Advance(double elapsed) {
+    if (elapsed < delay - Moment::kTolerance) {
+        return;
+    }
+    const bool ends = passes != Tween::kForever && elapsed >= Span() - Moment::kTolerance;
+    try {
+        if (!std::exchange(begun, true)) {
+            Begin();
+        }
+        Seek(elapsed - delay, ends);
+    } catch (const std::exception& error) {
+        Log::Error("A tween: {}", error.what());
+        killed = true;
+    }
+
+    if (onUpdate && !IsStopped()) {
+        Guarded("A tween's update", onUpdate);
+    }
+    if (ends && !IsStopped()) {
+        completed = true;
+        Guarded("A tween's completion", onComplete);
+    }
+}
+
+void TweenState::Rewind(double elapsed) {
+    completed = false;
+    if (begun) {
+        Seek(std::max(elapsed - delay, 0.0), false);
+    }
+}
+
+void TweenState::Seek(double time, bool toEnd) {
+    int wantedPass = passes - 1;
+    float progress = 1;
+    if (!toEnd) {
+        const double position = duration > 0 ? time / duration : 0;
+        wantedPass = passes == 1 || duration == 0 ? 0 : static_cast<int>((time + Moment::kTolerance) / duration);
+        progress = static_cast<float>(position - wantedPass);
+    }
+
+    // Each pass is played to its end, so that a sequence misses none of its calls.
+    for (; pass < wantedPass && !killed; ++pass) {
+        Apply(IsBackwards() ? 0 : 1);
+        if (loop == Loop::Restart && !killed) {
+            Apply(0);
+        }
+    }
+    pass = wantedPass;
+    if (!killed) {
+        Apply(Eased(ease, IsBackwards() ? 1 - progress : progress));
+    }
+}
+
+void Tweens::RunFrame() {
+    bool anyOver = false;
+    const auto isOver = [](const auto& tween) { return tween->nested || tween->completed || tween->IsStopped(); };
+    // A tween that a callback starts is appended, and takes its first step in the next frame.
+    for (std::size_t index = 0, count = running.size(); index < count; ++index) {
+        TweenState* tween = running[index].get();
+        if (!isOver(tween) && tween->target.clock->running && tween->created.ElapsedFrames() > 0) {
+            tween->Advance(tween->created.Elapsed());
+        }
+        anyOver = anyOver || isOver(tween);
+    }
+    if (anyOver) {
+        std::erase_if(running, isOver);
+    }
+}
+
+} // namespace palq

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/motion/Tween.hpp"
+
+namespace palq {
+
+/// A running tween: its timing and callbacks. What it changes is up to the derived class.
+class TweenState {
+public:
+    TweenState(const TweenTarget& owner, float seconds);
+    TweenState(const TweenState&) = delete;
+    virtual ~TweenState() = default;
+
+    bool IsStopped() const { return killed || !target.lifetime.IsAlive(); }
+    /// Its delay and all its passes.
+    double Span() const { return delay + static_cast<double>(duration) * passes; }
+
+    /// Goes on to that many seconds from its creation, and makes its callbacks.
+    void Advance(double elapsed);
+    /// Goes back to an earlier time without a callback, as a sequence that loops needs.
+    void Rewind(double elapsed);
+
+    TweenTarget target;
+    Moment created;
+    float duration;
+    float delay = 0;
+    Ease ease = Ease::OutQuad;
+    int passes = 1;
+    Loop loop = Loop::Restart;
+    Callback<> onUpdate;
+    Callback<> onComplete;
+
+    bool killed = false;
+    bool completed = false;
+    /// A sequence drives it.
+    bool nested = false;
+
+protected:
+    /// Reads the start value; once, before the first Apply.
+    virtual void Begin() {}
+    /// `amount` is 0 at the start value and 1 at the end value.
+    virtual void Apply(float /*amount*/) {}
+
+private:
+    void Seek(double time, bool toEnd);
+    bool IsBackwards() const { return loop == Loop::Yoyo && pass % 2 == 1; }
+
+    int pass = 0;
+    bool begun = false;
+};
+
+/// Advances the tweens in their phase of the frame, in the order of their creation. Only the engine uses it.
+class Tweens {
+public:
+    void RunFrame();
+
+    std::vector<std::shared_ptr<TweenState>> running;
+};
+
+} // namespace palq

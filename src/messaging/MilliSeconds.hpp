@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "engine/core/DateTime.hpp"
+
+namespace palq {
+
+/// A count of milliseconds, for timing the start-up.
+class MilliSeconds {
+public:
+    explicit MilliSeconds(std::int64_t count = 0) : milliseconds(count) {}
+
+    /// The local time since the start of year 1.
+    static MilliSeconds CurrentTime() { return MilliSeconds(DateTime::Now().ticks / TimeSpan::kTicksPerMillisecond); }
+
+    /// Never negative.
+    MilliSeconds GetDiff(MilliSeconds other) const { return MilliSeconds(std::abs(milliseconds - other.milliseconds)); }
+    std::string ToString() const { return fmt::format("{0} ms", milliseconds); }
+    std::int64_t ToLong() const { return milliseconds; }
+
+private:
+    std::int64_t milliseconds;
+};
+
+} // namespace palq
