@@ -17,6 +17,11 @@ public:
 
     /// Says why the program cannot go on: on standard error, and in a message box where there is a display.
     static void ShowFatalError(const std::string& title, const std::string& message);
+
+private:
+    friend class Window;
+
+    static inline bool hasWindow = false;
 };
 
 } // namespace palq

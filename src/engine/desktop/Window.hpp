@@ -24,7 +24,8 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window();
 
-    /// Steps the engine in real time, with the player's input, and shows its frames, until either of them quits.
+    /// Steps the engine in real time, with the player's input and the sound device, and shows its frames and the
+    /// storage's notices, until the engine or the player quits.
     void Run(Engine& engine);
 
 private:

@@ -6,6 +6,8 @@
 
 namespace palq {
 
+class SpriteTextures;
+
 /// Has art rasterised ahead of its use, so that no frame waits for it. Without a window there is nothing to prepare,
 /// and everything is ready at once.
 class Art {
@@ -17,6 +19,9 @@ public:
     /// The share of what was asked for that is ready, from 0 to 1.
     static float Progress();
     static bool IsReady() { return Progress() >= 1; }
+
+    /// For the window: where the art goes while it is open, and null after that.
+    static void SetTextures(SpriteTextures* textures);
 };
 
 } // namespace palq

@@ -30,13 +30,15 @@ public:
 
     /// What the cameras see now, at `scale` pixels for each layout pixel.
     Snapshot Capture(float scale = 1);
+    /// The same as a window of that many pixels shows it, with its bars.
+    Snapshot CaptureWindow(int width, int height);
     /// Every sprite with its name. Needs a running engine.
     Snapshot CaptureSpriteSheet();
 
 private:
-    struct Canvas;
+    class Studio;
 
-    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<Studio> studio;
 };
 
 } // namespace palq

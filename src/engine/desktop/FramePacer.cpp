@@ -1,0 +1,31 @@
+#include "engine/desktop/FramePacer.hpp"
+
+#include "engine/core/Time.hpp"
+
+namespace palq {
+namespace {
+
+constexpr double kTolerance = 1e-6;
+
+} // namespace
+
+int FramePacer::TakeSteps(double elapsedSeconds) {
+    constexpr double kMostStepsAtOnce = 6;
+    owedSteps = std::min(owedSteps + elapsedSeconds / kFrameSeconds, kMostStepsAtOnce);
+    const int steps = static_cast<int>(owedSteps + kTolerance);
+    owedSteps -= steps;
+    return steps;
+}
+
+double FramePacer::SecondsToNextStep() const {
+    return std::max(1 - owedSteps, 0.0) * kFrameSeconds;
+}
+
+bool FramePacer::TakeDrawing(int steps, int targetFrameRate) {
+    owedDrawings += targetFrameRate > 0 ? steps * targetFrameRate * kFrameSeconds : steps;
+    const double due = std::floor(owedDrawings + kTolerance);
+    owedDrawings -= due;
+    return due > 0;
+}
+
+} // namespace palq

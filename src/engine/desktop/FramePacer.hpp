@@ -1,0 +1,19 @@
+#pragma once
+
+namespace palq {
+
+/// Turns the real time that passes into steps of the logic, and says which of them are drawn.
+class FramePacer {
+public:
+    /// How many steps are due after that much more time. After a long stall the game carries on; it does not race.
+    int TakeSteps(double elapsedSeconds);
+    double SecondsToNextStep() const;
+    /// Whether the last of the steps just taken is drawn. A rate of 0 or less sets no limit.
+    bool TakeDrawing(int steps, int targetFrameRate);
+
+private:
+    double owedSteps = 1;
+    double owedDrawings = 1;
+};
+
+} // namespace palq

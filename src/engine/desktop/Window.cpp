@@ -1,0 +1,196 @@
+#include "engine/desktop/Window.hpp"
+
+#include <thread>
+
+#include "engine/Engine.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/desktop/Desktop.hpp"
+#include "engine/desktop/FramePacer.hpp"
+#include "engine/desktop/PlayerInput.hpp"
+#include "engine/desktop/Presenter.hpp"
+#include "engine/render/SpriteRasteriser.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "engine/storage/Storage.hpp"
+
+namespace palq {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+using RealSeconds = std::chrono::duration<double>;
+
+/// The size at which a screen fills most of a display, leaving room for the window's frame.
+Pixels SizeToFit(Vec2 screenSize, int display) {
+    constexpr Vec2 kShareOfDisplay{0.8f, 0.9f};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        return screenSize;
+    }
+    return Letterbox(screenSize, Vec2(usable.w, usable.h) * kShareOfDisplay).Area().Size();
+}
+
+void SetIcon(SDL_Window& window, Sprite sprite) {
+    constexpr int kSide = 128;
+    constexpr int kBits = 32;
+    Bitmap icon = SpriteRasteriser().Rasterise(*sprite.Record(), Pixels(kSide));
+    // A desktop wants straight alpha.
+    for (std::uint32_t& pixel : icon.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        const auto straight = [&](int shift) { return ((pixel >> shift) & 0xff) * 255 / std::max(alpha, 1U) << shift; };
+        pixel = alpha << 24 | straight(16) | straight(8) | straight(0);
+    }
+    const SdlOwned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), kSide, kSide, kBits, kSide * kBits / CHAR_BIT, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(&window, surface.get());
+}
+
+} // namespace
+
+class Window::Loop : public Referable {
+public:
+    explicit Loop(const WindowOptions& options)
+        : title(options.title),
+          shape(options.screenSize),
+          canvas(video, title, SizeToFit(shape, 0)),
+          presenter(canvas, shape) {
+        constexpr int kSmallestSide = 240;
+        SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
+        if (const Sprite icon(options.icon); icon) {
+            Guarded("The window's icon", [&] { SetIcon(*window, icon); });
+        }
+    }
+
+    void Run(Engine& engine) {
+        PerRun<Audio>().Attach(OpenAudioDevice());
+        SDL_ShowWindow(window);
+        while (!engine.IsQuitRequested()) {
+            for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+                Handle(event, engine);
+            }
+            FollowFocus(engine);
+            if (asleep) {
+                Doze(engine);
+            } else {
+                Advance(engine);
+            }
+            while (const std::optional<std::string> notice = Storage::Current().TakeNotice()) {
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), notice->c_str(), window);
+            }
+        }
+    }
+
+private:
+    void Handle(const SDL_Event& event, Engine& engine) {
+        if (event.type == SDL_QUIT) {
+            engine.Quit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            HandleWindowEvent(event.window.event);
+        } else if (!asleep || focused || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYUP) {
+            Pixels size{};
+            SDL_GetWindowSize(window, &size.x, &size.y);
+            if (std::optional<input::Event> action = ToPlayerInput(event, Letterbox(Screen::Size(), size))) {
+                Input::Post(std::move(*action));
+            }
+        }
+    }
+
+    void HandleWindowEvent(Uint8 what) {
+        switch (what) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused = false;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            presenter.Invalidate();
+            break;
+        default:
+            break;
+        }
+    }
+
+    bool IsMinimised() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+    void FollowFocus(Engine& engine) {
+        const bool shouldSleep = (!focused || IsMinimised()) && !engine.RunInBackground;
+        if (shouldSleep == asleep) {
+            return;
+        }
+        asleep = shouldSleep;
+        engine.SetPaused(PauseReason::FocusLost, asleep);
+        // The pause hooks save, and no frame follows to commit it.
+        Storage::Current().Commit();
+        lastTick = RealClock::now();
+    }
+
+    /// Wakes now and then only to show art that has arrived, or the window at a new size.
+    void Doze(const Engine& engine) {
+        constexpr int kNapMilliseconds = 500;
+        constexpr std::chrono::milliseconds kBetweenDrawings(100);
+        if (RealClock::now() - lastTick >= kBetweenDrawings) {
+            lastTick = RealClock::now();
+            Guarded("Drawing", [&] { Draw(engine); });
+        }
+        SDL_WaitEventTimeout(nullptr, kNapMilliseconds);
+    }
+
+    void Advance(Engine& engine) {
+        const RealClock::time_point now = RealClock::now();
+        const int steps = pacer.TakeSteps(RealSeconds(now - std::exchange(lastTick, now)).count());
+        const bool drawLast = pacer.TakeDrawing(steps, engine.TargetFrameRate);
+        for (int step = 1; step <= steps && !engine.IsQuitRequested(); ++step) {
+            engine.Step(step == steps && drawLast ? Callback<>(this, [this, &engine] { Draw(engine); }) : Callback<>());
+        }
+        FollowScreenShape();
+        std::this_thread::sleep_until(now + RealSeconds(pacer.SecondsToNextStep()));
+    }
+
+    void Draw(const Engine& engine) {
+        if (!IsMinimised()) {
+            presenter.Present(engine.VerticalSync);
+        }
+    }
+
+    void FollowScreenShape() {
+        // Until its first scene has been built, the screen's size is not yet the application's.
+        if (shape == Screen::Size() || Scenes::ActiveName().empty()) {
+            return;
+        }
+        shape = Screen::Size();
+        if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0) {
+            const int display = SDL_GetWindowDisplayIndex(window);
+            const Pixels size = SizeToFit(shape, display);
+            const int centered = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+            SDL_SetWindowSize(window, size.x, size.y);
+            SDL_SetWindowPosition(window, centered, centered);
+        }
+    }
+
+    std::string title;
+    Vec2 shape;
+    VideoSystem video{VideoSystem::Kind::Display};
+    Canvas canvas;
+    SDL_Window* window = &canvas.SdlWindow();
+    Presenter presenter;
+
+    FramePacer pacer;
+    RealClock::time_point lastTick = RealClock::now();
+    /// A window that never had the focus has not lost it.
+    bool focused = true;
+    bool asleep = false;
+};
+
+Window::Window(const WindowOptions& options) : loop(std::make_unique<Loop>(options)) {
+    Desktop::hasWindow = true;
+}
+
+Window::~Window() {
+    Desktop::hasWindow = false;
+}
+
+void Window::Run(Engine& engine) {
+    loop->Run(engine);
+}
+
+} // namespace palq

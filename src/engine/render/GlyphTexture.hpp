@@ -1,0 +1,35 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/Canvas.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Picture.hpp"
+
+namespace palq {
+
+/// The one texture that holds the letters of all labels. When it is full it begins again with those on the screen.
+class GlyphTexture {
+public:
+    explicit GlyphTexture(const Canvas& target) : canvas(target) {}
+
+    /// Makes the list's glyphs that it lacks, for a window of `windowScale` pixels for each layout pixel.
+    void Prepare(const DrawList& list, float windowScale);
+
+    const Texture& Get() const { return texture; }
+    /// Empty for a glyph that found no room.
+    Rect CoordinatesOf(const Picture& glyph) const;
+
+private:
+    void Reset(int side);
+    bool AddAll(const DrawList& list);
+    bool Add(const GlyphPicture& glyph);
+
+    const Canvas& canvas;
+    Texture texture;
+    ShelfPacker packer{0, 0};
+    std::unordered_map<const Picture*, Rect> coordinates;
+    float scale = 0;
+};
+
+} // namespace palq

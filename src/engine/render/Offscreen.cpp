@@ -1,0 +1,98 @@
+#include "engine/render/Offscreen.hpp"
+
+#include "engine/render/Frame.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/text/Text.hpp"
+
+namespace palq {
+namespace {
+
+/// Lays all sprites out in a grid, each above its name, and returns the size of the grid.
+Vec2 DrawSpriteSheet(DrawList& list) {
+    constexpr int kColumns = 20;
+    constexpr Vec2 kCell{128, 140};
+    constexpr Vec2 kPictureRoom{116, 108};
+    constexpr Vec2 kNameRoom{124, 24};
+    const TextStyle nameStyle{.size = 15, .weight = FontWeight::Bold, .wrap = false, .markup = false};
+
+    const std::vector<Sprite> sprites = Sprite::All();
+    const int rows = static_cast<int>(sprites.size()) / kColumns + 1;
+    int index = 0;
+    for (const Sprite sprite : sprites) {
+        const Vec2 foot = Vec2(index % kColumns, rows - 1 - index / kColumns) * kCell + Vec2(kCell.x / 2, 0);
+        const Vec2 fit = kPictureRoom / sprite.Size();
+        list.AddQuad(sprite, Rect::Around(foot + Vec2(0, kCell.y + kNameRoom.y) / 2.0f,
+                                          sprite.Size() * std::min({fit.x, fit.y, 1.0f})));
+        DrawText(list, sprite.Name(), nameStyle, Rect::Around(foot + Vec2(0, kNameRoom.y / 2), kNameRoom));
+        ++index;
+    }
+    return Vec2(kColumns, rows) * kCell;
+}
+
+} // namespace
+
+Color Snapshot::At(int x, int y) const {
+    return Color::Hex(pixels.at(static_cast<std::size_t>(y) * width + x));
+}
+
+void Snapshot::SavePng(const std::filesystem::path& file) const {
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path());
+    }
+    Bitmap bitmap({width, height});
+    std::ranges::copy(pixels, bitmap.pixels.begin());
+    if (!bitmap.SavePng(file)) {
+        throw std::runtime_error("Cannot write " + file.string());
+    }
+}
+
+class Offscreen::Studio {
+public:
+    Snapshot Take(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
+        painter.Prepare(list, letterbox.Scale());
+        painter.Sprites().Wait();
+        painter.Prepare(list, letterbox.Scale());
+
+        SDL_Renderer& renderer = canvas.SdlRenderer();
+        const Pixels size = letterbox.WindowSize();
+        const Texture target(renderer, size, SDL_TEXTUREACCESS_TARGET);
+        SDL_SetRenderTarget(&renderer, target.Get());
+        painter.Paint(list, letterbox, backdrop);
+
+        Bitmap bitmap(size);
+        if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                                 size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+            throw std::runtime_error(fmt::format("Cannot read the frame: {}", SDL_GetError()));
+        }
+        SDL_SetRenderTarget(&renderer, nullptr);
+        return {size.x, size.y, std::move(bitmap.pixels)};
+    }
+
+private:
+    VideoSystem video{VideoSystem::Kind::Offscreen};
+    Canvas canvas{video, "", {1, 1}};
+    Painter painter{canvas};
+};
+
+Offscreen::Offscreen() : studio(std::make_unique<Studio>()) {}
+
+Offscreen::~Offscreen() = default;
+
+Snapshot Offscreen::Capture(float scale) {
+    return CaptureWindow(RoundToInt(Screen::Size().x * scale), RoundToInt(Screen::Size().y * scale));
+}
+
+Snapshot Offscreen::CaptureWindow(int width, int height) {
+    DrawList list;
+    BuildFrame(list);
+    return studio->Take(list, Letterbox(Screen::Size(), Vec2(width, height)), Screen::CurrentBackdrop());
+}
+
+Snapshot Offscreen::CaptureSpriteSheet() {
+    constexpr Color kGround = Color::Hex(0x5360ad);
+    DrawList list;
+    const Vec2 size = DrawSpriteSheet(list);
+    return studio->Take(list, Letterbox(size, size), {.color = kGround});
+}
+
+} // namespace palq

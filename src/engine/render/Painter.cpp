@@ -1,0 +1,114 @@
+#include "engine/render/Painter.hpp"
+
+#include "engine/render/SpriteRasteriser.hpp"
+
+namespace palq {
+namespace {
+
+Bitmap BlurredThumbnail(const SpriteRecord& sprite) {
+    constexpr float kLongestSide = 160;
+    constexpr int kBlurPasses = 48;
+    const Pixels size = glm::ceil(sprite.size * kLongestSide / std::max(sprite.size.x, sprite.size.y));
+    return SpriteRasteriser().Rasterise(sprite, size).Blurred(kBlurPasses);
+}
+
+SDL_Rect ToSdl(const Rect& area) {
+    const Pixels corner = glm::floor(area.min);
+    const Pixels size = Pixels(glm::ceil(area.max)) - corner;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+} // namespace
+
+bool Painter::Prepare(const DrawList& list, float scale) {
+    sprites.SetScale(scale);
+    std::set<int> sheets;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.sheet >= 0 && sheets.insert(batch.sheet).second) {
+            sprites.Request(batch.sheet, SpriteTextures::Need::Now);
+        }
+    }
+    sprites.Update();
+    return std::ranges::all_of(sheets, [this](int sheet) { return TextureOf(sheet) != nullptr; });
+}
+
+void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
+    glyphs.Prepare(list, letterbox.Scale());
+    PaintBackdrop(letterbox, backdrop);
+
+    gathered.resize(std::max(gathered.size(), list.Batches().size()));
+    for (const DrawList::Run& run : list.Runs()) {
+        Gather(list, run, letterbox);
+    }
+    for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+        std::vector<SDL_Vertex>& vertices = gathered[batch];
+        if (!vertices.empty()) {
+            SDL_RenderGeometry(&canvas.SdlRenderer(), TextureOf(list.Batches()[batch].sheet), vertices.data(),
+                               static_cast<int>(vertices.size()), nullptr, 0);
+            vertices.clear();
+        }
+    }
+}
+
+void Painter::PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
+    SDL_Renderer* renderer = &canvas.SdlRenderer();
+    const auto byte = [](float part) { return static_cast<Uint8>(RoundToInt(Clamp01(part) * 255)); };
+    SDL_SetRenderDrawColor(renderer, byte(backdrop.color.r), byte(backdrop.color.g), byte(backdrop.color.b), byte(1));
+    SDL_RenderClear(renderer);
+    if (letterbox.HasBars() && backdrop.picture && backdrop.picture.Record()->family) {
+        PaintBars(letterbox, backdrop.picture);
+        const SDL_Rect screen = ToSdl(letterbox.Area());
+        SDL_RenderFillRect(renderer, &screen);
+    }
+}
+
+void Painter::PaintBars(const Letterbox& letterbox, Sprite picture) {
+    // The backdrop's colour shows through, which sets the bars back from the screen.
+    constexpr Uint8 kOpacity = 140;
+    if (picture != barsPicture) {
+        barsPicture = picture;
+        barsTexture = Texture(canvas.SdlRenderer(), std::array{BlurredThumbnail(*picture.Record())});
+        SDL_SetTextureColorMod(barsTexture.Get(), kOpacity, kOpacity, kOpacity);
+        SDL_SetTextureAlphaMod(barsTexture.Get(), kOpacity);
+    }
+    const Vec2 stretch = letterbox.WindowSize() / picture.Size();
+    const SDL_Rect covering =
+        ToSdl(Rect::Around(letterbox.WindowSize() / 2.0f, picture.Size() * std::max(stretch.x, stretch.y)));
+    SDL_RenderCopy(&canvas.SdlRenderer(), barsTexture.Get(), nullptr, &covering);
+}
+
+void Painter::Gather(const DrawList& list, const DrawList::Run& run, const Letterbox& letterbox) {
+    const Rect part = CoordinatesOf(run.picture);
+    if (part == Rect{}) {
+        return;
+    }
+    for (const DrawList::ScreenVertex& vertex : list.Vertices().subspan(run.firstVertex, run.vertexCount)) {
+        const Vec2 position = letterbox.ToWindow(vertex.position);
+        const Vec2 uv = glm::clamp(part.min + vertex.uv * part.Size(), 0.0f, 1.0f);
+        const auto [red, green, blue, alpha] = vertex.color;
+        gathered[run.batch].push_back({{position.x, position.y}, {red, green, blue, alpha}, {uv.x, uv.y}});
+    }
+}
+
+Rect Painter::CoordinatesOf(const Picture* picture) const {
+    if (!picture || picture->sheet == Picture::kPlainSheet) {
+        return DrawList::kWholeSprite;
+    }
+    if (picture->sheet == Picture::kGlyphSheet) {
+        return glyphs.CoordinatesOf(*picture);
+    }
+    return TextureOf(picture->sheet) ? sprites.CoordinatesOf(static_cast<const SpriteRecord&>(*picture)) : Rect{};
+}
+
+SDL_Texture* Painter::TextureOf(int sheet) const {
+    switch (sheet) {
+    case Picture::kPlainSheet:
+        return nullptr;
+    case Picture::kGlyphSheet:
+        return glyphs.Get().Get();
+    default:
+        return sprites.TextureOf(sheet).Get();
+    }
+}
+
+} // namespace palq

@@ -1,0 +1,129 @@
+#include "engine/render/SheetBuilder.hpp"
+
+#include "engine/render/SpriteRasteriser.hpp"
+
+namespace palq {
+namespace {
+
+/// An atlas has two halved copies, for sprites that are shown small, and a border that is still a pixel in the last.
+constexpr int kHalvings = 2;
+constexpr int kAtlasBorder = 1 << kHalvings;
+
+} // namespace
+
+SheetBuild::SheetBuild(const ArtSheet& sheet, float scale, int longestSide)
+    : Placements(sheet.sprites.size()),
+      Failures(sheet.sprites.size()),
+      sprites(sheet.sprites),
+      border(sheet.atlas.empty() ? 0 : kAtlasBorder) {
+    constexpr float kShrink = 0.9f;
+    constexpr float kSmallestScale = 0.01f;
+    Pack(scale);
+    while (std::max(size.x, size.y) > longestSide && scale > kSmallestScale) {
+        scale *= kShrink;
+        Pack(scale);
+    }
+}
+
+void SheetBuild::Pack(float scale) {
+    double area = 0;
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        const SpriteRecord& sprite = *sprites[index];
+        const Pixels pixels = glm::max(Pixels(glm::round(sprite.size * scale * sprite.family->detail)), 1);
+        Placements[index].size = pixels;
+        area += static_cast<double>(pixels.x + 2 * border) * (pixels.y + 2 * border);
+    }
+    std::vector<std::size_t> tallestFirst(sprites.size());
+    std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
+    std::ranges::sort(tallestFirst, {}, [&](std::size_t index) { return std::pair(-Placements[index].size.y, index); });
+
+    ShelfPacker packer(CeilToInt(std::sqrt(area)), border);
+    for (const std::size_t index : tallestFirst) {
+        Placements[index] = packer.Place(Placements[index].size);
+    }
+    // So that the halved copies line up with the whole.
+    const int multiple = std::max(border, 1);
+    size = (packer.Extent() + multiple - 1) / multiple * multiple;
+}
+
+// Threads write to the one picture at once, each within the places of its own sprites.
+void SheetBuild::Rasterise(std::size_t index, SpriteRasteriser& rasteriser) {
+    std::call_once(allocated, [this] { Levels.emplace_back(size); });
+    try {
+        const Placement& place = Placements[index];
+        Levels.front().Paste(rasteriser.Rasterise(*sprites[index], place.size), place.corner, border);
+    } catch (const std::exception& error) {
+        Failures[index] = error.what();
+    }
+    if (++finished < sprites.size()) {
+        return;
+    }
+    for (int halving = 0; border > 0 && halving < kHalvings; ++halving) {
+        Levels.push_back(Levels.back().Halved());
+    }
+    done = true;
+    done.notify_all();
+}
+
+SheetBuilder::SheetBuilder() {
+    constexpr unsigned kMostThreads = 4;
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostThreads + 1) - 1;
+    for (unsigned index = 0; index < count; ++index) {
+        threads.emplace_back(&SheetBuilder::Work, this);
+    }
+    threads.emplace_back([&catalog = ArtCatalog::Shared()] { SpriteRasteriser().PruneCache(catalog); });
+}
+
+SheetBuilder::~SheetBuilder() {
+    const std::scoped_lock lock(mutex);
+    stopping = true;
+    changed.notify_all();
+}
+
+void SheetBuilder::Enqueue(const std::shared_ptr<SheetBuild>& build) {
+    const std::scoped_lock lock(mutex);
+    queue.emplace_back(build);
+    changed.notify_all();
+}
+
+void SheetBuilder::Hurry(const std::shared_ptr<SheetBuild>& build) {
+    const std::scoped_lock lock(mutex);
+    const auto found = std::ranges::find(queue, build, &std::weak_ptr<SheetBuild>::lock);
+    if (found != queue.end()) {
+        std::rotate(queue.begin(), found, found + 1);
+    }
+}
+
+SheetBuilder::Task SheetBuilder::NextTask() {
+    // A few neighbours at a time, as they mostly share a file that then need be opened only once.
+    constexpr std::size_t kSpritesPerTask = 6;
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] { return stopping || !queue.empty(); });
+        if (stopping) {
+            return {};
+        }
+        const std::shared_ptr<SheetBuild> build = queue.front().lock();
+        if (build && build->handedOut < build->sprites.size()) {
+            const std::size_t first = build->handedOut;
+            build->handedOut = std::min(first + kSpritesPerTask, build->sprites.size());
+            return {build, first, build->handedOut};
+        }
+        queue.pop_front();
+    }
+}
+
+void SheetBuilder::Work() {
+    SpriteRasteriser rasteriser;
+    while (true) {
+        const Task task = NextTask();
+        if (!task.build) {
+            return;
+        }
+        for (std::size_t index = task.first; index < task.end; ++index) {
+            task.build->Rasterise(index, rasteriser);
+        }
+    }
+}
+
+} // namespace palq

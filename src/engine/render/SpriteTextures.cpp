@@ -1,0 +1,91 @@
+#include "engine/render/SpriteTextures.hpp"
+
+#include "engine/core/Log.hpp"
+
+namespace palq {
+
+void SpriteTextures::Request(int sheet, Need need) {
+    const ArtSheet& art = ArtCatalog::Shared().Sheet(sheet);
+    Slot& slot = slots[sheet];
+    if (need == Need::Now) {
+        slot.lastDrawn = RealClock::now();
+    }
+    if (art.revision != slot.madeRevision) {
+        slot.texture = Texture(canvas.SdlRenderer(), std::span(&art.made, 1));
+        slot.placements = {{{0, 0}, art.made.size}};
+        slot.madeRevision = art.revision;
+        ++revision;
+    } else if (art.revision == 0 && slot.scale != ScaleFor(art)) {
+        slot.scale = ScaleFor(art);
+        slot.build = std::make_shared<SheetBuild>(art, slot.scale, canvas.LongestTextureSide());
+        builder.Enqueue(slot.build);
+    }
+    if (need == Need::Now && !slot.texture) {
+        builder.Hurry(slot.build);
+    }
+}
+
+void SpriteTextures::Wait() const {
+    for (const auto& [sheet, slot] : slots) {
+        if (slot.build) {
+            slot.build->WaitUntilDone();
+        }
+    }
+}
+
+void SpriteTextures::Update() {
+    constexpr std::chrono::seconds kKeptUnused(20);
+    const RealClock::time_point longAgo = RealClock::now() - kKeptUnused;
+    std::erase_if(slots, [&](const auto& entry) {
+        const auto& [sheet, slot] = entry;
+        return slot.lastDrawn && *slot.lastDrawn < longAgo && !slot.build &&
+               ArtCatalog::Shared().Sheet(sheet).atlas.empty();
+    });
+    for (auto& [sheet, slot] : slots) {
+        if (slot.build && slot.build->IsDone()) {
+            TakeBuild(slot);
+        }
+    }
+}
+
+float SpriteTextures::Progress() const {
+    // A build that has all its sprites still has to become a texture.
+    constexpr float kShareOfBuilding = 0.99f;
+    float requested = 0;
+    float ready = 0;
+    for (const auto& [sheet, slot] : slots) {
+        const auto sprites = static_cast<float>(ArtCatalog::Shared().Sheet(sheet).sprites.size());
+        requested += sprites;
+        ready += slot.build && !slot.texture ? sprites * slot.build->Progress() * kShareOfBuilding : sprites;
+    }
+    return requested > 0 ? ready / requested : 1;
+}
+
+Rect SpriteTextures::CoordinatesOf(const SpriteRecord& sprite) const {
+    const Slot& slot = slots.at(sprite.sheet);
+    return slot.texture.CoordinatesOf(slot.placements.at(sprite.indexInSheet));
+}
+
+float SpriteTextures::ScaleFor(const ArtSheet& sheet) const {
+    // Sprites move, turn and swell, and stay crisp through it when they have some pixels to spare.
+    constexpr float kAtlasOversampling = 1.4f;
+    // In steps, so that resizing the window seldom makes them again, and the cache holds few sizes.
+    constexpr float kStep = 0.25f;
+    constexpr float kLargest = 3;
+    const float wanted = sheet.atlas.empty() ? scale : scale * kAtlasOversampling;
+    return std::clamp(std::ceil(wanted / kStep) * kStep, kStep, kLargest);
+}
+
+void SpriteTextures::TakeBuild(Slot& slot) {
+    const std::shared_ptr<SheetBuild> build = std::move(slot.build);
+    for (const std::string& failure : std::set(build->Failures.begin(), build->Failures.end())) {
+        if (!failure.empty()) {
+            Log::Error("{}", failure);
+        }
+    }
+    slot.texture = Texture(canvas.SdlRenderer(), build->Levels);
+    slot.placements = std::move(build->Placements);
+    ++revision;
+}
+
+} // namespace palq

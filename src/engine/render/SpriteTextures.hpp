@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+
+#include "engine/render/Canvas.hpp"
+#include "engine/render/SheetBuilder.hpp"
+
+namespace palq {
+
+/// The textures of the art's sheets, at the scale of the window. After a change of scale the old texture serves until
+/// the new one is made.
+class SpriteTextures {
+public:
+    enum class Need { Soon, Now };
+
+    explicit SpriteTextures(const Canvas& target) : canvas(target) {}
+
+    /// Pixels of the window for each layout pixel.
+    void SetScale(float newScale) { scale = newScale; }
+    /// Has the sheet made, unless it is there at this scale.
+    void Request(int sheet, Need need);
+    /// Waits for all that was requested.
+    void Wait() const;
+    /// Takes over the sheets that are finished, and drops large pictures that have long been unused.
+    void Update();
+
+    /// The share of the requested sprites that has a texture.
+    float Progress() const;
+    /// Changes whenever a texture does.
+    int Revision() const { return revision; }
+    /// Empty until it is made.
+    const Texture& TextureOf(int sheet) const { return slots.at(sheet).texture; }
+    Rect CoordinatesOf(const SpriteRecord& sprite) const;
+
+private:
+    using RealClock = std::chrono::steady_clock;
+
+    struct Slot {
+        Texture texture;
+        std::vector<Placement> placements;
+        /// The scale of the build while there is one, and then of the texture.
+        float scale = 0;
+        int madeRevision = 0;
+        std::shared_ptr<SheetBuild> build;
+        /// Nothing until it is first drawn, so that what was preloaded stays.
+        std::optional<RealClock::time_point> lastDrawn;
+    };
+
+    float ScaleFor(const ArtSheet& sheet) const;
+    void TakeBuild(Slot& slot);
+
+    const Canvas& canvas;
+    SheetBuilder builder;
+    std::map<int, Slot> slots;
+    float scale = 1;
+    int revision = 0;
+};
+
+} // namespace palq
