@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/core/Paths.hpp"
+#include "engine/storage/Paths.hpp"
 
 namespace palq {
 
 std::filesystem::path Audio::Folder() {
-    return ShareDir() / "audio";
+    return Paths::Share() / "audio";
 }
 
 std::filesystem::path Audio::FileOf(const AudioClip& clip) {
