@@ -15,7 +15,7 @@ Vec3 WithY(Vec3 vector, float y) {
 
 template <class T>
 float LengthOf(const Keys<T>& keys) {
-    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Key<T>::time)) {
+    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Keyframe<T>::time)) {
         throw std::invalid_argument("A clip's track needs keys, in order of time");
     }
     return keys.back().time;
