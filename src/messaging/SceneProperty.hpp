@@ -28,4 +28,9 @@ struct LevelNameProperty {
     std::string ApplicationID;
 };
 
+/// The names from the top of its scene down to the object: "/A/B/C".
+inline std::string GetPath(const SceneObject& object) {
+    return object.Path();
+}
+
 } // namespace palq

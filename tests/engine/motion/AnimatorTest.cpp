@@ -1,0 +1,91 @@
+#include "engine/motion/Animator.hpp"
+#include "engine/motion/SpriteAnimation.hpp"
+#include "support/EngineTest.hpp"
+
+namespace palq {
+namespace {
+
+using testing::ElementsAre;
+
+class AnimatorTest : public EngineTest {
+protected:
+    Callback<> Note(std::string name) {
+        return Unowned{[this, name] { notes.push_back(fmt::format("{}@{}", name, Time::Frame())); }};
+    }
+
+    Animator& animator = Spawn<Animator>();
+    SceneObject& frame = animator.Object().AddChild("Frame");
+    std::vector<std::string> notes;
+};
+
+TEST_F(AnimatorTest, APopupOpensClosesAndOpensAgainAsNew) {
+    const Callback<> hide = Unowned{[&] { animator.Object().SetActive(false); }};
+    animator.AddState("Open", Clip().Scale(frame, {{0, 0}, {0.2f, 1, Ease::Linear}}).AtEnd(Note("open")))
+        .AddState("Idle")
+        .AddState("Close", Clip().Y(frame, {{0, 0}, {0.5f, -900}}).AtEnd(Note("shut")).AtEnd(hide).AtEnd(Note("late")))
+        .AddTransition({.from = "Open", .to = "Idle", .atEnd = true})
+        .AddTransition({.to = "Close", .when = "Close"});
+    Wait(0.1f);
+    EXPECT_FLOAT_EQ(frame.LocalScale().x, 0.5f);
+    Wait(0.4f);
+    EXPECT_EQ(animator.CurrentState().name, "Idle");
+
+    animator.SetBool("Close", true);
+    Step(31);
+    EXPECT_FALSE(animator.Object().IsActive());
+    animator.Object().SetActive(true);
+    Wait(1);
+    EXPECT_EQ(frame.LocalPosition(), Vec3(0));
+    EXPECT_EQ(frame.LocalScale(), Vec3(1));
+    EXPECT_THAT(notes, ElementsAre("open@12", "shut@61", "open@73"));
+}
+
+TEST_F(AnimatorTest, ALoopMissesNoEventAtAnySpeedAndHoldsWhileDisabled) {
+    int ticks = 0;
+    animator.AddState(
+        "Tick", Clip().X(frame, {{0, 0}, {0.1f, 1, Ease::Linear}}).Event(0.05f, Unowned{[&] { ++ticks; }}).Looping());
+    animator.Speed = 20;
+    EXPECT_FLOAT_EQ(animator.CurrentState().length, 0.005f);
+    Wait(1);
+    EXPECT_EQ(ticks, 200);
+
+    animator.Speed = 1;
+    Step(2);
+    animator.SetEnabled(false);
+    Wait(0.25f);
+    animator.SetEnabled(true);
+    Step();
+    EXPECT_NEAR(frame.LocalPosition().x, 0.5f, 1e-3f);
+}
+
+TEST_F(AnimatorTest, AnEventMayPlayAnotherStateWhoseTargetsMayGo) {
+    animator.AddState("A", Clip().Event(0.1f, Unowned{[&] { animator.Play("B"); }}).AtEnd(Note("left")))
+        .AddState(
+            "B", Clip().X(frame, {{0, 7}, {1, 8}}).AtEnd([] { throw std::runtime_error("event"); }).AtEnd(Note("end")));
+    Wait(0.1f);
+    EXPECT_EQ(frame.LocalPosition().x, 7);
+    frame.Destroy();
+    Wait(2);
+    animator.Rebind();
+    EXPECT_THAT(notes, ElementsAre("end@66"));
+    EXPECT_EQ(TakeErrors("event"), 1);
+    EXPECT_THROW(animator.Play("C"), std::out_of_range);
+}
+
+TEST_F(AnimatorTest, SpriteFramesRunOutAndCanBePlayedAgain) {
+    const std::array pixel{Color::White()};
+    auto& animation = frame.Add<SpriteAnimation>();
+    animation.Frames = {Sprite::FromPixels("a", 1, 1, pixel), Sprite::FromPixels("b", 1, 1, pixel)};
+    animation.FramesPerSecond = 10;
+    animation.Loop = false;
+    animation.Show = Unowned{[&](Sprite sprite) { Note(sprite.Name())(); }};
+    Step(11);
+    EXPECT_TRUE(animation.IsPlaying());
+    Step();
+    EXPECT_FALSE(animation.IsPlaying());
+    animation.Play();
+    EXPECT_THAT(notes, ElementsAre("a@1", "b@6", "a@12"));
+}
+
+} // namespace
+} // namespace palq
