@@ -198,14 +198,14 @@ bool Tween::IsRunning() const {
 
 void Tween::Kill() const {
     if (const auto tween = state.lock()) {
-        tween->killed = true;
+        tween->Kill();
     }
 }
 
 void Tween::KillAll(const TweenTarget& target) {
     for (const auto& tween : PerRun<Tweens>().running) {
         if (tween->target.lifetime == target.lifetime && !tween->nested) {
-            tween->killed = true;
+            tween->Kill();
         }
     }
 }

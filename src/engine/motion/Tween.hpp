@@ -81,7 +81,7 @@ public:
     /// Turns by the whole of the angles, even a full turn and more.
     static Tween LocalRotateBy(Ref<SceneObject> object, Vec3 degrees, float seconds);
 
-    /// These end where they began, even when one overlaps another.
+    /// These end where they began, even when they overlap or are killed.
     static Tween ShakePosition(Ref<SceneObject> object, float seconds, const Shake& shake);
     static Tween ShakeRotation(Ref<SceneObject> object, float seconds, const Shake& shake);
 

@@ -36,6 +36,13 @@ public:
         ease = Ease::Linear;
     }
 
+    void Kill() override {
+        if (rest && !completed && !IsStopped()) {
+            Apply(1);
+        }
+        TweenState::Kill();
+    }
+
 private:
     static constexpr bool kMoves = std::same_as<Place, Vec3>;
 

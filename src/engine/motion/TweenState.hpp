@@ -22,6 +22,7 @@ public:
     void Advance(double elapsed);
     /// Goes back to an earlier time without a callback, as a sequence that loops needs.
     void Rewind(double elapsed);
+    virtual void Kill() { killed = true; }
 
     TweenTarget target;
     Moment created;

@@ -183,6 +183,10 @@ TEST_F(TweenTest, OverlappingShakesKeepToTheirAxesAndComeToRest) {
         ASSERT_NEAR(object->Forward().z, 1, kClose);
     }
     EXPECT_NEAR(widest, 0.2f, 0.01f);
+
+    Tween::ShakeRotation(object, 1, {.strength = {0, 0, 20}});
+    Step(5);
+    Tween::KillAll(object);
     EXPECT_EQ(object->LocalPosition(), rest);
     EXPECT_EQ(object->LocalRotation(), glm::identity<Quat>());
 }
