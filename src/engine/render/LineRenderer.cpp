@@ -18,6 +18,17 @@ Vec2 Mitre(const std::vector<Vec3>& points, std::size_t index) {
     return direction / std::max({glm::dot(direction, before), glm::dot(direction, after), 1 / kLongestMitre});
 }
 
+/// White with clear edges, which keeps a slanting line from being jagged.
+Sprite SmoothBand() {
+    constexpr int kRows = 16;
+    static const Sprite kBand = [] {
+        std::array<Color, kRows> rows;
+        rows.front().a = rows.back().a = 0;
+        return Sprite::FromPixels("engine-smooth-band", 1, kRows, rows);
+    }();
+    return kBand;
+}
+
 } // namespace
 
 void LineRenderer::Emit(DrawList& list) {
@@ -43,7 +54,7 @@ void LineRenderer::Emit(DrawList& list) {
     for (std::size_t index = 1; index < Points.size(); ++index) {
         covered += glm::distance(Points[index - 1], Points[index]);
         const std::array<Vertex, 2> to = edgesAt(index, covered / length);
-        list.AddQuad(Sprite, {from[0], to[0], to[1], from[1]});
+        list.AddQuad(Sprite ? Sprite : SmoothBand(), {from[0], to[0], to[1], from[1]});
         from = to;
     }
 }

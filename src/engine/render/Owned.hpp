@@ -2,12 +2,10 @@
 
 #include <memory>
 
-#include <glib-object.h>
-
 namespace palq {
 
 struct GObjectRelease {
-    void operator()(void* object) const { g_object_unref(object); }
+    void operator()(void* object) const;
 };
 
 /// Owns a reference to an object of the art and text libraries.

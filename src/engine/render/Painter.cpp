@@ -18,6 +18,22 @@ SDL_Rect ToSdl(const Rect& area) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
+void PaintShadowAround(SDL_Renderer& renderer, const Letterbox& letterbox) {
+    constexpr float kReach = 36;
+    constexpr SDL_Color kShadow{12, 5, 20, 85};
+    const Rect inner = letterbox.Area();
+    const Rect outer{inner.min - kReach * letterbox.Scale(), inner.max + kReach * letterbox.Scale()};
+    std::vector<SDL_Vertex> corners;
+    for (const auto& [area, color] : {std::pair(inner, kShadow), std::pair(outer, SDL_Color{})}) {
+        for (const Vertex& corner : DrawList::CornersOf(area)) {
+            corners.push_back({{corner.position.x, corner.position.y}, color});
+        }
+    }
+    constexpr std::array kRing{0, 4, 1, 1, 4, 5, 1, 5, 2, 2, 5, 6, 2, 6, 3, 3, 6, 7, 3, 7, 0, 0, 7, 4};
+    SDL_RenderGeometry(&renderer, nullptr, corners.data(), static_cast<int>(corners.size()), kRing.data(),
+                       kRing.size());
+}
+
 } // namespace
 
 bool Painter::Prepare(const DrawList& list, float scale) {
@@ -56,25 +72,22 @@ void Painter::PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& 
     SDL_SetRenderDrawColor(renderer, byte(backdrop.color.r), byte(backdrop.color.g), byte(backdrop.color.b), byte(1));
     SDL_RenderClear(renderer);
     if (letterbox.HasBars() && backdrop.picture && backdrop.picture.Record()->family) {
-        PaintBars(letterbox, backdrop.picture);
+        PaintBars(backdrop.picture);
+        PaintShadowAround(*renderer, letterbox);
         const SDL_Rect screen = ToSdl(letterbox.Area());
         SDL_RenderFillRect(renderer, &screen);
     }
 }
 
-void Painter::PaintBars(const Letterbox& letterbox, Sprite picture) {
-    // The backdrop's colour shows through, which sets the bars back from the screen.
-    constexpr Uint8 kOpacity = 140;
+// Stretched and not cropped, so that the picture's sky and ground go on beside the screen at their own heights.
+void Painter::PaintBars(Sprite picture) {
+    constexpr SDL_Color kDimmed{190, 170, 210};
     if (picture != barsPicture) {
         barsPicture = picture;
         barsTexture = Texture(canvas.SdlRenderer(), std::array{BlurredThumbnail(*picture.Record())});
-        SDL_SetTextureColorMod(barsTexture.Get(), kOpacity, kOpacity, kOpacity);
-        SDL_SetTextureAlphaMod(barsTexture.Get(), kOpacity);
+        SDL_SetTextureColorMod(barsTexture.Get(), kDimmed.r, kDimmed.g, kDimmed.b);
     }
-    const Vec2 stretch = letterbox.WindowSize() / picture.Size();
-    const SDL_Rect covering =
-        ToSdl(Rect::Around(letterbox.WindowSize() / 2.0f, picture.Size() * std::max(stretch.x, stretch.y)));
-    SDL_RenderCopy(&canvas.SdlRenderer(), barsTexture.Get(), nullptr, &covering);
+    SDL_RenderCopy(&canvas.SdlRenderer(), barsTexture.Get(), nullptr, nullptr);
 }
 
 void Painter::Gather(const DrawList& list, const DrawList::Run& run, const Letterbox& letterbox) {

@@ -21,7 +21,7 @@ public:
 
 private:
     void PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop);
-    void PaintBars(const Letterbox& letterbox, Sprite picture);
+    void PaintBars(Sprite picture);
     void Gather(const DrawList& list, const DrawList::Run& run, const Letterbox& letterbox);
     Rect CoordinatesOf(const Picture* picture) const;
     SDL_Texture* TextureOf(int sheet) const;

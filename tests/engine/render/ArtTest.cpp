@@ -1,0 +1,122 @@
+#include <unistd.h>
+
+#include "engine/render/Art.hpp"
+#include "engine/render/SheetBuilder.hpp"
+#include "engine/render/SpriteRasteriser.hpp"
+#include "engine/storage/Files.hpp"
+#include "support/EngineTest.hpp"
+
+namespace palq {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kRed = 0xffff0000;
+constexpr std::uint32_t kBlue = 0xff0000ff;
+
+class ArtTest : public EngineTest {
+protected:
+    ArtTest() {
+        SetPaint("red");
+        Files::Replace(art / "tiles.svg", R"(
+            <svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude"
+                 width="20" height="10" viewBox="-20 -10 40 20" data-atlas="tiles">
+            <defs><xi:include href="style.svg"/><g id="no-sprite"/></defs>
+            <g id="whole" data-slice="2 4 6 8"><use href="#left-half"/></g>
+            <g id="corner" data-box="0 0 20 10"><rect width="99" height="5" fill="blue"/></g>
+            </svg>)");
+    }
+    ~ArtTest() override { fs::remove_all(folder); }
+
+    void SetPaint(std::string_view paint) {
+        Files::Replace(art / "style.svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg"><defs>
+            <rect id="left-half" x="-20" y="-10" width="20" height="20" fill="{}"/></defs></svg>)",
+                                                      paint));
+    }
+
+    Bitmap Rasterise(std::string_view name, const fs::path& cacheFolder) {
+        const ArtCatalog catalog(art);
+        return SpriteRasteriser(cacheFolder).Rasterise(*catalog.Find(name), {8, 8});
+    }
+
+    fs::path folder = fs::temp_directory_path() / fmt::format("palq-art-{}", getpid());
+    fs::path art = folder / "art";
+    fs::path cache = folder / "cache";
+};
+
+TEST_F(ArtTest, TheCatalogHasSizesInLayoutPixelsAndReportsBadFiles) {
+    Files::Replace(art / "broken.svg", "<svg");
+    Files::Replace(art / "twice.svg", R"(<svg width="1" height="1" viewBox="0 0 1 1"><g id="whole"/></svg>)");
+    const ArtCatalog catalog(art);
+
+    EXPECT_EQ(TakeErrors("broken.svg"), 1);
+    EXPECT_EQ(TakeErrors("twice.svg"), 1);
+    ASSERT_EQ(catalog.Sprites().size(), 2);
+    EXPECT_EQ(catalog.Find("whole")->size, Vec2(20, 10));
+    EXPECT_EQ(catalog.Find("whole")->slices, (Slices{1, 2, 3, 4}));
+    EXPECT_EQ(catalog.Find("corner")->size, Vec2(10, 5));
+    EXPECT_EQ(catalog.Find("corner")->sheet, catalog.FindAtlas("tiles"));
+}
+
+TEST_F(ArtTest, ASpriteIsDrawnAloneAndCroppedToItsBox) {
+    const Bitmap whole = Rasterise("whole", cache);
+    EXPECT_EQ(whole.At(3, 4), kRed);
+    EXPECT_EQ(whole.At(4, 4), 0);
+
+    const Bitmap corner = Rasterise("corner", cache);
+    EXPECT_EQ(corner.At(0, 0), kBlue);
+    EXPECT_EQ(corner.At(7, 3), kBlue);
+    EXPECT_EQ(corner.At(7, 4), 0);
+}
+
+TEST_F(ArtTest, TheCacheIsUsedButNeverTrustedOverTheArt) {
+    const Bitmap drawn = Rasterise("whole", cache);
+    const fs::path cached = fs::directory_iterator(fs::directory_iterator(cache)->path())->path();
+    ASSERT_TRUE(Bitmap({8, 8}).SavePng(cached));
+    EXPECT_EQ(Rasterise("whole", cache).At(0, 0), 0);
+
+    Files::Replace(cached, "damaged");
+    EXPECT_EQ(Rasterise("whole", cache).pixels, drawn.pixels);
+    EXPECT_EQ(Rasterise("whole", art / "style.svg" / "unusable").pixels, drawn.pixels);
+
+    SetPaint("blue");
+    EXPECT_EQ(Rasterise("whole", cache).At(0, 0), kBlue);
+}
+
+TEST_F(ArtTest, AnAtlasKeepsItsSpritesApartAndFitsTheGraphicsCard) {
+    const ArtCatalog& catalog = ArtCatalog::Shared();
+    const SheetBuild build(catalog.Sheet(catalog.FindAtlas("board").value()), 3, 2048);
+
+    std::vector<Rect> taken;
+    for (const Placement& place : build.Placements) {
+        const Rect withBorder{place.corner - 4, place.corner + place.size + 4};
+        ASSERT_EQ(withBorder.Intersection({{0, 0}, {2048, 2048}}), withBorder);
+        ASSERT_TRUE(
+            std::ranges::all_of(taken, [&](const Rect& other) { return other.Intersection(withBorder).IsEmpty(); }));
+        taken.push_back(withBorder);
+    }
+}
+
+TEST_F(ArtTest, EveryShippedFileCanBeDrawn) {
+    const ArtCatalog catalog(ArtCatalog::Shared().Families().front().file.parent_path());
+    SpriteRasteriser rasteriser(cache);
+    const ArtFamily* last = nullptr;
+    for (const SpriteRecord& sprite : catalog.Sprites()) {
+        if (std::exchange(last, sprite.family) != sprite.family) {
+            EXPECT_NO_THROW(rasteriser.Rasterise(sprite, {2, 2})) << sprite.name;
+        }
+    }
+}
+
+TEST_F(ArtTest, AMissingNameIsAnErrorEvenWhenNothingIsDrawn) {
+    EXPECT_FALSE(Sprite(""));
+    EXPECT_FALSE(Sprite("no-such-sprite"));
+    Art::Preload("no-such-atlas");
+    Art::Preload("board");
+
+    EXPECT_EQ(TakeErrors("no-such-"), 2);
+    EXPECT_TRUE(Art::IsReady());
+}
+
+} // namespace
+} // namespace palq

@@ -1,0 +1,153 @@
+#include "engine/render/Camera.hpp"
+#include "engine/render/Frame.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Offscreen.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/SpriteMask.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/text/TextRenderer.hpp"
+#include "support/EngineTest.hpp"
+
+namespace palq {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P(Looks, expected, "") {
+    *result_listener << fmt::format("({}, {}, {})", arg.r, arg.g, arg.b);
+    return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(expected.r, expected.g, expected.b)) < 0.02f;
+}
+
+/// A screen of 200 by 100 pixels on black, with a main camera at 100 pixels a unit.
+class PaintingTest : public EngineTest {
+protected:
+    PaintingTest() {
+        Screen::SetSize({200, 100});
+        Screen::SetBackdrop({.color = Color::Black()});
+        camera.IsMain = true;
+        camera.OrthographicSize = 0.5f;
+    }
+
+    static SpriteRenderer& Patch(Color color, Vec3 position = {}) {
+        auto& patch = Spawn<SpriteRenderer>();
+        patch.Sprite = Sprite::FromPixels("test-white", 1, 1, std::array{Color::White()});
+        patch.Size = {0.5f, 0.5f};
+        patch.Color = color;
+        patch.Object().SetPosition(position);
+        return patch;
+    }
+
+    Color Middle() { return offscreen.Capture().At(100, 50); }
+
+    Camera& camera = Spawn<Camera>();
+    Offscreen offscreen;
+};
+
+TEST_F(PaintingTest, DrawsByCameraThenLayerThenOrderThenNearness) {
+    SpriteRenderer& red = Patch(kRed);
+    SpriteRenderer& green = Patch(kGreen);
+    EXPECT_THAT(Middle(), Looks(kGreen));
+    red.Object().SetPosition({0, 0, -1});
+    EXPECT_THAT(Middle(), Looks(kRed));
+    green.SortingOrder = 1;
+    EXPECT_THAT(Middle(), Looks(kGreen));
+    red.SortingLayer = 1;
+    EXPECT_THAT(Middle(), Looks(kRed));
+
+    auto& widgets = Spawn<Camera>();
+    widgets.Depth = 1;
+    green.Object().SetParent(Spawn<Stage>([&](Stage& stage) { stage.Camera = widgets; }).Object());
+    EXPECT_THAT(Middle(), Looks(kGreen));
+    EXPECT_EQ(Camera::Of(green.Object()), &widgets);
+    EXPECT_EQ(Camera::Of(red.Object()), &camera);
+
+    widgets.SetEnabled(false);
+    red.SetEnabled(false);
+    EXPECT_THAT(Middle(), Looks(Color::Black()));
+}
+
+TEST_F(PaintingTest, BlendsAndAdds) {
+    Patch(kRed);
+    SpriteRenderer& over = Patch(kBlue.WithAlpha(0.5f));
+    EXPECT_THAT(Middle(), Looks(Color{0.5f, 0, 0.5f}));
+    over.Blend = Blend::Additive;
+    EXPECT_THAT(Middle(), Looks(Color{1, 0, 0.5f}));
+}
+
+TEST_F(PaintingTest, AMaskHidesOnlyWhatIsBehindIt) {
+    Patch(kRed);
+    SpriteRenderer& piece = Patch(kGreen);
+    piece.Masking = Masking::BehindMasks;
+    Spawn<SpriteMask>().Depth = 1;
+    EXPECT_THAT(Middle(), Looks(kRed));
+    piece.Object().SetPosition({0, 0, -2});
+    EXPECT_THAT(Middle(), Looks(kGreen));
+}
+
+TEST_F(PaintingTest, ASpriteAppearsUprightWhereItsCameraSaysAndTheWindowHasBars) {
+    camera.Object().SetPosition({3, 4, -10});
+    camera.OrthographicSize = 1;
+    SpriteRenderer& flag = Patch(Color::White(), {4, 4.5f, 0});
+    flag.Sprite = Sprite::FromPixels("test-flag", 1, 2, std::array{kRed, kGreen});
+    flag.Size = {10, 0.8f};
+    EXPECT_EQ(camera.WorldToScreen({4, 4.5f, 0}), Vec3(150, 75, 10));
+    EXPECT_EQ(camera.ScreenToWorld(Vec3(150, 75, 10)), Vec3(4, 4.5f, 0));
+
+    const Snapshot window = offscreen.CaptureWindow(600, 200);
+    EXPECT_THAT(window.At(400, 15), Looks(kGreen));
+    EXPECT_THAT(window.At(400, 85), Looks(kRed));
+    EXPECT_THAT(window.At(400, 95), Looks(Color::Black()));
+    EXPECT_THAT(window.At(505, 85), Looks(Color::Black()));
+
+    flag.FlipY = true;
+    EXPECT_THAT(offscreen.CaptureWindow(600, 200).At(400, 15), Looks(kRed));
+}
+
+TEST_F(PaintingTest, ArtIsWaitedForAndMadeAgainAtAnotherScale) {
+    Patch(Color::White()).Sprite = Sprite("app-icon");
+    const Color large = offscreen.Capture(0.5f).At(50, 25);
+    EXPECT_GT(large.r, 0.3f);
+
+    const Snapshot afterResizing = offscreen.Capture(0.25f);
+    EXPECT_EQ(afterResizing.pixels, Offscreen().Capture(0.25f).pixels);
+}
+
+TEST_F(PaintingTest, LettersLookTheSameAfterTheirTextureHasOverflowed) {
+    auto& label = Spawn<TextRenderer>();
+    label.Text = "Sweet";
+    label.Style.outline = 3;
+    const Snapshot first = offscreen.Capture();
+    EXPECT_GT(std::ranges::count(first.pixels, 0xffffffff), 100);
+
+    for (int size = 200; size < 220; ++size) {
+        label.Style.size = static_cast<float>(size);
+        offscreen.Capture();
+    }
+    label.Style.size = TextStyle().size;
+    const Snapshot again = offscreen.Capture();
+    for (int x = 0; x < first.width; ++x) {
+        EXPECT_THAT(again.At(x, 50), Looks(first.At(x, 50)));
+    }
+}
+
+TEST_F(PaintingTest, OneBrokenRendererSparesTheRestAndOnlyChangesMakeAListDiffer) {
+    Spawn<MeshRenderer>().Mesh.triangles = {0, 1, 2};
+    SpriteRenderer& patch = Patch(kRed);
+    DrawList before;
+    DrawList after;
+    BuildFrame(before);
+    BuildFrame(after);
+    EXPECT_EQ(TakeErrors("MeshRenderer"), 2);
+    EXPECT_EQ(after.DrawCalls(), 1);
+    EXPECT_TRUE(before == after);
+
+    patch.Color = kGreen;
+    BuildFrame(after);
+    TakeErrors("MeshRenderer");
+    EXPECT_FALSE(before == after);
+}
+
+} // namespace
+} // namespace palq

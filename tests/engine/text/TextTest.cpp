@@ -1,0 +1,114 @@
+#include "engine/render/DrawList.hpp"
+#include "engine/text/ShapedText.hpp"
+#include "engine/text/Text.hpp"
+#include "support/EngineTest.hpp"
+
+namespace palq {
+namespace {
+
+using testing::ElementsAre;
+using TextTest = EngineTest;
+
+Rect DrawnBounds(const DrawList& list) {
+    return list.Batches().front().bounds;
+}
+
+TEST_F(TextTest, TheFontsCoverEveryLanguageAndAllOfThemBatchTogether) {
+    const std::pair<const char*, const char*> samples[] = {
+        {"ko", "레벨 클리어"},     {"en", "Level 12 × ★"},  {"ja", "レベル達成！やった"},
+        {"zh-Hant", "關卡完成"},   {"zh-Hans", "关卡完成"}, {"de", "Größe „Übung“"},
+        {"fr", "Cœur « réussi »"}, {"id", "Selesai"},       {"pt", "Nível, ação"},
+        {"ru", "Уровень пройден"}, {"hi", "स्तर पूरा हुआ"},    {"pl", "Zażółć gęślą jaźń"},
+        {"ar", "اكتمل المستوى"},   {"th", "ผ่านด่านแล้ว"},     {"es", "¡Año!"},
+    };
+    DrawList list;
+    for (const auto& [language, text] : samples) {
+        SetTextLanguage(language);
+        EXPECT_EQ(ShapedText::Of(text, {}, {}).missingCharacters, 0) << language;
+        DrawText(list, text, {.outline = 3, .shadowOffset = {1, -2}}, {});
+    }
+    EXPECT_EQ(list.DrawCalls(), 1);
+    // Tamil is installed beside our fonts, and must not be found.
+    EXPECT_GT(ShapedText::Of("தமிழ்", {}, {}).missingCharacters, 0);
+}
+
+TEST_F(TextTest, ArabicRunsFromRightToLeft) {
+    const TextMesh mesh = BuildTextMesh("مستوى", {}, {});
+    EXPECT_GT(mesh.vertices.front().position.x, mesh.vertices.back().position.x);
+}
+
+TEST_F(TextTest, WrapsAndShrinksToFit) {
+    constexpr const char* kText = "Collect all the sweets";
+    const Vec2 natural = MeasureText(kText, {});
+    EXPECT_EQ(MeasureText(kText, {}, natural), natural);
+
+    const float narrow = natural.x * 0.7f;
+    const struct {
+        const char* text;
+        TextStyle style;
+        Vec2 limit;
+        std::size_t lines;
+        bool shrunk;
+    } cases[] = {
+        {kText, {}, {narrow, 0}, 2, false},
+        {kText, {}, {narrow, 34}, 1, true},
+        {kText, {.wrap = false}, {narrow, 500}, 1, true},
+        {kText, {.shrinkToFit = false}, {narrow, 34}, 2, false},
+        {"Donaudampfschifffahrt", {}, {narrow, 500}, 1, true},
+        {"Donaudampfschifffahrt", {.shrinkToFit = false}, {narrow, 500}, 2, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        const ShapedText& shaped = ShapedText::Of(each.text, each.style, each.limit);
+        EXPECT_EQ(shaped.lines.size(), each.lines);
+        EXPECT_EQ(shaped.fontSize < each.style.size, each.shrunk);
+        EXPECT_LE(shaped.size.x, narrow + 1);
+        EXPECT_GT(shaped.size.x, narrow / 2);
+    }
+}
+
+TEST_F(TextTest, AlignsWithinItsArea) {
+    const auto centerOf = [](TextAlign align, TextAnchor anchor) {
+        DrawList list;
+        DrawText(list, "H", {.align = align, .anchor = anchor}, {{100, 100}, {300, 300}});
+        return DrawnBounds(list).Center();
+    };
+    EXPECT_LT(glm::distance(centerOf(TextAlign::Center, TextAnchor::Middle), Vec2(200, 200)), 1);
+    EXPECT_LT(glm::distance(centerOf(TextAlign::Left, TextAnchor::Top), Vec2(110, 281)), 3);
+    EXPECT_LT(glm::distance(centerOf(TextAlign::Right, TextAnchor::Bottom), Vec2(290, 119)), 3);
+}
+
+TEST_F(TextTest, ReadsMarkupOnlyWhenAskedAndSurvivesAnyBytes) {
+    EXPECT_EQ(BuildTextMesh("[b]a[/b][s]b[/s][x][", {}, {}).characters, U"ab[x][");
+    EXPECT_EQ(BuildTextMesh("[b]a", {.markup = false}, {}).characters, U"[b]a");
+    EXPECT_EQ(BuildTextMesh(std::string("a\xff\0b", 4), {}, {}).characters, U"a\uFFFD\uFFFDb");
+    EXPECT_TRUE(BuildTextMesh("[b]", {}, {}).vertices.empty());
+
+    const TextStyle medium{.weight = FontWeight::Medium};
+    EXPECT_GT(MeasureText("[b]Sale[/b]", medium).x, MeasureText("Sale", medium).x);
+    const auto& letters = ShapedText::Of("[s]1[/s]2", {}, {}).letters;
+    EXPECT_TRUE(letters.at(0).struck && !letters.at(1).struck);
+}
+
+TEST_F(TextTest, AnEffectMovesAndDropsCharactersThroughTheMesh) {
+    constexpr const char* kText = "é b\nc";
+    TextMesh mesh = BuildTextMesh(kText, {}, {});
+    ASSERT_EQ(mesh.vertices.size(), 5 * TextMesh::kVerticesPerCharacter);
+    EXPECT_THAT(mesh.lineStarts, ElementsAre(0, 4));
+    EXPECT_EQ(mesh.vertices[6].position, mesh.vertices[9].position);
+
+    mesh.vertices.resize(TextMesh::kVerticesPerCharacter);
+    const Vec2 middle = (mesh.vertices[0].position + mesh.vertices[3].position) / 2.0f;
+    for (TextVertex& vertex : mesh.vertices) {
+        vertex.position = {500 - vertex.position.y, vertex.position.x, 0};
+    }
+    DrawList list;
+    DrawText(list, kText, {}, {}, mesh);
+
+    EXPECT_EQ(list.Vertices().size(), 6);
+    EXPECT_LT(glm::distance(DrawnBounds(list).Center(), Vec2(500 - middle.y, middle.x)), 0.01f);
+    EXPECT_GT(DrawnBounds(list).Size().x, DrawnBounds(list).Size().y);
+}
+
+} // namespace
+} // namespace palq
