@@ -2,16 +2,6 @@
 #include "engine/core/Strings.hpp"
 
 namespace palq {
-namespace {
-
-/// Reads the members of a value whose parts are floats.
-template <class... Parts>
-void ReadParts(const Json& json, std::string_view names, Parts&... parts) {
-    json.AsObject();
-    detail::FieldReader{json}(names, parts...);
-}
-
-} // namespace
 
 std::string_view detail::NextFieldName(std::string_view& names) {
     const std::string_view name = names.substr(0, names.find_first_of(", "));
@@ -46,7 +36,7 @@ Json JsonCodec<Vec2>::Write(const Vec2& value) {
 }
 
 void JsonCodec<Vec2>::Read(const Json& json, Vec2& value) {
-    ReadParts(json, "x, y", value.x, value.y);
+    JsonFieldReader{json}("x, y", value.x, value.y);
 }
 
 Json JsonCodec<Vec3>::Write(const Vec3& value) {
@@ -54,7 +44,7 @@ Json JsonCodec<Vec3>::Write(const Vec3& value) {
 }
 
 void JsonCodec<Vec3>::Read(const Json& json, Vec3& value) {
-    ReadParts(json, "x, y, z", value.x, value.y, value.z);
+    JsonFieldReader{json}("x, y, z", value.x, value.y, value.z);
 }
 
 Json JsonCodec<Color>::Write(const Color& value) {
@@ -62,7 +52,7 @@ Json JsonCodec<Color>::Write(const Color& value) {
 }
 
 void JsonCodec<Color>::Read(const Json& json, Color& value) {
-    ReadParts(json, "r, g, b, a", value.r, value.g, value.b, value.a);
+    JsonFieldReader{json}("r, g, b, a", value.r, value.g, value.b, value.a);
 }
 
 } // namespace palq

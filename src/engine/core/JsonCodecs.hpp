@@ -58,23 +58,33 @@ struct FieldWriter {
     Json json = Json::Object();
 };
 
-struct FieldReader {
+} // namespace detail
+
+/// Reads the members of an object into the fields that are named as in PALQ_JSON_FIELDS.
+struct JsonFieldReader {
     template <class... Fields>
     void operator()(std::string_view names, Fields&... fields) const {
-        (ReadField(NextFieldName(names), fields), ...);
+        json.AsObject();
+        (ReadField(detail::NextFieldName(names), fields), ...);
     }
 
     template <class Field>
     void ReadField(std::string_view name, Field& field) const {
         if (const Json* member = json.Find(name); member && !member->IsNull()) {
-            ReadUnder(name, *member, field);
+            detail::ReadUnder(name, *member, field);
         }
     }
 
     const Json& json;
 };
 
-} // namespace detail
+template <class Record>
+Json WriteJsonFields(const Record& record) {
+    // One list of members serves both directions; the writer only reads them.
+    detail::FieldWriter writer;
+    const_cast<Record&>(record).VisitJsonFields(writer);
+    return std::move(writer.json);
+}
 
 template <class T>
 concept JsonRecord = requires(T record, detail::FieldWriter writer) { record.VisitJsonFields(writer); };
@@ -182,15 +192,9 @@ struct JsonCodec<std::map<Key, T>> {
 
 template <JsonRecord Record>
 struct JsonCodec<Record> {
-    static Json Write(const Record& record) {
-        // One list of members serves both directions; the writer only reads them.
-        detail::FieldWriter writer;
-        const_cast<Record&>(record).VisitJsonFields(writer);
-        return std::move(writer.json);
-    }
+    static Json Write(const Record& record) { return WriteJsonFields(record); }
     static void Read(const Json& json, Record& record) {
-        json.AsObject();
-        record.VisitJsonFields(detail::FieldReader{json});
+        record.VisitJsonFields(JsonFieldReader{json});
         if constexpr (requires { record.OnJsonRead(); }) {
             record.OnJsonRead();
         }
