@@ -1,5 +1,6 @@
 #include "engine/audio/AudioListener.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/sound/SoundPlayer.hpp"
 #include "game/core/sound/SoundSystem.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
@@ -69,7 +70,7 @@ TEST_F(SoundSystemTest, EffectStartsOnceAFrameAndBadNamesAreLogged) {
 }
 
 TEST_F(SoundSystemTest, StoredSwitchesSilenceEachItsOwnKind) {
-    Player().isSfx = false;
+    PlayerPrefsModel::SetBool("isSfx", false);
     Player().PlaySfx(kClick);
     Player().PlayMusic(kLobby, true, false);
     Player().isMusic = false;

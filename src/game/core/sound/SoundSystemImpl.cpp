@@ -3,10 +3,14 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioSource.hpp"
+#include "game/core/save/PlayerPrefsModel.hpp"
 
 namespace palq {
 
 void SoundSystemImpl::OnCreate() {
+    isMusic = PlayerPrefsModel::GetBool("isMusic", true);
+    isSfx = PlayerPrefsModel::GetBool("isSfx", true);
+
     for (int index = 0; index < MaxSound; ++index) {
         SceneObject& holder = Object().AddChild(fmt::format("Source{}", index));
         holder.SetActive(false);
