@@ -78,8 +78,8 @@ Clip& Clip::Tint(const Tinted& target, Keys<Color> keys) {
         *target.owner, std::move(keys), [color] { return *color; }, [color](Color value) { *color = value; });
 }
 
-Clip& Clip::Fade(const Faded& target, Keys<float> keys) {
-    float* alpha = target.alpha;
+Clip& Clip::Fade(const Tinted& target, Keys<float> keys) {
+    float* alpha = &target.color->a;
     return AddTrack(
         *target.owner, std::move(keys), [alpha] { return *alpha; }, [alpha](float value) { *alpha = value; });
 }

@@ -25,7 +25,7 @@ public:
     /// Degrees about the view axis, counter-clockwise.
     Clip& Turn(SceneObject& object, Keys<float> keys);
     Clip& Tint(const Tinted& target, Keys<Color> keys);
-    Clip& Fade(const Faded& target, Keys<float> keys);
+    Clip& Fade(const Tinted& target, Keys<float> keys);
     /// Anything else. Unlike the other tracks, it is not put back when the clip is left.
     Clip& Value(Callback<float> set, Keys<float> keys);
 

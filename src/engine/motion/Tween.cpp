@@ -142,8 +142,8 @@ Tween Tween::Tint(Tinted target, Color to, float seconds) {
     return Tween(FieldTo(target.owner, target.color, to, seconds));
 }
 
-Tween Tween::Fade(Faded target, float toAlpha, float seconds) {
-    return Tween(FieldTo(target.owner, target.alpha, toAlpha, seconds));
+Tween Tween::Fade(Tinted target, float toAlpha, float seconds) {
+    return Tween(FieldTo(target.owner, &target.color->a, toAlpha, seconds));
 }
 
 Tween Tween::Value(TweenTarget target, std::function<float()> get, std::function<void(float)> set, float to,

@@ -87,7 +87,7 @@ public:
 
     /// The target of these is the component, not its object.
     static Tween Tint(Tinted target, Color to, float seconds);
-    static Tween Fade(Faded target, float toAlpha, float seconds);
+    static Tween Fade(Tinted target, float toAlpha, float seconds);
 
     /// From whatever `get` answers when it starts. Neither function is called once the target is gone.
     static Tween Value(TweenTarget target, std::function<float()> get, std::function<void(float)> set, float to,
