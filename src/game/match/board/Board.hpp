@@ -2,13 +2,16 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
-#include "game/core/level/LevelEnums.hpp"
+#include "game/core/level/Directions.hpp"
+#include "game/core/level/ItemType.hpp"
+#include "game/core/level/PanelType.hpp"
 #include "game/match/rules/MatchDefines.hpp"
 
 namespace palq {
@@ -329,6 +332,9 @@ public:
     void MysteryChange(ColorType color);
 
 private:
+    /// How far behind the board a piece passes through a warp.
+    static constexpr float kWarpDepth = 0.02f;
+
     using Link = bool (*)(const Board& source, const Board& consumer);
 
     List GetSquare(int range, int coreSize, bool onlyboundary) const;
@@ -347,17 +353,18 @@ private:
     void StartFall(Vec3 destination, bool create, bool side, Callback<> landed);
     void Land();
 
-    /// Makes a piece of the kind if the level allows one now. Every kind of food is asked for as the first.
+    /// Makes a piece of the kind if the level allows one now.
     bool TrySpawn(ItemType kind, bool istop);
     bool IsSpawnDue(ItemType kind, bool istop);
     void SpawnFirstOf(std::span<const ItemType> kinds, bool istop);
 
     Routine Co_Brust(float delay, bool sound, bool comboscore, ItemType type);
     void BeginItemBrust();
-    void ScoreItem(const Item& item, bool comboscore);
+    void ScoreItem(Item& item, bool comboscore);
     void BrustFromSide();
     Routine ItemBrustCompleted(ItemBrustResult result);
     void ReplaceBurstItem();
+    void EndItemBrust();
     Routine TakeCompleted(Ref<Item> item);
     Ref<Panel> PanelToHit(bool fromSide) const;
     Routine PanelBrustCompleted(Ref<Panel> panel, bool destroy);
@@ -366,11 +373,15 @@ private:
     Routine SpreadJam(float delay);
     Routine PopCell(float delay);
 
-    void ClearState();
+    void ClearBurstState();
+    void ClearLayerLinks();
     float LayerDepth(PanelType type) const;
     Panel& MakePanel(PanelType type, Vec3 localPosition) const;
-    Ref<Panel> SharedPanel(PanelType type, int val) const;
-    void Register(Panel& panel, PanelType type, int def);
+    /// The cell that owns the layer of which this one is to have a share; empty when it needs a layer of its own.
+    Ref<Board> AnchorOf(PanelType type, int val) const;
+    /// Empty for a kind that belongs in the stack.
+    std::optional<Vec3> SpecialPanelPlace(PanelType type) const;
+    void Register(Ref<Panel> panel, PanelType type, int def, int val);
     Ref<Board> FindWarpEnd(PanelType type, int pair) const;
     Routine GenPanelLater(PanelType type, int def, int val, std::string addInfo, float waitSecond);
 

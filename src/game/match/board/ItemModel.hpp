@@ -5,16 +5,15 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Template.hpp"
-#include "game/core/level/LevelEnums.hpp"
-#include "game/core/level/MysteryData.hpp"
-#include "game/core/level/S_TreeData.hpp"
+#include "game/core/level/ItemType.hpp"
+#include "game/core/level/OutcomeWeights.hpp"
 #include "game/match/board/SpawnPacing.hpp"
 
 namespace palq {
 
 class ApplicationSettings;
 class Board;
-class DevelopmentSettings;
+class DevelopmentSetting;
 class GameSettings;
 class MatchModel;
 
@@ -31,7 +30,7 @@ public:
     // Set by the scene.
     Ref<palq::ApplicationSettings> ApplicationSettings;
     Ref<palq::GameSettings> GameSettings;
-    Ref<DevelopmentSettings> Development;
+    Ref<DevelopmentSetting> Development;
     /// The first row of a kind counts.
     std::vector<ItemObj> List_Item;
 
@@ -80,7 +79,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
 
     void LoadWeights();
     const Template* TemplateOf(ItemType type) const;

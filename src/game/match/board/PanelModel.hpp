@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Template.hpp"
-#include "game/core/level/LevelEnums.hpp"
+#include "game/core/level/PanelType.hpp"
 
 namespace palq {
 

@@ -5,6 +5,7 @@
 
 namespace palq {
 
+class Board;
 class MatchModel;
 class MissionViewModel;
 
@@ -29,6 +30,10 @@ protected:
     void SpecialItemStep_After();
     /// Counts an animation, and gives the callback with which that reports its end.
     Callback<> Track(int& running);
+    /// A call that has the Matching step look at the cell again.
+    static Callback<> MarkForMatching(Board& cell);
+    /// Never true in a level without a bear goal.
+    bool IsBearGoalMet() const;
 
     /// Collects the food that has come to rest on an arrival.
     void CheckFood();

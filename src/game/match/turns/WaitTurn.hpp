@@ -12,6 +12,8 @@ public:
     void Step_Process() override;
 
 private:
+    void ShowGravity();
+
     /// The level's first wait is still to come.
     bool focuscheck = false;
     float hinttime = 0;
