@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Template.hpp"
 #include "game/match/board/Border.hpp"
 #include "support/EngineTest.hpp"
 
