@@ -8,6 +8,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/TweenState.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/SceneTree.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "engine/storage/Storage.hpp"
@@ -71,8 +72,7 @@ void Engine::Step(const Callback<>& draw) {
     time.system.Advance(1);
     time.game.Advance(time.scale);
 
-    // Input.
-
+    Input::RunFrame();
     RunCompletions();
     tree.RunStarts();
     RunFixedSteps();

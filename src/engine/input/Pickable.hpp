@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Renderer.hpp"
@@ -30,7 +31,15 @@ private:
     std::size_t listIndex = 0;
 };
 
-/// The upright rectangle of the world round a rectangle of an object's space.
-Rect ToWorld(const SceneObject& object, const Rect& localArea);
+/// The upright rectangle round what a matrix makes of another.
+Rect Transformed(const Mat4& matrix, const Rect& area);
+
+inline Rect ToWorld(const SceneObject& object, const Rect& localArea) {
+    return Transformed(object.WorldMatrix(), localArea);
+}
+
+/// Where a ray along z meets an object's xy plane through `localOrigin`, measured from there in the object's units.
+/// Nothing when the plane is seen edge-on or is scaled to nothing.
+std::optional<Vec2> ProjectInto(const SceneObject& object, Vec2 worldPoint, Vec3 localOrigin = {});
 
 } // namespace palq

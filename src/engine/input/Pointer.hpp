@@ -24,6 +24,8 @@ public:
     static Ref<SceneObject> Pick(Vec2 screenPoint);
     /// The same among widgets only.
     static Ref<SceneObject> PickWidget(Vec2 screenPoint);
+    /// What Pick finds, unless that is a widget that is being ignored.
+    static Ref<SceneObject> Reach(Vec2 screenPoint);
 
     /// Every object whose handlers would take a tap now, in the order of the tree. Slow: for tools and tests.
     static std::vector<TapTarget> TapTargets();

@@ -27,6 +27,13 @@ struct PointerEvent {
 /// that has any.
 class PointerHandler {
 public:
+    using Test = bool (PointerHandler::*)() const;
+
+    /// Whether an object has a live handler, and one that passes the test if there is one.
+    static bool IsOn(const SceneObject& object, Test test = nullptr);
+    /// The nearest such object at or above `object`; empty when there is none.
+    static Ref<SceneObject> Nearest(Ref<SceneObject> object, Test test = nullptr);
+
     /// Also while a button is held.
     virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
     virtual void OnPointerLeave(const PointerEvent& /*event*/) {}

@@ -8,9 +8,9 @@ namespace palq::ui {
 class Button : public Control {
 public:
     CallbackList<> Clicked;
-    /// What sinks. Without one the button does not move.
+    /// The child that sinks, whose scale the button owns. Without one the button does not move.
     Ref<SceneObject> Face;
-    float SinkDepth = 5;
+    float SinkDepth = 4;
 
     /// Puts the face back up at once.
     void ResetState();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/input/Pickable.hpp"
@@ -19,6 +20,9 @@ public:
         /// In the world, as is the softness.
         std::optional<Rect> clip;
         float softness = 0;
+
+        /// Visits the strips of the clip, each with its alpha: the middle, and the steps of the soft edges.
+        void ForEachBand(const std::function<void(const Rect&, float)>& visit) const;
     };
 
     Panel() = default;

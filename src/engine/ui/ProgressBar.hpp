@@ -11,7 +11,7 @@ class ProgressBar : public Component {
 public:
     /// Fills horizontally.
     Ref<Image> Fill;
-    /// Rides on the end of the fill, if there is one.
+    /// Rides on the end of the fill, with which it shares its parent. It may be left empty.
     Ref<SceneObject> Thumb;
 
     float Value() const { return value; }

@@ -8,8 +8,6 @@
 
 namespace palq::ui {
 
-class Panel;
-class Spring;
 class Widget;
 
 /// Scrolls what lies under a clipping Panel by drag and wheel, with momentum, and springs back from beyond its ends.
@@ -22,11 +20,13 @@ public:
     float Padding = 0;
     /// Where the content is, in the object's space. Without it, that is what a WrapList or else the widgets cover.
     std::optional<Rect> ContentBounds;
-    /// Lies outside this object and shows the position along the clip region; hidden when all the content fits.
+    /// Shares its parent with this object and shows the position along the clip region; hidden when all the content fits.
     Ref<Widget> Thumb;
     CallbackList<> Moved;
 
     void MoveTo(Vec3 localPosition);
+    /// The nearest position along its movement at which the content covers the clip region.
+    Vec3 WithinEnds(Vec3 localPosition) const { return PlaceAt(Limits().Clamp(localPosition[Axis()])); }
     /// Shows the top or the left end at once.
     void ResetPosition() { SetProgress(0); }
     /// From 0 at the top or the left end to 1 at the other.

@@ -9,7 +9,7 @@ class Spring : public Component {
 public:
     Spring() { SetEnabled(false); }
 
-    /// A local position of the scroll view's object.
+    /// A local position of the scroll view's object. The spring goes no further towards it than the content reaches.
     Vec3 Target{};
     /// About how many times the distance it would cover in a second at its present speed.
     float Strength = 10;

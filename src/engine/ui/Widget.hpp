@@ -45,4 +45,8 @@ private:
     SortKey PickOrder() const override { return Sorting(); }
 };
 
+/// A rectangle of an object's space in that of an ancestor, even while the ancestor is scaled to nothing. Rotations
+/// are left out.
+Rect ToAncestor(const SceneObject& object, Rect area, const SceneObject& ancestor);
+
 } // namespace palq::ui

@@ -22,8 +22,7 @@ public:
     /// Called with a row, its place among the rows and its real index, whenever a row takes a new index.
     CallbackList<SceneObject&, int, int> InitializeItem;
 
-    /// Collects the rows anew, active or not, and lays them out from MaxIndex downwards. Runs by itself at the start,
-    /// unless it has been called before.
+    /// Gives every row, active or not, its index anew. Runs by itself at the start, unless it has been called before.
     void ResetRows();
     /// Moves the rows to where the view is now. Runs by itself whenever that moves.
     void Wrap();
@@ -43,9 +42,10 @@ private:
 
     void CollectRows();
     void Assign(int wrapIndex, int realIndex);
+    ScrollView& View() const;
+    /// The clip region, in the space of its own object.
     Rect Sight() const;
 
-    Ref<ScrollView> view;
     std::vector<Row> rows;
     bool laidOut = false;
 };

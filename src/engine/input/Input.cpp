@@ -1,0 +1,130 @@
+#include "engine/input/Input.hpp"
+
+#include <bitset>
+#include <deque>
+
+#include "engine/input/PointerRouter.hpp"
+
+namespace palq {
+namespace {
+
+using Keys = std::bitset<ToInt(Key::Z) + 1>;
+
+/// What is true for one frame only.
+struct Happenings {
+    std::optional<PointerButton> pressed;
+    std::optional<PointerButton> released;
+    float wheel = 0;
+    Keys keysDown;
+    std::string typed;
+};
+
+struct InputState {
+    void Apply(const input::Move& move) { pointer.MoveTo(move.position); }
+
+    void Apply(const input::Press& press) {
+        now.pressed = press.button;
+        pointer.Press(press.position, press.button);
+    }
+
+    void Apply(const input::Release& release) {
+        if (pointer.IsHeld(release.button)) {
+            now.released = release.button;
+            pointer.Release(release.button);
+        }
+    }
+
+    void Apply(const input::Wheel& wheel) {
+        now.wheel += wheel.steps;
+        pointer.Scroll(wheel.steps);
+    }
+
+    void Apply(const input::KeyDown& down) {
+        const int key = ToInt(down.key);
+        if (!keysHeld.test(key)) {
+            now.keysDown.set(key);
+        }
+        keysHeld.set(key);
+        now.typed += down.key == Key::Return ? "\r" : down.key == Key::Backspace ? "\b" : "";
+    }
+
+    void Apply(const input::KeyUp& up) { keysHeld.reset(ToInt(up.key)); }
+    void Apply(const input::Text& text) { now.typed += text.characters; }
+
+    std::deque<input::Event> queue;
+    PointerRouter pointer;
+    Keys keysHeld;
+    Happenings now;
+    bool eventful = false;
+};
+
+InputState& State() {
+    return PerRun<InputState>();
+}
+
+} // namespace
+
+void Input::Post(input::Event event) {
+    State().queue.push_back(std::move(event));
+}
+
+void Input::PostTap(Vec2 position, PointerButton button) {
+    Post(input::Press{position, button});
+    Post(input::Release{button});
+}
+
+void Input::PostKeyStroke(Key key) {
+    Post(input::KeyDown{key});
+    Post(input::KeyUp{key});
+}
+
+bool Input::HasWaitingEvents() {
+    return !State().queue.empty();
+}
+
+Vec2 Input::PointerPosition() {
+    return State().pointer.Position();
+}
+
+bool Input::IsHeld(PointerButton button) {
+    return State().pointer.IsHeld(button);
+}
+
+bool Input::WentDown(PointerButton button) {
+    return State().now.pressed == button;
+}
+
+bool Input::WentUp(PointerButton button) {
+    return State().now.released == button;
+}
+
+float Input::Wheel() {
+    return State().now.wheel;
+}
+
+bool Input::IsHeld(Key key) {
+    return State().keysHeld.test(ToInt(key));
+}
+
+bool Input::WentDown(Key key) {
+    return State().now.keysDown.test(ToInt(key));
+}
+
+const std::string& Input::TypedText() {
+    return State().now.typed;
+}
+
+void Input::RunFrame() {
+    InputState& state = State();
+    if (std::exchange(state.eventful, !state.queue.empty())) {
+        state.now = {};
+    }
+    state.pointer.CatchUp();
+    while (!state.queue.empty() && !state.now.pressed && !state.now.released) {
+        const input::Event event = std::move(state.queue.front());
+        state.queue.pop_front();
+        std::visit([&](const auto& what) { state.Apply(what); }, event);
+    }
+}
+
+} // namespace palq
