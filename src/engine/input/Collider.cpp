@@ -7,14 +7,14 @@
 namespace palq {
 
 std::vector<Ref<Collider>> Collider::OverlapPoint(Vec2 worldPoint) {
+    const auto depthOf = [](const Ref<Collider>& collider) { return collider->WorldCenter().z; };
     std::vector<Ref<Collider>> found;
     for (Pickable* pickable : Listed()) {
         auto* collider = dynamic_cast<Collider*>(pickable);
         if (collider && collider->Overlaps(worldPoint)) {
-            found.emplace_back(collider);
+            found.emplace(std::ranges::upper_bound(found, depthOf(collider), {}, depthOf), collider);
         }
     }
-    std::ranges::stable_sort(found, {}, [](const Ref<Collider>& collider) { return collider->WorldCenter().z; });
     return found;
 }
 
