@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/Engine.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
@@ -51,7 +53,7 @@ public:
     explicit Loop(const WindowOptions& options)
         : title(options.title),
           shape(options.screenSize),
-          canvas(video, title, SizeToFit(shape, 0)),
+          canvas(title, SizeToFit(shape, 0)),
           presenter(canvas, shape) {
         constexpr int kSmallestSide = 240;
         SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
@@ -169,7 +171,6 @@ private:
 
     std::string title;
     Vec2 shape;
-    VideoSystem video{VideoSystem::Kind::Display};
     Canvas canvas;
     SDL_Window* window = &canvas.SdlWindow();
     Presenter presenter;
@@ -181,7 +182,13 @@ private:
     bool asleep = false;
 };
 
-Window::Window(const WindowOptions& options) : loop(std::make_unique<Loop>(options)) {
+Window::Window(const WindowOptions& options) {
+    // Left to itself the allocator raises this limit, and then never gives back the large bitmaps that art is made in.
+    constexpr int kLargeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+
+    VideoSystem::Start(VideoSystem::Kind::Display);
+    loop = std::make_unique<Loop>(options);
     Desktop::hasWindow = true;
 }
 

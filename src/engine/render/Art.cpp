@@ -8,9 +8,9 @@ namespace {
 
 SpriteTextures* windowTextures = nullptr;
 
-void PreloadSheet(int sheet) {
+void PreloadSheet(int sheet, SpriteTextures::Need need) {
     if (windowTextures) {
-        windowTextures->Request(sheet, SpriteTextures::Need::Soon);
+        windowTextures->Request(sheet, need);
     }
 }
 
@@ -18,7 +18,7 @@ void PreloadSheet(int sheet) {
 
 void Art::Preload(std::string_view atlas) {
     if (const std::optional<int> sheet = ArtCatalog::Shared().FindAtlas(atlas)) {
-        PreloadSheet(*sheet);
+        PreloadSheet(*sheet, SpriteTextures::Need::Always);
     } else {
         Log::Error("There is no atlas \"{}\"", atlas);
     }
@@ -26,7 +26,7 @@ void Art::Preload(std::string_view atlas) {
 
 void Art::Preload(Sprite sprite) {
     if (sprite) {
-        PreloadSheet(sprite.Record()->sheet);
+        PreloadSheet(sprite.Record()->sheet, SpriteTextures::Need::Soon);
     }
 }
 

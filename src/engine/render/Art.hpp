@@ -12,9 +12,9 @@ class SpriteTextures;
 /// and everything is ready at once.
 class Art {
 public:
-    /// An atlas by its `data-atlas` name. An unknown name logs an error.
+    /// An atlas by its `data-atlas` name, which then stays for good. An unknown name logs an error.
     static void Preload(std::string_view atlas);
-    /// A large picture, or the atlas that holds the sprite.
+    /// A large picture, or the atlas that holds the sprite. Like all other art, it is dropped when long unused.
     static void Preload(Sprite sprite);
     /// The share of what was asked for that is ready, from 0 to 1.
     static float Progress();

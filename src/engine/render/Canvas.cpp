@@ -32,7 +32,7 @@ bool VideoSystem::IsDisplayNamed() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
-VideoSystem::VideoSystem(Kind kind) {
+void VideoSystem::Start(Kind kind) {
     constexpr const char* kNoDisplay = "There is no display to open a window on. Start the game from a desktop.";
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -52,13 +52,8 @@ VideoSystem::VideoSystem(Kind kind) {
         SDL_Quit();
         throw std::runtime_error(kNoDisplay);
     }
-}
-
-VideoSystem::~VideoSystem() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(0) == 0) {
-        SDL_Quit();
-    }
+    // A hold of our own, so that the driver stays when a window closes. A failure shows when the first one opens.
+    SDL_GL_LoadLibrary(nullptr);
 }
 
 Texture::Texture(SDL_Renderer& renderer, Pixels textureSize, SDL_TextureAccess access)
@@ -110,7 +105,7 @@ void Texture::AddHalvedCopies(std::span<const Bitmap> copies) {
     SDL_GL_UnbindTexture(Get());
 }
 
-Canvas::Canvas(const VideoSystem& /*video*/, const std::string& title, Pixels size)
+Canvas::Canvas(const std::string& title, Pixels size)
     : window(
           SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {

@@ -20,19 +20,15 @@ struct SdlRelease {
 template <class T>
 using SdlOwned = std::unique_ptr<T, SdlRelease>;
 
-/// Keeps SDL's video system running.
+/// SDL's video system. Once started it runs until the process ends: graphics drivers do not unload cleanly.
 class VideoSystem {
 public:
     enum class Kind { Display, Offscreen };
 
     /// Whether the environment names a display to connect to.
     static bool IsDisplayNamed();
-
     /// Throws, with a message for the user, when there is none of that kind.
-    explicit VideoSystem(Kind kind);
-    VideoSystem(const VideoSystem&) = delete;
-    VideoSystem& operator=(const VideoSystem&) = delete;
-    ~VideoSystem();
+    static void Start(Kind kind);
 };
 
 /// A picture on the graphics card.
@@ -59,11 +55,11 @@ private:
     Pixels size{};
 };
 
-/// A hidden window with its renderer.
+/// A hidden window with its renderer, in the running video system.
 class Canvas {
 public:
     /// Throws, with a message for the user, when there is no OpenGL.
-    Canvas(const VideoSystem& video, const std::string& title, Pixels size);
+    Canvas(const std::string& title, Pixels size);
 
     SDL_Window& SdlWindow() const { return *window; }
     SDL_Renderer& SdlRenderer() const { return *renderer; }

@@ -4,7 +4,7 @@ namespace palq {
 namespace {
 
 constexpr int kBorder = 1;
-constexpr int kFirstSide = 1024;
+constexpr int kSmallestSide = 1024;
 
 /// Letters stand between the window's pixels. At up to twice its resolution, filtering keeps them sharp there.
 float GlyphScale(float windowScale) {
@@ -17,20 +17,25 @@ float GlyphScale(float windowScale) {
 } // namespace
 
 void GlyphTexture::Prepare(const DrawList& list, float windowScale) {
-    if (scale != GlyphScale(windowScale)) {
-        scale = GlyphScale(windowScale);
-        Reset(kFirstSide);
-    }
-    if (AddAll(list)) {
+    if (scale == GlyphScale(windowScale) && AddAll(RasteriseMissing(list))) {
         return;
     }
-    // It grows until one frame's letters leave room for as many again, or it would be refilled all the time.
-    for (int side = texture.Size().x; side <= canvas.LongestTextureSide(); side *= 2) {
-        Reset(side);
-        if (AddAll(list) && packer.Extent().y <= side / 2) {
-            return;
-        }
+    scale = GlyphScale(windowScale);
+    coordinates.clear();
+    const std::vector<Raster> rasters = RasteriseMissing(list);
+
+    // With room to spare beyond this frame's letters, or it would be refilled all the time.
+    constexpr double kRoom = 2.5;
+    double area = 0;
+    for (const Raster& raster : rasters) {
+        area += static_cast<double>(raster.bitmap.pixels.size());
     }
+    const int side = std::clamp(CeilToInt(std::sqrt(area * kRoom)), kSmallestSide, canvas.LongestTextureSide());
+    if (texture.Size() != Pixels(side)) {
+        texture = Texture(canvas.SdlRenderer(), Pixels(side));
+    }
+    packer = ShelfPacker(side, kBorder);
+    AddAll(rasters);
 }
 
 Rect GlyphTexture::CoordinatesOf(const Picture& glyph) const {
@@ -38,29 +43,30 @@ Rect GlyphTexture::CoordinatesOf(const Picture& glyph) const {
     return found == coordinates.end() ? Rect{} : found->second;
 }
 
-void GlyphTexture::Reset(int side) {
-    texture = Texture(canvas.SdlRenderer(), Pixels(side));
-    packer = ShelfPacker(side, kBorder);
-    coordinates.clear();
-}
-
-bool GlyphTexture::AddAll(const DrawList& list) {
-    return std::ranges::all_of(list.Runs(), [this](const DrawList::Run& run) {
+std::vector<GlyphTexture::Raster> GlyphTexture::RasteriseMissing(const DrawList& list) const {
+    std::vector<Raster> rasters;
+    std::unordered_set<const Picture*> seen;
+    for (const DrawList::Run& run : list.Runs()) {
         const bool isGlyph = run.picture && run.picture->sheet == Picture::kGlyphSheet;
-        return !isGlyph || coordinates.contains(run.picture) || Add(static_cast<const GlyphPicture&>(*run.picture));
-    });
+        if (isGlyph && !coordinates.contains(run.picture) && seen.insert(run.picture).second) {
+            rasters.push_back({run.picture, static_cast<const GlyphPicture*>(run.picture)->Rasterise(scale)});
+        }
+    }
+    std::ranges::sort(rasters, std::greater(), [](const Raster& raster) { return raster.bitmap.size.y; });
+    return rasters;
 }
 
-bool GlyphTexture::Add(const GlyphPicture& glyph) {
-    const Bitmap bitmap = glyph.Rasterise(scale);
-    const Placement place = packer.Place(bitmap.size);
-    if (glm::any(glm::greaterThan(packer.Extent(), texture.Size()))) {
-        return false;
+bool GlyphTexture::AddAll(const std::vector<Raster>& rasters) {
+    for (const auto& [glyph, bitmap] : rasters) {
+        const Placement place = packer.Place(bitmap.size);
+        if (glm::any(glm::greaterThan(packer.Extent(), texture.Size()))) {
+            return false;
+        }
+        Bitmap bordered(bitmap.size + 2 * kBorder);
+        bordered.Paste(bitmap, Pixels(kBorder), kBorder);
+        texture.Write(bordered, place.corner - kBorder);
+        coordinates.emplace(glyph, texture.CoordinatesOf(place));
     }
-    Bitmap bordered(bitmap.size + 2 * kBorder);
-    bordered.Paste(bitmap, Pixels(kBorder), kBorder);
-    texture.Write(bordered, place.corner - kBorder);
-    coordinates.emplace(&glyph, texture.CoordinatesOf(place));
     return true;
 }
 

@@ -21,9 +21,15 @@ public:
     Rect CoordinatesOf(const Picture& glyph) const;
 
 private:
-    void Reset(int side);
-    bool AddAll(const DrawList& list);
-    bool Add(const GlyphPicture& glyph);
+    struct Raster {
+        const Picture* glyph;
+        Bitmap bitmap;
+    };
+
+    /// The tallest come first.
+    std::vector<Raster> RasteriseMissing(const DrawList& list) const;
+    /// False when the texture is full.
+    bool AddAll(const std::vector<Raster>& rasters);
 
     const Canvas& canvas;
     Texture texture;

@@ -69,12 +69,14 @@ public:
     }
 
 private:
-    VideoSystem video{VideoSystem::Kind::Offscreen};
-    Canvas canvas{video, "", {1, 1}};
+    Canvas canvas{"", {1, 1}};
     Painter painter{canvas};
 };
 
-Offscreen::Offscreen() : studio(std::make_unique<Studio>()) {}
+Offscreen::Offscreen() {
+    VideoSystem::Start(VideoSystem::Kind::Offscreen);
+    studio = std::make_unique<Studio>();
+}
 
 Offscreen::~Offscreen() = default;
 

@@ -7,9 +7,8 @@ namespace palq {
 void SpriteTextures::Request(int sheet, Need need) {
     const ArtSheet& art = ArtCatalog::Shared().Sheet(sheet);
     Slot& slot = slots[sheet];
-    if (need == Need::Now) {
-        slot.lastDrawn = RealClock::now();
-    }
+    slot.lastDrawn = need == Need::Now ? std::optional(RealClock::now()) : std::nullopt;
+    slot.keptAlways = slot.keptAlways || need == Need::Always;
     if (art.revision != slot.madeRevision) {
         slot.texture = Texture(canvas.SdlRenderer(), std::span(&art.made, 1));
         slot.placements = {{{0, 0}, art.made.size}};
@@ -37,9 +36,8 @@ void SpriteTextures::Update() {
     constexpr std::chrono::seconds kKeptUnused(20);
     const RealClock::time_point longAgo = RealClock::now() - kKeptUnused;
     std::erase_if(slots, [&](const auto& entry) {
-        const auto& [sheet, slot] = entry;
-        return slot.lastDrawn && *slot.lastDrawn < longAgo && !slot.build &&
-               ArtCatalog::Shared().Sheet(sheet).atlas.empty();
+        const Slot& slot = entry.second;
+        return !slot.keptAlways && !slot.build && slot.lastDrawn && *slot.lastDrawn < longAgo;
     });
     for (auto& [sheet, slot] : slots) {
         if (slot.build && slot.build->IsDone()) {
@@ -68,7 +66,7 @@ Rect SpriteTextures::CoordinatesOf(const SpriteRecord& sprite) const {
 
 float SpriteTextures::ScaleFor(const ArtSheet& sheet) const {
     // Sprites move, turn and swell, and stay crisp through it when they have some pixels to spare.
-    constexpr float kAtlasOversampling = 1.4f;
+    constexpr float kAtlasOversampling = 1.15f;
     // In steps, so that resizing the window seldom makes them again, and the cache holds few sizes.
     constexpr float kStep = 0.25f;
     constexpr float kLargest = 3;

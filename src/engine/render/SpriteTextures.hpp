@@ -12,7 +12,12 @@ namespace palq {
 /// the new one is made.
 class SpriteTextures {
 public:
-    enum class Need { Soon, Now };
+    enum class Need {
+        Now,
+        Soon,
+        /// Soon, and then it is never dropped.
+        Always
+    };
 
     explicit SpriteTextures(const Canvas& target) : canvas(target) {}
 
@@ -22,7 +27,7 @@ public:
     void Request(int sheet, Need need);
     /// Waits for all that was requested.
     void Wait() const;
-    /// Takes over the sheets that are finished, and drops large pictures that have long been unused.
+    /// Takes over the sheets that are finished, and drops those that have long been unused.
     void Update();
 
     /// The share of the requested sprites that has a texture.
@@ -45,6 +50,7 @@ private:
         std::shared_ptr<SheetBuild> build;
         /// Nothing until it is first drawn, so that what was preloaded stays.
         std::optional<RealClock::time_point> lastDrawn;
+        bool keptAlways = false;
     };
 
     float ScaleFor(const ArtSheet& sheet) const;

@@ -5,6 +5,18 @@
 #include <pango/pangofc-font.h>
 #include <pango/pangofc-fontmap.h>
 
+#if __has_feature(address_sanitizer)
+// Fontconfig keeps offsets in place of pointers, so the leak checker takes what it holds for lost. D-Bus, which
+// SDL loads for a window, loses one block of its own.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0";
+}
+#endif
+
 namespace palq {
 namespace {
 
