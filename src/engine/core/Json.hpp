@@ -16,7 +16,7 @@
 #include "engine/core/Math.hpp"
 
 /// Lists, in the public part of a record, the members that its JSON form holds under their own names:
-/// `PALQ_JSON_FIELDS(Name, LevelCount)`. A record that has `void OnJsonRead()` has it called after each reading.
+/// `PALQ_JSON_FIELDS(Name, LevelCount)`.
 #define PALQ_JSON_FIELDS(...)                  \
     template <class Visitor>                   \
     void VisitJsonFields(Visitor&& visitor_) { \

@@ -193,12 +193,7 @@ struct JsonCodec<std::map<Key, T>> {
 template <JsonRecord Record>
 struct JsonCodec<Record> {
     static Json Write(const Record& record) { return WriteJsonFields(record); }
-    static void Read(const Json& json, Record& record) {
-        record.VisitJsonFields(JsonFieldReader{json});
-        if constexpr (requires { record.OnJsonRead(); }) {
-            record.OnJsonRead();
-        }
-    }
+    static void Read(const Json& json, Record& record) { record.VisitJsonFields(JsonFieldReader{json}); }
 };
 
 } // namespace palq

@@ -1,0 +1,185 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/Files.hpp"
+#include "engine/storage/Preferences.hpp"
+#include "engine/storage/Storage.hpp"
+#include "support/EngineTest.hpp"
+#include "support/TempFolder.hpp"
+
+namespace palq {
+namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
+using testing::ThrowsMessage;
+
+/// While it lives no file can grow past `bytes`, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    void (*handler)(int);
+    rlimit before{};
+};
+
+class StorageTest : protected TempFolder, public EngineTest {
+protected:
+    StorageTest() { Reopen(); }
+
+    void Reopen() { Restart({.dataDir = Path()}); }
+
+    /// Moves a coin from the purse to the store in each frame, and says on `pipe` when the first is committed.
+    [[noreturn]] void SpendForEver(int pipe) {
+        Reopen();
+        for (bool first = true;; first = false) {
+            const int spent = Preferences::GetInt("spent") + 1;
+            Preferences::SetInt("spent", spent);
+            Preferences::SetString("padding", std::string(20'000, static_cast<char>(spent)));
+            Storage::Current().ServiceValues.Set("received", std::to_string(spent));
+            Step();
+            if (first && write(pipe, "", 1) != 1) {
+                _exit(1);
+            }
+        }
+    }
+};
+
+TEST_F(StorageTest, KeepsWhatWasWrittenUpToQuittingAndAWipeSparesTheServices) {
+    const std::string bytes("a\0'\xff", 4);
+    Preferences::SetString("gone", "soon");
+    Step();
+    Preferences::DeleteKey("gone");
+    Preferences::SetString("empty", "");
+    Preferences::SetFloat("volume", 0.1f);
+    Storage::Current().ServiceValues.Set("save", bytes);
+
+    Reopen();
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_EQ(Preferences::GetString("empty", "absent"), "");
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+
+    Restart({.dataDir = Path(), .wipePreferences = true});
+    Restart(engine->OptionsForRestart());
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    EXPECT_EQ(Storage::Current().ServiceValues.Get("save"), bytes);
+}
+
+TEST_F(StorageTest, AKillLeavesTheWholeOfSomeFrame) {
+    int spentBefore = 0;
+    for (int round = 0; round < 20; ++round) {
+        engine.reset();
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SpendForEver(ends[1]);
+        }
+        close(ends[1]);
+        char signal = 0;
+        EXPECT_EQ(read(ends[0], &signal, 1), 1);
+        close(ends[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 370));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Reopen();
+        const int spent = Preferences::GetInt("spent");
+        EXPECT_GT(spent, std::exchange(spentBefore, spent));
+        EXPECT_EQ(Storage::Current().ServiceValues.Get("received"), std::to_string(spent));
+        EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
+    }
+}
+
+TEST_F(StorageTest, AFullDiskGivesOneNoticeAndTheChangesWaitForRoom) {
+    Preferences::SetInt("gold", 1);
+    Files::Replace(Path() / "level.txt", "whole");
+    Step();
+    {
+        const FileSizeLimit full(100'000);
+        const std::string large(200'000, 'x');
+        Preferences::SetInt("gold", 2);
+        Preferences::SetString("large", large);
+        Step(5);
+        EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr("cannot be saved")));
+        EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
+        EXPECT_EQ(Preferences::GetInt("gold"), 2);
+
+        EXPECT_THROW(Files::Replace(Path() / "level.txt", large), std::filesystem::filesystem_error);
+        EXPECT_EQ(Files::Read(Path() / "level.txt"), "whole");
+
+        Reopen();
+        EXPECT_EQ(Preferences::GetInt("gold"), 1);
+        Preferences::SetString("large", large);
+        Step();
+    }
+    Reopen();
+    EXPECT_TRUE(Preferences::HasKey("large"));
+}
+
+TEST_F(StorageTest, AFullDiskAtTheStartIsNotTakenForDamage) {
+    Preferences::SetInt("gold", 1);
+    engine.reset();
+    {
+        const FileSizeLimit full(0);
+        EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<StorageError>(HasSubstr("cannot keep its data in")));
+    }
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("gold"), 1);
+}
+
+TEST_F(StorageTest, ADamagedStoreIsSetAsideAndNeverOverwritten) {
+    for (const int number : {1, 2}) {
+        Preferences::SetInt("gold", 1);
+        engine.reset();
+        // First its header is hit, then its tables.
+        std::string damaged = Files::Read(Path() / "palq.db");
+        damaged.replace(number == 1 ? 0 : 4096, 2000, 2000, '\x5a');
+        Files::Replace(Path() / "palq.db", damaged);
+
+        Reopen();
+        const auto kept = Path() / fmt::format("palq-damaged-{}.db", number);
+        EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr(kept.string())));
+        EXPECT_EQ(Files::Read(kept), damaged);
+        EXPECT_FALSE(Preferences::HasKey("gold"));
+    }
+}
+
+TEST_F(StorageTest, ASecondCopyIsRefused) {
+    EXPECT_THAT([&] { Storage().Open(Path()); }, ThrowsMessage<StorageError>(HasSubstr("already running")));
+}
+
+TEST_F(StorageTest, AReadOnlyFolderIsRefusedAndLeftAsItIs) {
+    constexpr uid_t kNobody = 65534;
+    Preferences::SetInt("gold", 1);
+    engine.reset();
+
+    // Permissions do not bind root.
+    using enum std::filesystem::perms;
+    const uid_t user = geteuid();
+    std::filesystem::permissions(Path(), owner_read | owner_exec | others_read | others_exec);
+    ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+    EXPECT_THAT([&] { Reopen(); }, ThrowsMessage<StorageError>(HasSubstr("cannot keep its data in")));
+    ASSERT_EQ(seteuid(user), 0);
+    std::filesystem::permissions(Path(), owner_all);
+
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("gold"), 1);
+}
+
+} // namespace
+} // namespace palq
