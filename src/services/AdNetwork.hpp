@@ -18,6 +18,9 @@ PALQ_ENUM(AdPosition, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, C
 PALQ_ENUM(MediationState, NotReady, Ready);
 PALQ_ENUM(NativeAdPart, Icon, Image, AdChoicesLogo, Headline, Body, Advertiser, CallToAction);
 
+/// Inside the editor, a network stands an object of this name under the overlay in place of its banner.
+inline constexpr const char* kDummyBannerName = "BannerTop(Clone)";
+
 /// What a network says about an ad with each of its events.
 struct AdEvent {
     AdFormat format = AdFormat::Banner;

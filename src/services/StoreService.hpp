@@ -11,7 +11,7 @@ namespace palq {
 
 PALQ_ENUM(ProductType, Consumable, NonConsumable, Subscription);
 PALQ_ENUM(InitializationFailureReason, PurchasingUnavailable, NoProductsAvailable);
-PALQ_ENUM(PurchaseFailureReason, ExistingPurchasePending, ProductUnavailable, UserCancelled, PaymentDeclined);
+PALQ_ENUM(PurchaseFailureReason, ProductUnavailable, UserCancelled, PaymentDeclined);
 
 struct ProductDefinition {
     std::string id;

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Callback.hpp"
 #include "engine/core/Enum.hpp"
 #include "engine/core/Math.hpp"
 
@@ -68,6 +69,9 @@ public:
     static bool WentDown(Key key);
     /// The characters typed in this frame, with "\r" for Return and "\b" for Backspace.
     static const std::string& TypedText();
+
+    /// For as long as its receiver lives, the latest catcher gets the keys that go down, and nothing else sees them.
+    static void CatchKeys(Callback<Key> catcher);
 
 private:
     friend class Engine;

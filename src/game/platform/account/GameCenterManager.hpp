@@ -18,6 +18,8 @@ public:
 
     // Set by the scene.
     CallbackList<> StartLoadingEvent;
+    /// When the wait of OpenSavedGame is over, so that a loading indicator does not stay for ever.
+    CallbackList<> EndLoadingEvent;
     /// The popup manager's current slot.
     std::function<int()> CurrentPopupSlot;
 

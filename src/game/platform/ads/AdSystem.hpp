@@ -44,6 +44,10 @@ public:
     std::vector<AdStrategy> AdStrategies;
     /// The banner size that is reported when no adapter serves banners.
     Vec2 DummyBannerSize{};
+    /// When a rewarded ad has loaded: LobbyFrameView::SetupRewards.
+    Callback<> RefreshRewardButtons;
+    /// When an interstitial has closed: adds one to the popup manager's AutoImpressionAdsClosedCount.
+    Callback<> CountClosedInterstitial;
 
     /// While it is set, no other interstitial or rewarded ad is shown. The adapters set and clear it.
     bool IsFullScreenAdShowing = false;

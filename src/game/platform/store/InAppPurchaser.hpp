@@ -19,9 +19,10 @@ class InAppPurchaser : public Component {
 public:
     static constexpr const char* kAdsFreeProductId = "com.tessary.palq.adsfree";
 
-    /// The calls into the wallet and the screens by which a purchase is granted.
+    /// The calls into the wallet and the screens by which a purchase is granted. One that arrives before the game is
+    /// ready, or while Package, Gold or AdsFree has no receiver, waits: the store would take it as delivered.
     struct Grants {
-        /// A purchase that arrives before this holds, such as one left over from the last run, waits for it.
+        /// The tables and the player's record are loaded.
         std::function<bool()> IsReady;
         /// PackageProductPopup::BuyResult, with the product's id.
         Callback<const std::string&> Package;
@@ -67,7 +68,7 @@ private:
     void ProcessPurchase(const Purchase& purchase);
     void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason);
 
-    bool CanGrant() const { return Grant.IsReady && Grant.IsReady(); }
+    bool CanGrant() const;
     Routine GrantWhenReady(Purchase purchase);
     void BuyOK(const Purchase& purchase);
     void GrantPackage(const std::string& productId) const;
