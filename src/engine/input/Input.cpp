@@ -3,6 +3,7 @@
 #include <bitset>
 #include <deque>
 
+#include "engine/core/Log.hpp"
 #include "engine/input/PointerRouter.hpp"
 
 namespace palq {
@@ -40,6 +41,10 @@ struct InputState {
     }
 
     void Apply(const input::KeyDown& down) {
+        if (const Callback<Key> catcher = KeyCatcher()) {
+            Guarded("A key", [&] { catcher(down.key); });
+            return;
+        }
         const int key = ToInt(down.key);
         if (!keysHeld.test(key)) {
             now.keysDown.set(key);
@@ -49,11 +54,17 @@ struct InputState {
     }
 
     void Apply(const input::KeyUp& up) { keysHeld.reset(ToInt(up.key)); }
-    void Apply(const input::Text& text) { now.typed += text.characters; }
+    void Apply(const input::Text& text) { now.typed += KeyCatcher() ? "" : text.characters; }
+
+    Callback<Key> KeyCatcher() {
+        std::erase_if(keyCatchers, std::logical_not());
+        return keyCatchers.empty() ? nullptr : keyCatchers.back();
+    }
 
     std::deque<input::Event> queue;
     PointerRouter pointer;
     Keys keysHeld;
+    std::vector<Callback<Key>> keyCatchers;
     Happenings now;
     bool eventful = false;
 };
@@ -112,6 +123,10 @@ bool Input::WentDown(Key key) {
 
 const std::string& Input::TypedText() {
     return State().now.typed;
+}
+
+void Input::CatchKeys(Callback<Key> catcher) {
+    State().keyCatchers.push_back(std::move(catcher));
 }
 
 void Input::RunFrame() {
