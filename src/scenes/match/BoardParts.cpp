@@ -38,12 +38,16 @@ Border& BuildBorder(SceneObject& field, Ref<BoolVariable> visibility) {
     SceneObject& object = field.AddChild("Border", kBehindTheFloor);
     // The mesh's y grows with the row, and the world's the other way.
     object.SetLocalScale({1, -1, 1});
-    object.Add<MeshRenderer>().Sprite = Sprite("board-rim");
+    // One band for each stripe, widest first, so that stripes merge where the outline folds or meets itself.
+    for (const char* stripe : {"board-rim-edge", "board-rim-gold", "board-rim-cream", "board-rim-well"}) {
+        object.AddChild(stripe).Add<MeshRenderer>().Sprite = Sprite(stripe);
+    }
 
     auto& border = object.Add<Border>();
     border.Visibility = std::move(visibility);
     border.BlockPixel = MatchDefines::TileWidth * kWorldPixelsPerUnit;
-    border.round = 16;
+    border.round = 5;
+    border.cornerSegments = 6;
     border.lineWidth = 30;
     // The rim is the same all along, so it need not repeat.
     border.lineUVScale = 0;

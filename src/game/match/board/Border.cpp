@@ -42,6 +42,12 @@ std::vector<std::vector<Point>> TraceOutlines(const std::vector<Point>& cells) {
     return traces;
 }
 
+/// How far out along one leg of a corner its arc is, in radii. The arc is very nearly a quarter circle.
+float CornerCurve(float along) {
+    constexpr float kHalfway = 0.3f;
+    return std::pow(along, -std::log2(kHalfway));
+}
+
 Vec3 SideNormal(Vec3 direction) {
     return Normalized(Vec3(-direction.y, direction.x, 0));
 }
@@ -83,12 +89,15 @@ void Border::FollowVisibility() {
 void Border::SetBorderMesh(std::vector<Point> cells) {
     constexpr float kHundredth = 0.01f;
     points = std::move(cells);
-    Object().Get<MeshRenderer>()->Mesh =
-        CreateBorderMesh(points, BlockPixel * kHundredth, round * kHundredth, lineWidth * kHundredth, lineUVScale);
+    const Mesh mesh = CreateBorderMesh(points, BlockPixel * kHundredth, round * kHundredth, lineWidth * kHundredth,
+                                       lineUVScale, cornerSegments);
+    for (const Ref<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>(IncludeInactive::Yes)) {
+        renderer->Mesh = mesh;
+    }
 }
 
 Mesh Border::CreateBorderMesh(const std::vector<Point>& data, float blockSize, float round, float lineWidth,
-                              float lineUVScale) {
+                              float lineUVScale, int cornerSegments) {
     Mesh mesh;
     if (data.empty()) {
         return mesh;
@@ -98,14 +107,14 @@ Mesh Border::CreateBorderMesh(const std::vector<Point>& data, float blockSize, f
         for (const Point corner : trace) {
             line.emplace_back(Vec2(corner) * blockSize + blockSize / 2, 0);
         }
-        mesh.Append(CreateLineMesh(MakeRound(line, round), lineWidth, lineUVScale, false, true, LineOffset::Centered));
+        mesh.Append(CreateLineMesh(MakeRound(line, round, cornerSegments), lineWidth, lineUVScale, false, true,
+                                   LineOffset::Centered));
     }
     return mesh;
 }
 
-std::vector<Vec3> Border::MakeRound(const std::vector<Vec3>& vec, float radius) {
+std::vector<Vec3> Border::MakeRound(const std::vector<Vec3>& vec, float radius, int cornerSegments) {
     constexpr float kCornerCosine = 0.1f;
-    constexpr float kBulge = 0.3f;
     if (vec.size() < 2) {
         return vec;
     }
@@ -116,8 +125,10 @@ std::vector<Vec3> Border::MakeRound(const std::vector<Vec3>& vec, float radius) 
         const Vec3 back = Normalized(vec[(index + corners - 1) % corners] - point);
         const Vec3 ahead = Normalized(vec[index + 1] - point);
         if (std::abs(glm::dot(back, ahead)) < kCornerCosine) {
-            rounded.insert(rounded.end(),
-                           {point + back * radius, point + (back + ahead) * radius * kBulge, point + ahead * radius});
+            for (int step = 0; step <= cornerSegments; ++step) {
+                const float along = static_cast<float>(step) / static_cast<float>(cornerSegments);
+                rounded.push_back(point + (back * CornerCurve(1 - along) + ahead * CornerCurve(along)) * radius);
+            }
         } else {
             rounded.push_back(point);
         }

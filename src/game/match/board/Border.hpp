@@ -8,12 +8,15 @@
 
 namespace palq {
 
-/// The board's outline: a band with rounded corners around each region of cells and each hole in one. It fills the
-/// MeshRenderer of its object, with y growing by the row.
+/// The board's outline: a band with rounded corners around each region of cells and each hole in one. Every
+/// MeshRenderer on or under its object shows the mesh, whose y grows by the row.
 class Border : public Component {
 public:
     /// Where a band lies relative to its line.
     enum class LineOffset { Centered, Inner, Outer };
+
+    /// The fewest segments that round a corner.
+    static constexpr int kPlainCorner = 2;
 
     // Set by the scene; the lengths are in hundredths of a unit.
     Ref<BoolVariable> Visibility;
@@ -22,13 +25,14 @@ public:
     float lineWidth = 15;
     /// Texture repeats along a unit of the band.
     float lineUVScale = 3;
+    int cornerSegments = kPlainCorner;
 
     void SetBorderMesh(std::vector<Point> cells);
 
     static Mesh CreateBorderMesh(const std::vector<Point>& data, float blockSize, float round, float lineWidth,
-                                 float lineUVScale);
+                                 float lineUVScale, int cornerSegments = kPlainCorner);
     /// Cuts the corners of a closed line, whose last point is its first.
-    static std::vector<Vec3> MakeRound(const std::vector<Vec3>& vec, float radius);
+    static std::vector<Vec3> MakeRound(const std::vector<Vec3>& vec, float radius, int cornerSegments = kPlainCorner);
     static Mesh CreateLineMesh(const std::vector<Vec3>& pos, float lineWidth, float uvScale, bool flipY, bool closed,
                                LineOffset Loffset);
 
