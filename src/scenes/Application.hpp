@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Enum.hpp"
+#include "engine/core/Math.hpp"
+
+namespace palq {
+
+PALQ_ENUM(LaunchMode, Game, Preview);
+
+struct LaunchOptions {
+    LaunchMode mode = LaunchMode::Game;
+    /// The level that a preview plays.
+    std::string dataSet = "A";
+    int level = 1;
+};
+
+/// The size that a mode is laid out at.
+Vec2 ScreenSizeOf(LaunchMode mode);
+
+/// Makes the mode's scenes known to the running engine, and loads the first.
+void Launch(const LaunchOptions& options);
+
+} // namespace palq

@@ -1,0 +1,33 @@
+#include "scenes/shell/GameScene.hpp"
+
+#include "game/screens/popups/PopupViewModel.hpp"
+#include "scenes/shell/BackKey.hpp"
+#include "scenes/shell/ShellParts.hpp"
+#include "scenes/theme/Theme.hpp"
+
+namespace palq {
+
+SceneObject& GameScene::AddScreen(std::string name, int depth) const {
+    return theme::AddPanel(ui, std::move(name), depth).Object();
+}
+
+SceneObject& GameScene::Popup(int slot) const {
+    return *popups.popup_list.at(slot);
+}
+
+void BuildGameScene(SceneObject& root) {
+    constexpr int kScreensCameraDepth = 10;
+
+    // The models come first in the tree, so that they exist when the screens are created.
+    SceneObject& models = root.AddChild("Models");
+    SceneObject& wiring = root.AddChild("Wiring");
+    SceneObject& stage = theme::AddStage(root, "Screens", kScreensCameraDepth).root;
+    const GameScene scene{root,  stage, wiring, AddGameModel(models, stage), AddPopupManager(models, stage),
+                          wiring.Add<BackKey>()};
+
+    BuildShell(scene);
+    BuildTitleScreen(scene);
+    BuildLoadingOverlay(scene);
+}
+
+} // namespace palq

@@ -1,0 +1,174 @@
+#include "playtest/TestApp.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/input/Pointer.hpp"
+#include "engine/render/Offscreen.hpp"
+#include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/flow/GameModel.hpp"
+#include "game/flow/GameStateModel.hpp"
+#include "scenes/shell/ShellAssets.hpp"
+#include "services/local/Switchboard.hpp"
+
+namespace palq {
+namespace {
+
+std::filesystem::path MakeTemporaryDir() {
+    std::string pattern = std::filesystem::temp_directory_path() / "palq-playtest-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        throw PlaytestFailure("Cannot make a temporary folder: " + pattern);
+    }
+    return pattern;
+}
+
+std::optional<Vec2> TapPoint(std::string_view name) {
+    const std::vector<TapTarget> targets = Pointer::TapTargets();
+    const auto found = std::ranges::find(targets, name, &TapTarget::name);
+    return found == targets.end() ? std::nullopt : std::optional(found->point);
+}
+
+/// Made once, as it takes long to set up and keeps the art that it has rasterised.
+Offscreen& Painter() {
+    static Offscreen painter;
+    return painter;
+}
+
+} // namespace
+
+TestApp::TestApp(TestAppOptions appOptions) : options(std::move(appOptions)) {
+    if (options.dataDir.empty()) {
+        options.dataDir = temporaryDir = MakeTemporaryDir();
+    }
+    Start({.seed = options.seed, .dataDir = options.dataDir});
+}
+
+TestApp::~TestApp() {
+    engine.reset();
+    Switchboard::Reset();
+    if (!temporaryDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temporaryDir, ignored);
+    }
+}
+
+void TestApp::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        engine->Step(OnDraw);
+        CheckErrors();
+    }
+}
+
+void TestApp::Wait(float seconds) {
+    Step(RoundToInt(seconds / kFrameSeconds));
+}
+
+void TestApp::WaitUntil(std::string_view what, const std::function<bool()>& condition, float seconds) {
+    for (const Moment start(Time::SystemClock()); !condition(); Step()) {
+        if (start.HasPassed(seconds)) {
+            throw PlaytestFailure(fmt::format("Waited {} s in vain for {}", seconds, what));
+        }
+    }
+}
+
+void TestApp::WaitUntilLoaded() {
+    const GameStateModel& states = *PerRun<ShellAssets>().States;
+    WaitUntil("the game to load", [&] { return !states.IsInState("Start") && !states.IsInState("Loading"); });
+}
+
+void TestApp::Tap(std::string_view name) {
+    constexpr int kFramesBetweenLooks = 6;
+    constexpr float kRestingPixels = 6;
+    std::optional<Vec2> point = TapPoint(name);
+    const auto hasComeToRest = [&] {
+        Step(kFramesBetweenLooks - 1);
+        const std::optional<Vec2> before = std::exchange(point, TapPoint(name));
+        return before && point && glm::distance(*before, *point) <= kRestingPixels;
+    };
+    WaitUntil(fmt::format("the button {}", name), hasComeToRest);
+    Tap(*point);
+}
+
+void TestApp::Tap(Vec2 point) {
+    Send(input::Press{point});
+    Send(input::Release{});
+}
+
+void TestApp::PressKey(Key key) {
+    Send(input::KeyDown{key});
+    Send(input::KeyUp{key});
+}
+
+void TestApp::Send(input::Event event) {
+    Input::Post(std::move(event));
+    while (Input::HasWaitingEvents()) {
+        Step();
+    }
+}
+
+void TestApp::Restart() {
+    const EngineOptions next = engine->OptionsForRestart();
+    Stop();
+    Start(next);
+}
+
+void TestApp::Wipe() {
+    EngineOptions next = engine->OptionsForRestart();
+    next.wipePreferences = true;
+    Stop();
+    Start(next);
+}
+
+void TestApp::RestartAtLevel(int level, int stars) {
+    WaitUntilLoaded();
+    GameModel& game = *GameModel::Instance;
+    for (int cleared = 1; cleared < level; ++cleared) {
+        game.GameData.SSD_Save(cleared, {.BestStarCount = stars, .TotalPlayCount = 1, .TotalClearCount = 1});
+    }
+    game.SetAccumulateStar((level - 1) * stars);
+    PlayerPrefsModel::SetInt("CurrentLevel", level);
+    Restart();
+    WaitUntilLoaded();
+}
+
+int TestApp::Gold() const {
+    return PerRun<ShellAssets>().Gold->Value();
+}
+
+void TestApp::Shot(const std::filesystem::path& file, float scale) const {
+    Painter().Capture(scale).SavePng(file);
+}
+
+void TestApp::SaveSpriteSheet(const std::filesystem::path& file) {
+    Painter().CaptureSpriteSheet().SavePng(file);
+}
+
+void TestApp::Start(EngineOptions engineOptions) {
+    engine = std::make_unique<Engine>(std::move(engineOptions));
+    if (options.prepare) {
+        options.prepare();
+    }
+    Launch(options.launch);
+}
+
+void TestApp::Stop() {
+    engine.reset();
+    CheckErrors();
+}
+
+void TestApp::CheckErrors() {
+    if (errors.Lines().empty()) {
+        return;
+    }
+    for (const std::string& allowed : allowedErrors) {
+        errors.Take(allowed);
+    }
+    if (!errors.Lines().empty()) {
+        const std::string text = errors.Lines().front().text;
+        errors.Clear();
+        throw PlaytestFailure("Logged an error: " + text);
+    }
+}
+
+} // namespace palq

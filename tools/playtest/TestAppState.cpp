@@ -1,0 +1,58 @@
+#include "engine/input/Pointer.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "engine/ui/Label.hpp"
+#include "game/flow/GameModel.hpp"
+#include "game/screens/popups/PopupViewModel.hpp"
+#include "playtest/TestApp.hpp"
+#include "scenes/shell/ShellAssets.hpp"
+
+namespace palq {
+namespace {
+
+Json Buttons() {
+    Json names = Json::Array();
+    for (const TapTarget& target : Pointer::TapTargets()) {
+        if (target.isWidget) {
+            names.Append(target.name);
+        }
+    }
+    return names;
+}
+
+Json OpenPopups() {
+    const PopupViewModel& popups = PopupViewModel::INSTANCE();
+    Json names = Json::Array();
+    for (const int slot : popups.popup_stack) {
+        names.Append(popups.popup_list.at(slot)->Name());
+    }
+    return names;
+}
+
+void AddPlayer(Json& state, const GameModel& game) {
+    state["state"] = PerRun<ShellAssets>().State->Value();
+    state["popups"] = OpenPopups();
+    state["gold"] = game.GameData.MyGold;
+    state["stars"] = game.GameData.MyStar;
+    state["currentLevel"] = game.GameData.CurrentLevel;
+    state["powerItems"] = ToJsonValue(game.GameData.MyPowerItemCounts);
+    state["boosters"] = ToJsonValue(game.GameData.MyBoostItemCounts);
+    state["adFree"] = game.GameData.IsAdsFree;
+    state["touch"] = game.m_isTouch;
+}
+
+} // namespace
+
+Json TestApp::State() const {
+    Json state;
+    state["state"] = Scenes::ActiveName();
+    state["popups"] = Json::Array();
+    state["buttons"] = Buttons();
+    state["labels"] = ToJsonValue(ui::Label::VisibleTexts());
+    state["quit"] = HasQuit();
+    if (GameModel::Instance) {
+        AddPlayer(state, *GameModel::Instance);
+    }
+    return state;
+}
+
+} // namespace palq

@@ -1,0 +1,68 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Strings.hpp"
+#include "playtest/Gallery.hpp"
+#include "playtest/Script.hpp"
+#include "playtest/TestApp.hpp"
+
+namespace palq {
+namespace {
+
+void AddScriptCommand(CLI::App& program, TestAppOptions& options) {
+    CLI::App* command = program.add_subcommand("script", "Run the lines of a file");
+    const CLI::Option* file = command->add_option("FILE", "A file, or - for standard input")->required();
+    command->callback([&program, &options, file] {
+        const auto name = file->as<std::string>();
+        if (program.count("--mode") == 0) {
+            options.launch.mode = ModeOfScript(name);
+        }
+        TestApp app(options);
+        Script script(app);
+        name == "-" ? script.Run(std::cin, "standard input") : script.RunFile(name);
+    });
+}
+
+void AddGalleryCommand(CLI::App& program, const TestAppOptions& options) {
+    CLI::App* command = program.add_subcommand("gallery", "Take a picture of every screen and popup");
+    const CLI::Option* folder = command->add_option("DIR", "Where the pictures go")->required();
+    const CLI::Option* language = command->add_option("--language", "A language's code, such as de");
+    command->callback(
+        [&options, folder, language] { MakeGallery(folder->as<std::string>(), language->as<std::string>(), options); });
+}
+
+int Run(int argc, char** argv) {
+    TestAppOptions options;
+    std::map<std::string, LaunchMode> modes;
+    for (const LaunchMode mode : EnumValues<LaunchMode>()) {
+        modes[ToLower(ToString(mode))] = mode;
+    }
+
+    CLI::App program("Plays Palq without a window, as fast as it can.");
+    program.require_subcommand(1)->fallthrough();
+    program.add_option("--seed", options.seed, "The seed of the random source");
+    program.add_option("--data-dir", options.dataDir, "The player's data folder; a fresh one unless given");
+    program.add_option_function<std::string>("--mode", [&](const std::string& name) { options.launch.mode = modes.at(name); })
+        ->check(CLI::IsMember(modes));
+    program.add_flag_callback("--verbose", [] { Log::SetPrintThreshold(LogLevel::Debug); }, "Print the whole log");
+    AddScriptCommand(program, options);
+    AddGalleryCommand(program, options);
+
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "FAILED with seed {}: {}\n", options.seed, error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace palq
+
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
+    return palq::Run(argc, argv);
+}
