@@ -77,7 +77,7 @@ void BuildSystemScene(SceneObject& root) {
     auto& startup = PerRun<StartupAssets>();
     const auto& settings = PerRun<SettingsAssets>();
     Screen::SetBackdrop({.picture = Sprite("background-title")});
-    for (const char* atlas : {"ui", "lobby", "map", "board"}) {
+    for (const char* atlas : {"ui", "board"}) {
         Art::Preload(atlas);
     }
 
