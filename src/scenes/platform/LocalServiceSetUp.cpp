@@ -1,5 +1,6 @@
 #include "scenes/platform/LocalServiceSetUp.hpp"
 
+#include "engine/core/Find.hpp"
 #include "engine/core/Strings.hpp"
 #include "game/core/settings/GameCenterSetting.hpp"
 #include "game/core/settings/GgpsSettings.hpp"
@@ -45,12 +46,11 @@ std::vector<LocalGameServices::Entry> ListEntries(const std::vector<Row>& rows, 
 
 std::optional<LocalStore::Listing> FindListing(const std::string& productId) {
     const TableDatabaseSystem& tables = TableDatabaseSystem::Instance();
-    const auto package = std::ranges::find(tables.m_PackageProducts, productId, &PackageProductData::ProductId);
-    if (package != tables.m_PackageProducts.end()) {
+    if (const auto* package = FindFirst(tables.m_PackageProducts, &PackageProductData::ProductId, productId)) {
         return LocalStore::Listing{LocalizedText(package->TitleLanguageCode), package->Price};
     }
-    const auto product = std::ranges::find(tables.m_ShopProducts, productId, &ShopProductData::ProductId);
-    if (product == tables.m_ShopProducts.end()) {
+    const auto* product = FindFirst(tables.m_ShopProducts, &ShopProductData::ProductId, productId);
+    if (!product) {
         return std::nullopt;
     }
     const bool adsFree = productId == InAppPurchaser::kAdsFreeProductId;

@@ -116,7 +116,7 @@ Routine LocalAd::Play(Ref<Sheet> sheet) {
     sheet->AddPicture("mascot-happy", 320);
     const Ref<ui::Label> status = sheet->AddText("", Sheet::Look::Body);
     sheet->SetChoices(
-        {{"AdClose", rewarded ? "Close without reward" : "Skip", Holding([this] { EndFullScreen(false); })}});
+        {{"AdClose", rewarded ? "Close without reward" : "Skip", Holding([this] { EndFullScreen(false); }), false}});
 
     for (int left = kSeconds; left > 0; --left) {
         status->Text = fmt::format("{} in {} s", rewarded ? "Your reward comes" : "The ad ends", left);

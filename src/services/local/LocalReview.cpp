@@ -29,7 +29,7 @@ void LocalReview::LaunchFlow(const ReviewInfo& info, Callback<ReviewErrorCode> d
     sheet.AddText("Enjoying the game?", Sheet::Look::Title);
     sheet.AddPicture("big-star", 180);
     sheet.AddText("This is where a store would ask for your rating. Nothing is sent.", Sheet::Look::Body);
-    sheet.SetChoices({{"ReviewNotNow", "Not now", close}, {"ReviewRate", "Rate", close}});
+    sheet.SetChoices({{"ReviewNotNow", "Not now", close, false}, {"ReviewRate", "Rate", close}});
 }
 
 } // namespace palq

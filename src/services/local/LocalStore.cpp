@@ -61,7 +61,7 @@ void LocalStore::Buy(const StoreProduct& product) {
         sheet.AddText("This is a test purchase. No money is charged.", Sheet::Look::Body);
         const auto cancel = [this, product] { Fail(product, PurchaseFailureReason::UserCancelled); };
         const auto confirm = [this, product] { Confirm(product); };
-        sheet.SetChoices({{"StoreCancel", "Cancel", {this, cancel}}, {"StoreConfirm", "Buy", {this, confirm}}});
+        sheet.SetChoices({{"StoreCancel", "Cancel", {this, cancel}, false}, {"StoreConfirm", "Buy", {this, confirm}}});
     }
 }
 

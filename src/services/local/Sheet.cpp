@@ -150,11 +150,10 @@ void Sheet::SetChoices(const std::vector<Choice>& choices) {
     const Vec2 size(pitch - kGap, kButtonHeight);
     float x = (size.x - kInnerWidth) / 2;
     for (const Choice& choice : choices) {
-        const bool standsOut = &choice == &choices.back();
         SceneObject& button = foot->AddChild(choice.name, {x, 0, 0});
-        AddPlate(button, size, standsOut ? kAccent : kWash);
+        AddPlate(button, size, choice.standsOut ? kAccent : kWash);
         button.AddChild("Caption").Add<ui::Label>(
-            choice.caption, PlainText(32, FontWeight::Bold, standsOut ? Color::White() : kInk), size - kGap);
+            choice.caption, PlainText(32, FontWeight::Bold, choice.standsOut ? Color::White() : kInk), size - kGap);
         button.Add<ui::Button>().Clicked.Add({this, [this, chosen = choice.chosen] { Choose(chosen); }});
         x += pitch;
     }

@@ -23,6 +23,7 @@ public:
         std::string caption;
         /// Called after the sheet has closed.
         Callback<> chosen;
+        bool standsOut = true;
     };
 
     struct Row {
@@ -42,8 +43,7 @@ public:
     void AddPicture(std::string_view sprite, float height);
     /// A list, which scrolls when it is long.
     void AddRows(const std::vector<Row>& rows);
-    /// The row of buttons at the foot, in place of any earlier one. The back key chooses the first; the last stands
-    /// out.
+    /// The row of buttons at the foot, in place of any earlier one. The back key chooses the first.
     void SetChoices(const std::vector<Choice>& choices);
 
 private:

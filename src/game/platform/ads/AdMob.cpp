@@ -70,7 +70,7 @@ void AdMob::OnInitialized(const AdNetworkStatus& status) {
         const bool ready = state == MediationState::Ready;
         const std::string message = "Adapter: " + name + (ready ? " is initialized" : " not ready");
         if (ready) {
-            Log::Info("{}.", message);
+            Log::Info("Adapter: {} is initialized.", name);
         } else {
             Log::Warning("{}", message);
         }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Asset.hpp"
+#include "engine/core/Find.hpp"
 #include "engine/core/Json.hpp"
 #include "engine/scene/Template.hpp"
 #include "services/AdNetwork.hpp"
@@ -27,8 +27,7 @@ class AdSettings : public Asset {
 protected:
     template <class Row>
     static const Row* FindRow(const std::vector<Row>& rows, std::string_view name) {
-        const auto row = std::ranges::find(rows, name, &Row::Name);
-        return row == rows.end() ? nullptr : &*row;
+        return FindFirst(rows, &Row::Name, name);
     }
 
     template <class Row>

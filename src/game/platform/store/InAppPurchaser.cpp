@@ -1,5 +1,6 @@
 #include "game/platform/store/InAppPurchaser.hpp"
 
+#include "engine/core/Find.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
@@ -156,8 +157,8 @@ void InAppPurchaser::BuyOK(const Purchase& purchase) {
 void InAppPurchaser::GrantPackage(const std::string& productId) const {
     // A package that can be bought again grants itself, on PurchaseSucceedEvent.
     const auto& packages = TableDatabaseSystem::Instance().m_PackageProducts;
-    const auto row = std::ranges::find(packages, productId, &PackageProductData::ProductId);
-    if (row != packages.end() && !row->IsRepurchasable) {
+    const auto* row = FindFirst(packages, &PackageProductData::ProductId, productId);
+    if (row && !row->IsRepurchasable) {
         Grant.Package(productId);
     }
 }
@@ -170,8 +171,7 @@ void InAppPurchaser::GrantAdsFree() const {
 
 void InAppPurchaser::GrantGold(const std::string& productId, bool superSale) const {
     const auto& products = TableDatabaseSystem::Instance().m_ShopProducts;
-    const auto row = std::ranges::find(products, productId, &ShopProductData::ProductId);
-    if (row != products.end()) {
+    if (const auto* row = FindFirst(products, &ShopProductData::ProductId, productId)) {
         Grant.Gold(superSale ? row->SaleGold : row->Gold);
     }
 }
