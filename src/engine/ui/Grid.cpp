@@ -1,16 +1,15 @@
 #include "engine/ui/Grid.hpp"
 
+#include "engine/ui/ScrollView.hpp"
+
 namespace palq::ui {
 
 void Grid::Reposition() {
     std::vector<Ref<SceneObject>> cells = Object().Children();
     std::erase_if(cells, [](const Ref<SceneObject>& child) { return !child->IsActive(); });
     const int count = static_cast<int>(cells.size());
-    if (count == 0) {
-        return;
-    }
 
-    const int perLine = MaxPerLine > 0 ? std::min(MaxPerLine, count) : count;
+    const int perLine = MaxPerLine > 0 ? std::clamp(count, 1, MaxPerLine) : std::max(count, 1);
     const auto offsetOf = [&](int inLine, int line) {
         const Vec2 cell = Arrangement == Direction::Horizontal ? Vec2(inLine, line) : Vec2(line, inLine);
         return cell * Vec2(CellWidth, -CellHeight);
@@ -19,6 +18,10 @@ void Grid::Reposition() {
     for (int index = 0; index < count; ++index) {
         const Vec2 place = first + offsetOf(index % perLine, index / perLine);
         cells[index]->SetLocalPosition({place, cells[index]->LocalPosition().z});
+    }
+
+    if (const Ref<ScrollView> view = Object().GetInParents<ScrollView>()) {
+        view->ShowThumb();
     }
 }
 

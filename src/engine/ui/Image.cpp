@@ -36,7 +36,7 @@ void Image::Draw(DrawList& list) {
     } else if (Tiled) {
         list.AddTiled(Sprite, PartOf(area, part));
     } else if (Sprite.IsSliced() && !KeepAspect) {
-        list.AddSliced(Sprite, PartOf(area, part));
+        list.AddSliced(Sprite, amount < 1 ? Rounded(PartOf(area, part)) : area);
     } else {
         list.AddQuad(Sprite, PartOf(area, part), {}, part);
     }
@@ -59,6 +59,18 @@ Rect Image::FilledPart(float amount) const {
         part.max[axis] = amount;
     }
     return part;
+}
+
+// A fill that is shorter than its two ends grows thinner too, and so stays within a round-ended track.
+Rect Image::Rounded(const Rect& filled) const {
+    const Slices edges = Sprite.Edges();
+    const int along = Fill == FillMethod::Vertical ? 1 : 0;
+    const float ends = along == 1 ? edges.top + edges.bottom : edges.left + edges.right;
+    Vec2 size = filled.Size();
+    if (size[along] < ends) {
+        size[1 - along] *= std::sqrt(size[along] / ends);
+    }
+    return Rect::Around(filled.Center(), size);
 }
 
 // A fan of eighths, whose edges all lie along the rectangle's.

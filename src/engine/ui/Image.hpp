@@ -42,6 +42,7 @@ private:
     void Draw(DrawList& list) override;
     Rect PictureArea() const;
     Rect FilledPart(float amount) const;
+    Rect Rounded(const Rect& filled) const;
     void DrawSector(DrawList& list, const Rect& area, float amount) const;
 };
 

@@ -20,7 +20,8 @@ public:
     float Padding = 0;
     /// Where the content is, in the object's space. Without it, that is what a WrapList or else the widgets cover.
     std::optional<Rect> ContentBounds;
-    /// Shares its parent with this object and shows the position along the clip region; hidden when all the content fits.
+    /// Shares its parent with this object and shows the position along the clip region; hidden when all the content
+    /// fits.
     Ref<Widget> Thumb;
     CallbackList<> Moved;
 
@@ -34,7 +35,8 @@ public:
     void SetProgress(float progress);
     /// Ends momentum and spring.
     void Stop();
-    bool IsDragged() const { return dragged; }
+    /// Runs by itself after every move, and after a Grid under it has placed its cells.
+    void ShowThumb() const;
 
 private:
     /// The scroll positions, along the axis of movement, at which the content's two ends meet the clip region's.
@@ -63,7 +65,6 @@ private:
     Rect Content() const;
     Routine MeasureSpeed();
     Routine Coast();
-    void ShowThumb() const;
 
     bool dragged = false;
     /// Where the drag would have it, were there no ends.

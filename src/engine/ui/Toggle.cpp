@@ -27,6 +27,9 @@ void Toggle::ShowMark() const {
     if (Mark) {
         Mark->SetActive(on);
     }
+    if (OffMark) {
+        OffMark->SetActive(!on);
+    }
 }
 
 void Toggle::TurnOthersOff() {

@@ -13,6 +13,8 @@ public:
     CallbackList<bool> Changed;
     /// Shown only while it is on.
     Ref<SceneObject> Mark;
+    /// Shown only while it is off.
+    Ref<SceneObject> OffMark;
     /// Its own picture, for those who want to change it.
     Ref<Image> Picture;
     /// Of the toggles under this object that name it as their group, one at most is on, and a click never turns it off.

@@ -34,7 +34,7 @@ ui::Button& AddButton(SceneObject& parent, std::string name, Vec2 at, Vec2 size,
 PillButton AddPillButton(SceneObject& parent, std::string name, Hue hue, std::string text, Vec2 at, Callback<> onClick,
                          Vec2 size) {
     constexpr float kTallestSmall = 72;
-    constexpr float kTextShare = 0.43f;
+    constexpr float kTextShare = 0.45f;
     constexpr float kLiftShare = 0.07f;
     constexpr Vec2 kMarginShare{0.5f, 0.36f};
 
@@ -59,7 +59,7 @@ ui::Image& PillButton::AddLeadingIcon(std::string_view sprite) const {
 RoundButton AddRoundButton(SceneObject& parent, std::string name, Hue hue, std::string_view icon, Vec2 at,
                            Callback<> onClick, float size) {
     constexpr float kGlyphSize = 60;
-    constexpr float kPictureSize = 76;
+    constexpr float kPictureSize = 70;
     constexpr float kLift = 3;
     const float scale = size / kRoundSize;
 
@@ -76,7 +76,10 @@ ui::Label& RoundButton::AddCaption(Hue hue, std::string text) const {
 }
 
 ui::Toggle& AddToggle(SceneObject& parent, std::string name, Vec2 at) {
-    return AddTwoStates(parent, std::move(name), at, Sprite("toggle-off").Size(), "toggle-off", "toggle-on");
+    ui::Toggle& toggle =
+        AddTwoStates(parent, std::move(name), at, Sprite("toggle-off").Size(), "toggle-off", "toggle-on");
+    toggle.OffMark = toggle.Picture->Object();
+    return toggle;
 }
 
 ui::Toggle& AddCheckBox(SceneObject& parent, std::string name, Vec2 at, float size) {

@@ -1,5 +1,7 @@
 #include "scenes/theme/Plates.hpp"
 
+#include "engine/render/Screen.hpp"
+
 namespace palq::theme {
 
 ui::Image& AddCard(SceneObject& parent, Vec2 at, Vec2 size) {
@@ -38,9 +40,9 @@ PopupFrame AddPopupFrame(SceneObject& parent, std::string title, Vec2 size, Call
     constexpr float kIcingHeight = 180;
     constexpr float kRibbonDrop = 32;
     constexpr float kTitleLift = 20;
-    constexpr Vec2 kTitleBox{380, 76};
+    constexpr Vec2 kTitleBox{380, 80};
     constexpr float kCloseSize = 88;
-    constexpr Vec2 kCloseInset{26, 14};
+    constexpr Vec2 kCloseInset{10, 18};
     constexpr float kMargin = 56;
     constexpr float kTopMargin = 116;
     const Vec2 corner = size / 2.0f;
@@ -49,9 +51,10 @@ PopupFrame AddPopupFrame(SceneObject& parent, std::string title, Vec2 size, Call
     AddImage(body, "popup-panel", {}, size).Solid = true;
     AddImage(body, "popup-icing", {0, corner.y - kIcingHeight / 2}, {size.x, kIcingHeight});
     SceneObject& ribbon = AddImage(body, "popup-ribbon", {0, corner.y - kRibbonDrop}).Object();
-    ui::Label& label = AddLabel(ribbon, std::move(title), OnColor(Hue::Pink, 56), {0, kTitleLift}, kTitleBox);
+    ui::Label& label = AddLabel(ribbon, std::move(title), OnColor(Hue::Pink, 60), {0, kTitleLift}, kTitleBox);
 
-    const Vec2 closeAt = Vec2(std::max(size.x, kPopupWidth) / 2, corner.y) - kCloseInset;
+    const float right = std::min(std::max(size.x, kPopupWidth), Screen::Size().x - kCloseSize) / 2;
+    const Vec2 closeAt = Vec2(right, corner.y) - kCloseInset;
     ui::Button& close =
         AddRoundButton(body, "Close", Hue::Red, "glyph-close", closeAt, std::move(onClose), kCloseSize).button;
     return {body, label, close, {kMargin - corner, corner - Vec2(kMargin, kTopMargin)}};
