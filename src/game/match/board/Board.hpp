@@ -360,7 +360,7 @@ private:
 
     Routine Co_Brust(float delay, bool sound, bool comboscore, ItemType type);
     void BeginItemBrust();
-    void ScoreItem(Item& item, bool comboscore);
+    void ScoreItem(const Item& item, bool comboscore);
     void BrustFromSide();
     Routine ItemBrustCompleted(ItemBrustResult result);
     void ReplaceBurstItem();
