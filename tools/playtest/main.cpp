@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Strings.hpp"
+#include "game/core/level/LevelText.hpp"
 #include "playtest/Gallery.hpp"
 #include "playtest/Script.hpp"
 #include "playtest/TestApp.hpp"
+#include "playtest/sketch/Sketch.hpp"
 
 namespace palq {
 namespace {
@@ -32,6 +34,12 @@ void AddGalleryCommand(CLI::App& program, const TestAppOptions& options) {
         [&options, folder, language] { MakeGallery(folder->as<std::string>(), language->as<std::string>(), options); });
 }
 
+void AddSketchCommand(CLI::App& program) {
+    CLI::App* command = program.add_subcommand("sketch", "Print the level file for a sketch");
+    const CLI::Option* file = command->add_option("FILE", "A sketch")->required();
+    command->callback([file] { fmt::print("{}", ReadableText(ToJsonValue(LoadSketch(file->as<std::string>())))); });
+}
+
 int Run(int argc, char** argv) {
     TestAppOptions options;
     std::map<std::string, LaunchMode> modes;
@@ -43,11 +51,14 @@ int Run(int argc, char** argv) {
     program.require_subcommand(1)->fallthrough();
     program.add_option("--seed", options.seed, "The seed of the random source");
     program.add_option("--data-dir", options.dataDir, "The player's data folder; a fresh one unless given");
-    program.add_option_function<std::string>("--mode", [&](const std::string& name) { options.launch.mode = modes.at(name); })
+    program
+        .add_option_function<std::string>("--mode",
+                                          [&](const std::string& name) { options.launch.mode = modes.at(name); })
         ->check(CLI::IsMember(modes));
     program.add_flag_callback("--verbose", [] { Log::SetPrintThreshold(LogLevel::Debug); }, "Print the whole log");
     AddScriptCommand(program, options);
     AddGalleryCommand(program, options);
+    AddSketchCommand(program);
 
     try {
         program.parse(argc, argv);

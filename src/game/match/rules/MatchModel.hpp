@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/motion/Tween.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Template.hpp"
 #include "game/match/rules/MatchDefines.hpp"
@@ -20,7 +21,7 @@ class BaseTurn;
 class Board;
 class Border;
 class ConveyerBeltPanel;
-class DevelopmentSettings;
+class DevelopmentSetting;
 class GameEvent;
 class GameModel;
 class GameSettings;
@@ -62,7 +63,7 @@ public:
     palq::ScoreTextEvent ScoreTextEvent;
     Ref<palq::ApplicationSettings> ApplicationSettings;
     Ref<GameSettings> Game;
-    Ref<DevelopmentSettings> Development;
+    Ref<DevelopmentSetting> Development;
     Ref<palq::MatchFrameViewModel> MatchFrameViewModel;
     bool ZommInOut = true;
     /// Whether a player who keeps failing gets help (danger mode).
@@ -127,7 +128,7 @@ public:
     bool IsShowComboText = false;
     int LastContinueType = 0;
 
-    // States and steps (MatchModel.cpp)
+    // States and steps (MatchModel.cpp, MatchOutcome.cpp)
 
     static void Init();
     /// Also ends a tutorial that is waiting for a move.
@@ -161,9 +162,9 @@ public:
 
     void StageSetting(const palq::LevelData& levelData);
     void ExtremeLevelSetting();
-    void BoardSetting(const palq::LevelData& levelData);
+    void BoardSetting(const std::shared_ptr<palq::LevelData>& levelData);
     void PanelSetting(const palq::LevelData& levelData);
-    void ItemSetting(const palq::LevelData& levelData);
+    void ItemSetting(const std::shared_ptr<palq::LevelData>& levelData);
     void ObjectPool_ItemInit();
     bool isFailedStage() const;
 
@@ -179,7 +180,8 @@ public:
 
     // Gravity paths (MatchGravity.cpp)
 
-    Boards FindListDropBoards(Board& cell, Board& stopBoard);
+    /// The ends of the paths that lead on from `cell`. A path that comes back to `stopBoard` ends there.
+    static Boards FindListDropBoards(Board& cell, Board& stopBoard);
     static bool IsCheckSameDirection(const std::vector<DROP_DIR>& dirList, DROP_DIR dir);
     /// Fills ListDropStart for a board on which everything falls straight down.
     void DropStartSetting();
@@ -210,20 +212,20 @@ public:
     /// The first cell with a special piece that is ready to burst.
     Ref<Board> GetSpecialItem() const;
     Boards GetBoardByStep(int level) const;
-    Ref<ConveyerBeltPanel> GetNextCoveyerBelt(const ConveyerBeltPanel& panel) const;
+    static Ref<ConveyerBeltPanel> GetNextCoveyerBelt(const ConveyerBeltPanel& panel);
     /// Whether every cell of the column holds a piece.
     bool CheckDropEnd(int x) const;
 
     // Moves, hints and shuffles (MatchMoves.cpp, MatchHints.cpp)
 
     /// True when no move is left.
-    bool ShufflingCheck();
-    Boards GetCanSwitching(Board& bd);
+    bool ShufflingCheck() const;
+    static Boards GetCanSwitching(Board& bd);
     /// Whether a piece of that colour, coming into `bd` from the side `exception`, would complete a run.
-    bool IsPossibleMatch(Ref<Board> bd, ColorType color, SQR_DIR exception);
-    static bool IsPossibleCombin(Ref<Board> a, Ref<Board> b);
+    static bool IsPossibleMatch(const Ref<Board>& bd, ColorType color, SQR_DIR exception);
+    static bool IsPossibleCombin(const Ref<Board>& a, const Ref<Board>& b);
     /// The cells of that run. The list is reused by the next call, as is that of GetHintBoard.
-    const Boards& GetPossibleMatch(Ref<Board> bd, ColorType color, SQR_DIR exception);
+    const Boards& GetPossibleMatch(const Ref<Board>& bd, ColorType color, SQR_DIR exception);
     const Boards& GetHintBoard();
     void Shuffling();
     void start_Shuffling();
@@ -263,18 +265,70 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    template <class Step>
+    Step& AddStep(palq::StepType type);
+    void StepInit();
+    void VariableInit();
+    void BoardCreate();
+    void StopMatchWork();
+    void StopCellWork();
+    static void MissionPopupSetting(const palq::LevelData& levelData);
+    void EnterState(palq::MatchState state);
+
+    void EnterGameClear();
+    void EnterGameFail();
+    void UpdateMatchClearStat();
+    void UpdateMatchFailureStat();
+    void UpdateMatchGiveUpStat();
+
+    int ExtremeFailureCount() const;
+    void GiveDangerHelp(DangerLevel level, int fails);
+    void HoldBackColor(int chance);
+    void ConveyerBeltAddSetting();
+    Routine RegenMatches(std::shared_ptr<palq::LevelData> levelData);
+    void GenerateNewItems(const palq::LevelData& levelData);
+    bool MatchsCheckAndChange(const palq::LevelData& levelData);
+    float BannerOffset() const;
+
+    void GravityPathSetting();
+    void GetBoardDropStartSetting();
+    void GetGravitySetting();
+
+    Routine Routine_Switching(Ref<Item> A, Ref<Item> B);
+    Routine Routine_Combining(Ref<Item> A, Ref<Item> B);
+    void SpendMove();
+
+    Boards BoardsWithItem(ItemTest test) const;
+
+    Routine Co_Shuffling();
+    bool RecolorUntilPlayable();
+    void ScalePlainItems(float scale, float seconds);
+    void FailByShuffling();
+    Routine Co_StopHint();
+    Routine Co_StopFocus();
+    bool FocusContains(ItemTest test) const;
+
+    Routine Co_BonusTime();
+    Routine Co_SkipBonusTime();
+    RoutineHandle StartSweep();
+    bool StartBonusItem();
+    float PredictBonusScore(int bonusItems) const;
+    Routine Co_Continue_BonusItem(ItemType bonusItem, Callback<> complete);
+    Routine Co_AD_BonusItem(Callback<std::vector<Vec3>> complete, float delay, std::vector<ItemType> types,
+                            std::vector<ColorType> colors);
+    Ref<Board> PickAdBonusBoard(const Boards& taken) const;
+
     float screenHeight = 0;
     BoostItems boostItems;
     int remainMoveCount = 0;
     int bonusTimeStartScore = 0;
     std::vector<RoutineContainer> routines;
     RoutineHandle swapping;
+    std::vector<Tween> hintPulses;
+    std::vector<Tween> focusPulses;
     Boards bds;
     Boards li_board_x;
     Boards li_board_y;
-
-    Boards BoardsWithItem(ItemTest test) const;
-    bool FocusContains(ItemTest test) const;
 };
 
 } // namespace palq

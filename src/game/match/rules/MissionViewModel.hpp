@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -92,6 +93,19 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+
+    void AddRelicGoal();
+    int CountOnBoard(const MissionInfo& goal) const;
+    void FoodSetting();
+    void RestartFoodRhythm();
+
+    bool IsCounted(MissionType type) const;
+    /// The index of the first goal of the kind that is not met yet.
+    std::optional<int> OpenGoal(MissionKind kind) const;
+    void ShowProgress(int goal, int change);
+    int TakeOrder(int goal);
+    bool IsHunterLost() const;
+    Routine Co_TimeBombOver(Callback<> complete);
 
     Ref<palq::MatchModel> MatchModel;
     Ref<MatchFrameViewModel> matchFrameViewModelUI;

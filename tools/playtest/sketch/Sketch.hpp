@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+#include "game/core/level/LevelData.hpp"
+
+namespace palq {
+
+/// A sketch that cannot be read, or that describes a level which cannot be played.
+class SketchError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The level that a sketch describes; README.md gives the format. Throws SketchError, naming the line.
+LevelData ParseSketch(std::string_view text);
+LevelData LoadSketch(const std::filesystem::path& file);
+
+} // namespace palq
