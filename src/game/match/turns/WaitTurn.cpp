@@ -1,0 +1,61 @@
+#include "game/match/turns/WaitTurn.hpp"
+
+#include "game/match/board/GravityDisplayer.hpp"
+#include "game/match/rules/MatchModel.hpp"
+#include "game/match/tutorial/TutorialViewModel.hpp"
+
+namespace palq {
+namespace {
+
+constexpr float kHintSeconds = 6;
+constexpr float kGravityShowSeconds = 8;
+
+bool IsTutorialPlaying() {
+    return TutorialViewModel::Instance && TutorialViewModel::Instance->IsPlayingTutorial;
+}
+
+} // namespace
+
+void WaitTurn::Step_Init() {
+    BaseTurn::Step_Init();
+    focuscheck = true;
+}
+
+void WaitTurn::Step_Play() {
+    if (MatchMgr->ShufflingCheck()) {
+        MatchMgr->SetStep(StepType::Shuffling);
+    }
+    if (std::exchange(focuscheck, false)) {
+        MatchMgr->FocusShow();
+        ShowGravity();
+    } else {
+        GravityShowTime = 0;
+    }
+    hinttime = 0;
+}
+
+void WaitTurn::Step_Process() {
+    if (!MatchMgr->m_IsFocus) {
+        hinttime += Time::Delta();
+        if (hinttime > kHintSeconds) {
+            hinttime = 0;
+            if (!IsTutorialPlaying()) {
+                MatchMgr->HintOffer();
+            }
+        }
+    }
+
+    GravityShowTime += Time::Delta();
+    if (GravityShowTime > kGravityShowSeconds && !*GravityDisplayer::useDefaultGravity) {
+        GravityShowTime = 0;
+        ShowGravity();
+    }
+}
+
+void WaitTurn::ShowGravity() {
+    if (!IsTutorialPlaying()) {
+        MatchMgr->ShowGravity();
+    }
+}
+
+} // namespace palq
