@@ -52,10 +52,8 @@ protected:
     }
 
     void ExpectBannerAndFullScreenAds() {
-        int lobbyRefreshes = 0;
-        int closedInterstitials = 0;
-        Ads().RefreshRewardButtons = Unowned{[&] { ++lobbyRefreshes; }};
-        Ads().CountClosedInterstitial = Unowned{[&] { ++closedInterstitials; }};
+        Ads().RefreshRewardButtons = Unowned{[this] { ++lobbyRefreshes; }};
+        Ads().CountClosedInterstitial = Unowned{[this] { ++closedInterstitials; }};
 
         Ads().Load(Banner, Note("loaded"));
         Step();
@@ -94,6 +92,8 @@ protected:
     }
 
     Heard heard;
+    int lobbyRefreshes = 0;
+    int closedInterstitials = 0;
 };
 
 TEST_F(AdAdaptersTest, AdMobShowsAllFourFormats) {
