@@ -36,6 +36,8 @@ struct MatchParts {
     MatchModel& match;
     /// The cameras, the background and the board: inactive until the match screen opens.
     SceneObject& view;
+    /// Has the image behind the board as its child.
+    SceneObject& background;
 };
 
 /// The controller, the goals, the factories, the abilities and the effects, and the board with what lies behind it.
