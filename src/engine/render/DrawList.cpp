@@ -107,7 +107,8 @@ void DrawList::Clear() {
 }
 
 Vertex DrawList::ToScreen(const Vertex& corner) const {
-    return {pen.worldToScreen * (pen.localToWorld * Vec4(corner.position, 1)), corner.uv, corner.color * pen.tint};
+    const Color color = pen.recoloring ? (*pen.recoloring)(corner.position, corner.color) : corner.color;
+    return {pen.worldToScreen * (pen.localToWorld * Vec4(corner.position, 1)), corner.uv, color * pen.tint};
 }
 
 void DrawList::AddCorners(const Picture* picture, const std::array<Vertex, 4>& corners) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -34,6 +35,9 @@ enum class Masking {
 /// needs no window. In all that follows, an empty sprite stands for plain colour.
 class DrawList {
 public:
+    /// Gives a vertex another colour, by its place in its object's space.
+    using Recoloring = std::function<Color(Vec2 position, Color color)>;
+
     /// Turns what is added into screen coordinates and colours. A renderer finds it set up for its own object, and
     /// may change it freely.
     struct Pen {
@@ -46,6 +50,7 @@ public:
         Masking masking = Masking::None;
         /// In screen coordinates.
         std::span<const Rect> masks;
+        const Recoloring* recoloring = nullptr;
     };
 
     struct ScreenVertex {

@@ -38,6 +38,7 @@ void Widget::Emit(DrawList& list) {
     const Panel::Influence panels = Panel::On(Object());
     DrawList::Pen& pen = list.CurrentPen();
     pen.tint = pen.tint * panels.tint;
+    pen.recoloring = Recoloring ? &Recoloring : nullptr;
     if (pen.tint.a <= 0) {
         return;
     }

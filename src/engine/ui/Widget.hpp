@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/input/Pickable.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -17,6 +19,8 @@ public:
     int Depth = 0;
     /// Stops the pointer. It also does so without this, when its own object has a PointerHandler.
     bool Solid = false;
+    /// Gives each vertex another colour, by its place in the object's space, before Color tints it.
+    std::function<palq::Color(Vec2, palq::Color)> Recoloring;
 
     Rect LocalBounds() const { return {-Size * Pivot, Size * (1.0f - Pivot)}; }
     Rect WorldBounds() const { return ToWorld(Object(), LocalBounds()); }
