@@ -143,7 +143,6 @@ private:
     Routine ResetStageContainers();
     ScrollLevelContainer& GetCachedComponent(SceneObject& row);
     void ScrollInitialize();
-    float ClampScroll(float position) const;
     bool IsCurrentStageFarFromView() const;
 
     float screenHeight = 0;
