@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -118,9 +119,23 @@ private:
     struct LineBlast;
     struct WideBlast;
     struct Flight;
+    /// The cells of the swapped pieces, noted before those pieces go back to the pool.
+    struct SwappedCells {
+        Ref<Board> own;
+        Ref<Board> partner;
+        Ref<Board> centre;
+    };
     using Projectiles = std::vector<Ref<FXProjectile>>;
 
     static constexpr float kShotSecondsPerCell = 0.08f;
+    /// The `brustTime` that asks for the above.
+    static constexpr float kUsualPace = -1;
+    static constexpr float kLightShake = 0.05f;
+    static constexpr float kBombAlpha = 90;
+    /// One brightening, or darkening, of a piece that is about to go off.
+    static constexpr float kFlashSeconds = 0.14f;
+    /// From any cell, this ring reaches the farthest corner.
+    static constexpr int kLastRing = 8;
 
     void OnCreate() override;
     void OnStart() override;
@@ -128,12 +143,15 @@ private:
     Routine Shoot(Boards cells, bool jam, ItemType type, float firstPause, float laterPause);
     Projectiles AimProjectiles(const Board& board, std::span<const SQR_DIR> headings, float scale) const;
     static void Launch(const Projectiles& projectiles, ColorType color);
-    /// Bursts the cells at once, and then spreads jam over them if `source` has any.
+    /// Bursts the cells at once, and spreads jam over them if `source` has any.
     static void BurstRing(const Boards& ring, const Board& source, ItemType type);
-    /// The cell of the swapped piece that is not in `board`.
-    static Ref<Board> PartnerOf(const Board& board);
+    /// As seen from `board`, which is one of the two.
+    static SwappedCells CellsOfSwap(const Board& board);
     static void RemoveSwappedPieces();
+    void Rumble(std::string_view sound, float power);
 
+    void AppendWhere(Boards& list, const std::function<bool(const Board&)>& test) const;
+    void AppendCountdownBoards(ItemType kind, int maxBombCount, Boards& list) const;
     void AppendPriorityGoalBoards(bool isJam, Boards& list) const;
     void AppendOtherGoalBoards(Boards& list) const;
     void AppendFoodPathBoards(Boards& list) const;
@@ -144,24 +162,27 @@ private:
     Routine Co_Ability_Cross(Ref<Board> board, ColorType color);
     Routine FireLines(Ref<Board> board, ColorType color, LineBlast blast);
     Routine Co_Ability_Bomb(Ref<Board> board, Ref<Item> item, int range, Callback<> complete);
+    Routine BlastRings(Ref<Board> board, int range);
     Routine Co_Ability_BonusCross(Ref<Board> board);
     Routine Co_Ability_BonusBomb(Ref<Board> board, int range);
-    void Rumble();
 
     Routine Co_Ability_Butterfly(Ref<Board> bd, ColorType color, ItemType combine);
     void Fly(const Flight& flight);
     void Arrive(const Flight& flight);
-    void CarryLine(ItemType line);
+    void Carry(ItemType special);
 
     Routine BurstColor(Ref<Board> board, Ref<Item> item, ColorType color, Callback<> complete);
     Routine Co_Ability_RainBowColorBrustA(Ref<Board> board, Ref<Item> item, ColorType color, Callback<> complete);
     Routine Co_Ability_RainBowColorBrustB(Ref<Board> board, Ref<Item> item, ColorType color, Callback<> complete);
+    /// Has the pieces of that colour burst after `delay`, and answers with them.
+    std::vector<Ref<Item>> DoomColor(ColorType color, float delay, const Board& source, float jamDelay) const;
     Routine Co_Ability_RainBowChangeItem(Ref<Board> board, ItemType type);
+    Ref<Item> Convert(Board& cell, ItemType type, bool jam) const;
     Routine Co_Ability_RainbowRainbowA(Ref<Board> board, Callback<> complete);
     Routine Co_Ability_RainbowRainbowB(Ref<Board> board, Callback<> complete);
     Routine FireAtEverything(Ref<Board> board, Callback<> complete, bool lasers);
-    /// Takes the swapped pieces away, bursts all the rest ring by ring, and ends the special effect.
-    Routine SweepBoard(Ref<Board> board, Callback<> complete);
+    /// Takes the pair away, bursts all the rest ring by ring, and ends the special effect.
+    Routine SweepBoard(SwappedCells cells, Callback<> complete);
 
     Routine Co_Ability_LineLine();
     Routine Co_Ability_CrossLine();

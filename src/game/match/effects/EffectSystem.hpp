@@ -128,6 +128,8 @@ public:
     FXProjectile& GetLineEffect();
     /// Pulses over the sprite for `time` seconds, taking `brightnessDuration` each way.
     void SignEffect(Ref<SpriteRenderer> spr, float brightness, float brightnessDuration, float time);
+    /// Rattles a piece that is about to burst.
+    static void Quiver(SceneObject& piece, float seconds);
 
     // Missiles and lasers, from `parent` (EffectShots.cpp). The caller starts and owns the routines.
 

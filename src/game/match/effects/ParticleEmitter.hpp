@@ -11,7 +11,7 @@ namespace palq {
 class ParticleEmitter : public BaseRestore {
 public:
     // Set by the template.
-    /// Those that take a play's frames or tint; empty entries are skipped. Systems under them play along as they are.
+    /// Those that take a play's frames or tint, and decide its length. Empty entries are skipped.
     std::vector<Ref<ParticleSystem>> m_ListParticle;
     /// The systems share one sheet, of which each play chooses a group of frames.
     bool m_One_MatSystem = true;
