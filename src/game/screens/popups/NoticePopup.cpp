@@ -1,0 +1,34 @@
+#include "game/screens/popups/NoticePopup.hpp"
+
+#include "game/core/tables/TableDatabaseSystem.hpp"
+#include "game/screens/popups/PopupControllers.hpp"
+#include "game/screens/popups/PopupViewModel.hpp"
+
+namespace palq {
+
+void NoticePopup::notice_setting(std::string notice, Callback<> action) {
+    notice_txt->Text = std::move(notice);
+    button_action = std::move(action);
+}
+
+void NoticePopup::Init() {
+    constexpr int kTextTitle = 190;
+    title_txt->Text = LocalizedText(kTextTitle);
+}
+
+void NoticePopup::ButtonClick() {
+    Object().Get<ParentPopupController>()->OnClose.Add(button_action);
+    ExitClick();
+}
+
+void NoticePopup::ExitClick() {
+    Object().Get<ParentPopupController>()->ComeBackGame();
+}
+
+void ShowNotice(int textIndex) {
+    PopupViewModel& popups = PopupViewModel::INSTANCE();
+    popups.Popup<NoticePopup>(PopupSlot::kNotice)->notice_setting(LocalizedText(textIndex));
+    popups.Open(PopupSlot::kNotice);
+}
+
+} // namespace palq
