@@ -1,6 +1,9 @@
 #include "scenes/shell/GameScene.hpp"
 
 #include "game/screens/popups/PopupViewModel.hpp"
+#include "scenes/lobby/LobbyScene.hpp"
+#include "scenes/map/MapScene.hpp"
+#include "scenes/popups/NoticeScene.hpp"
 #include "scenes/shell/BackKey.hpp"
 #include "scenes/shell/ShellParts.hpp"
 #include "scenes/theme/Theme.hpp"
@@ -22,10 +25,13 @@ void BuildGameScene(SceneObject& root) {
     SceneObject& models = root.AddChild("Models");
     SceneObject& wiring = root.AddChild("Wiring");
     SceneObject& stage = theme::AddStage(root, "Screens", kScreensCameraDepth).root;
-    const GameScene scene{root,  stage, wiring, AddGameModel(models, stage), AddPopupManager(models, stage),
-                          wiring.Add<BackKey>()};
+    const GameScene scene{
+        root, stage, wiring, AddGameModel(models, stage), AddPopupManager(models, stage), wiring.Add<BackKey>()};
 
     BuildShell(scene);
+    BuildWorldMap(scene);
+    BuildLobby(scene);
+    BuildNotices(scene);
     BuildTitleScreen(scene);
     BuildLoadingOverlay(scene);
 }

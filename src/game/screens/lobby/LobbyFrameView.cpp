@@ -5,6 +5,7 @@
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/ParticleSystem.hpp"
 #include "engine/ui/Control.hpp"
+#include "engine/ui/Panel.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/GameSettings.hpp"
 #include "game/core/settings/OSSettings.hpp"
@@ -188,9 +189,7 @@ void LobbyFrameView::ToggleAdsFreeButton(bool enable) const {
     Animator& animator = *AdsFree->GetInChildren<Animator>(IncludeInactive::Yes);
     animator.SetEnabled(enable);
     AdsFree->GetInChildren<ui::Control>(IncludeInactive::Yes)->SetInteractable(enable);
-    for (const Ref<ui::Widget>& widget : AdsFree->GetAllInChildren<ui::Widget>(IncludeInactive::Yes)) {
-        widget->Color.a = enable ? 1 : kDimmed;
-    }
+    AdsFree->Get<ui::Panel>()->Color.a = enable ? 1 : kDimmed;
     if (!enable) {
         animator.Object().SetLocalScale(1);
     }

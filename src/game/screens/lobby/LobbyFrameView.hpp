@@ -82,6 +82,7 @@ public:
     Ref<SceneObject> Share_icon;
     /// The button that leads back to the current stage.
     Ref<SceneObject> MyPosition;
+    /// Carries a panel, which dims it.
     Ref<SceneObject> AdsFree;
     Ref<SceneObject> QuickStart;
     Ref<ui::Label> QuickStartLevelText;

@@ -107,7 +107,8 @@ bool LobbyViewModel::IsImpressionReview() const {
     const std::int64_t now = ReviewPopup::Now();
     const std::int64_t last = PlayerPrefsModel::GetLong("ReviewImpressionTime", now);
     const int days = IsRemindingReview() ? condition.DaysReminding : condition.DaysUntilRequest;
-    const int lastStars = MatchModel::Instance ? MatchModel::Instance->StarCount : 0;
+    const MatchModel* match = MatchModel::Instance.Get();
+    const int lastStars = match ? match->StarCount : 0;
     return lastStars >= condition.MinimalLastGetStarCountUntilRequest && now - days * kSecondsPerDay >= last &&
            CurrentLevel->Value() >= condition.MinimalLevelUntilRequest;
 }
