@@ -65,7 +65,7 @@ Template Crumbs(std::string name, Composer accents) {
                     std::ranges::copy(Sprays::FramesOf(std::string("crumb-") + color), std::back_inserter(sheet));
                 }
                 AddAccents(object, accents);
-                ParticleEmitter& emitter = AddEmitter(object, [&](Sprays& add) { add.Debris(sheet, 7, 0.3f); });
+                ParticleEmitter& emitter = AddEmitter(object, [&](Sprays& add) { add.Debris(sheet, 7, 0.34f); });
                 emitter.m_One_MatSystem = true;
                 emitter.m_ImageTotalCnt = static_cast<int>(sheet.size());
                 emitter.m_ImageBundleCnt = emitter.m_ImageTotalCnt / kColorCount;
@@ -75,8 +75,8 @@ Template Crumbs(std::string name, Composer accents) {
 }
 
 void Pop(Sprays& add) {
-    add.Flash("fx-glow", 1.1f, 0.2f, kCream.WithAlpha(0.8f));
-    add.Wave("fx-ring", 1.05f, 0.3f, kCream);
+    add.Wave("fx-ring", 1.15f, 0.26f, kCream).Blend = Blend::Additive;
+    add.Flash("fx-flare", 0.95f, 0.16f);
 }
 
 void Dust(Sprays& add, Color color) {
@@ -165,11 +165,16 @@ void SetPieceEffects(EffectSystem& fx) {
     });
     fx.PF_ButterflyEffect = Emitter("ButterflyEffect", [](Sprays& add) {
         constexpr float kLongestFlight = 1.5f;
+        constexpr Vec3 kBehindTheButterfly{0, 0, 0.1f};
+        // The halo picks the butterfly out from the pieces that it flies over.
+        add.Flash("fx-glow", 1.7f, kLongestFlight, kCream).ColorOverLife = {{0.8f, kCream}, {1, Color::Clear()}};
         for (ParticleSystem* trail :
-             {&add.Trail("fx-dot", 50, 0.3f, {kPink, kSky}), &add.Trail("fx-sparkle", 35, 0.3f, {kGold, kCream})}) {
+             {&add.Trail("fx-dot", 50, 0.3f, {kPink, kSky}), &add.Trail("fx-sparkle", 35, 0.34f, {kGold, kCream})}) {
             trail->Looping = false;
             trail->Duration = kLongestFlight;
-            trail->Object().SetLocalPosition({0, 0, 0.1f});
+        }
+        for (const Ref<ParticleSystem>& system : add.Made()) {
+            system->Object().SetLocalPosition(kBehindTheButterfly);
         }
     });
 }
@@ -208,10 +213,7 @@ void SetLayerEffects(EffectSystem& fx) {
 }
 
 void SetBlasts(EffectSystem& fx) {
-    fx.PF_LineBombEffect = Emitter("LineBombEffect", [](Sprays& add) {
-        add.Flash("fx-glow", 1.6f, 0.35f);
-        add.Flash("fx-flare", 1.1f, 0.22f);
-    });
+    fx.PF_LineBombEffect = Emitter("LineBombEffect", [](Sprays& add) { add.Flash("fx-glow", 1.7f, 0.35f); });
     // The tint is faint, so several lights add up to it.
     fx.PF_BombEffect = Emitter(
         "BombEffect",
@@ -221,7 +223,7 @@ void SetBlasts(EffectSystem& fx) {
         },
         [](Sprays& add) { Blast(add, 1.1f); });
     fx.PF_BombBigEffect = Emitter("BombBigEffect", [](Sprays& add) {
-        add.Flash("fx-rays", 7, 0.6f, kGold).Spin = 60;
+        add.Flash("fx-rays", 7, 0.36f, kGold).Spin = 60;
         add.Smoke(18, 1.2f, 1.8f, {kCream, kPink});
         Blast(add, 1.9f);
         add.Sparks("fx-star", 20, 0.42f, 2.8f, {kGold, kCream});
@@ -252,14 +254,14 @@ void SetBlasts(EffectSystem& fx) {
     });
     fx.PF_ItemCombineEffect = Emitter("ItemCombineEffect", [](Sprays& add) {
         // Light gathers in the bomb for as long as its fuse burns.
-        ParticleSystem& rays = add.Flash("fx-rays", 3.4f, 0.95f, kGold);
+        ParticleSystem& rays = add.Flash("fx-rays", 4.2f, 0.95f, kGold.WithAlpha(0.55f));
         rays.Spin = 200;
         rays.SizeOverLife = {{0, 0.3f}, {1, 1, Ease::OutQuad}};
         rays.ColorOverLife = {{0.85f, Color::White()}, {1, Color::White().WithAlpha(0)}};
         ParticleSystem& rings = add.Wave("fx-ring", 2.8f, 0.35f, kCream);
         rings.Duration = 0.6f;
         rings.Bursts = {{0, 1}, {0.28f, 1}, {0.55f, 1}};
-        rings.SizeOverLife = {{0, 1}, {1, 0.3f, Ease::InQuad}};
+        rings.SizeOverLife = {{0, 1}, {1, 0.42f, Ease::InQuad}};
         rings.ColorOverLife = {{0, Color::White().WithAlpha(0)}, {0.5f, Color::White()}};
     });
 }
@@ -276,14 +278,15 @@ void LineProjectile(SceneObject& object) {
         system.TrailSprite = Sprite("fx-beam");
     };
     auto& colored = object.Add<ParticleSystem>();
-    Sprays::Hold(colored, "fx-glow", 1);
+    Sprays::Hold(colored, "fx-glow", 1.2f);
+    colored.Blend = Blend::Additive;
     colored.SortingOrder = kFlyingOrder - 1;
     ribbon(colored, 0.5f);
 
     Sprays add(object);
-    ribbon(add.Steady("fx-glow", 0.42f), 0.45f);
-    add.Trail("fx-sparkle", 70, 0.28f, {Color::White(), kCream});
-    ParticleSystem& head = add.Steady("fx-comet", 0.62f);
+    ribbon(add.Steady("fx-glow", 0.32f), 0.45f);
+    add.Trail("fx-sparkle", 70, 0.2f, {Color::White(), kCream});
+    ParticleSystem& head = add.Steady("fx-comet", 0.48f);
     head.Stretched = true;
     head.LengthScale = 2.6f;
     head.StretchPivot = 0.8f;
@@ -318,7 +321,7 @@ void Laser(SceneObject& object) {
     PlayAllOnEnable(beams);
 
     Sprays tip(*laser.hit_effect);
-    tip.Steady("fx-flare", 0.75f).Spin = 300;
+    tip.Steady("fx-flare", 0.6f, kCream).Spin = 300;
     tip.Trail("fx-sparkle", 14, 0.26f, {kGold, kCream});
     PlayAllOnEnable(tip);
 }
