@@ -2,6 +2,9 @@
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Label.hpp"
 #include "game/flow/GameModel.hpp"
+#include "game/screens/map/GoldBoxItem.hpp"
+#include "game/screens/map/ScrollStageItem.hpp"
+#include "game/screens/map/WorldMapViewModel.hpp"
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "playtest/TestApp.hpp"
 #include "scenes/shell/ShellAssets.hpp"
@@ -40,6 +43,21 @@ void AddPlayer(Json& state, const GameModel& game) {
     state["touch"] = game.m_isTouch;
 }
 
+void AddMap(Json& state, const WorldMapViewModel& map) {
+    state["episode"] = map.currentSelectedEpisode;
+    state["selectLevel"] = map.SelectLevel->Value();
+    for (const Ref<ScrollStageItem>& button : map.TotalStageList) {
+        if (button->StageBG->IsVisible()) {
+            Json stage;
+            stage["look"] = button->StageBG->SpriteName();
+            stage["stars"] = button->acquiredStar();
+            stage["marked"] = static_cast<bool>(button->BGRoot->Find("StageMarker"));
+            stage["goldBox"] = static_cast<bool>(button->Object().GetInChildren<GoldBoxItem>());
+            state["stages"][button->stageNumberLabel->Text] = stage;
+        }
+    }
+}
+
 } // namespace
 
 Json TestApp::State() const {
@@ -51,6 +69,7 @@ Json TestApp::State() const {
     state["quit"] = HasQuit();
     if (GameModel::Instance) {
         AddPlayer(state, *GameModel::Instance);
+        AddMap(state, *WorldMapViewModel::Instance());
     }
     return state;
 }

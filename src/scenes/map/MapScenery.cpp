@@ -124,6 +124,9 @@ Landmarks& AddScenery(ui::ScrollView& view) {
     };
     const float end = HeightOf(MapPlan::kRows - 1) - kEndOffset;
     const float bottom = end - kEndSize.y / 2 - kCloudBank.y;
+    // A mirror image carries the sky on, for when the map is pulled beyond its start.
+    add("start", kEndOffset + kEndSize.y - 2, kEndSize);
+    landmarks.Parts.back().image->Object().SetLocalScale({1, -1, 1});
     add("start", kEndOffset, kEndSize);
     add("end", end, kEndSize);
     for (int row = kRiverRow; row < MapPlan::kRows; row += kRowsPerRound) {

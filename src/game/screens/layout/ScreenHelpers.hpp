@@ -6,7 +6,6 @@
 #include "engine/scene/Component.hpp"
 #include "engine/ui/Grid.hpp"
 #include "engine/ui/TextList.hpp"
-#include "engine/ui/Widget.hpp"
 
 /// Small components that arrange the widgets of a screen.
 namespace palq {
@@ -43,16 +42,6 @@ private:
     void OnDisable() override;
     Routine Reveal();
     void HideAll() const;
-};
-
-/// Puts two widgets against the top and the bottom of the board's rows, to cover what lies beyond them.
-class UIBlock : public Component {
-public:
-    Ref<ui::Widget> Top_spr;
-    Ref<ui::Widget> Bottom_spr;
-
-private:
-    void OnEnable() override;
 };
 
 /// Hands the text that was written on a label to the text list on its object.
