@@ -43,6 +43,8 @@ public:
     static constexpr int kPowerItems = static_cast<int>(PowerItemType::Max);
     /// Lies over the HUD's widgets, and under those of the selected power item.
     static constexpr int kBlockerDepth = 1000;
+    /// The place of its words in the AnimationText of PF_TextShuffling.
+    static constexpr int kShufflingText = 6;
 
     using PowerItemObjects = std::array<Ref<SceneObject>, kPowerItems>;
 
@@ -106,6 +108,8 @@ public:
     std::vector<TutorialTarget> List_Tutorial_Target;
     Ref<SceneObject> BonusSkipButton;
     Ref<ui::Grid> MissionListGrid;
+    /// A row of goals that would be wider is scaled down to this.
+    float MissionListWidth = 440;
     Ref<ui::Button> OptionButton;
     std::vector<Ref<SceneObject>> DangerLevelObject;
     float speed = 4;
@@ -188,7 +192,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
 
     void Enter();
     void Exit();
@@ -197,6 +200,8 @@ private:
     void ShowLevelNumber() const;
     void LightStar(SceneObject& star);
     void PressPause() const;
+    void StopShows();
+    Routine CountDownToSkipButton();
 
     /// An instance from the pool, under the view.
     SceneObject& Take(const Template& source) const;
@@ -210,6 +215,7 @@ private:
     Ref<HunterTargetItem> PickHunterTarget() const;
 
     void ResetPowerItems();
+    void Deselect();
     void PressPowerItem(SceneObject& button, PowerItemType item);
     void OfferPowerItem(PowerItemType item) const;
     void NoteFirstUse(int index);
@@ -227,6 +233,7 @@ private:
     float showSkipButtonTime = 0.1f;
     float curSkipButtonTime = 0;
     bool isSkipButton = false;
+    RoutineHandle skipCountdown;
     Ref<SceneObject> raisedButton;
 };
 

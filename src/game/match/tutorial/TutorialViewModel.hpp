@@ -74,10 +74,19 @@ public:
     const TutorialInfoData& GetTutorialInfo(int stage, int page) const;
     static void SetBtnPostion(SceneObject& obj, int index);
 
-    /// While a page asks for a swap, whether these are its two cells; otherwise true.
-    bool AllowsSwap(glm::ivec2 from, glm::ivec2 to) const;
+    /// A page with a single target ends when that is tapped.
+    void TargetTapped();
+    /// Whether a point of the world lies in the hole over a target that is to be touched.
+    bool IsOpenAt(Vec2 worldPoint) const;
 
 private:
+    /// A target that has been moved towards the viewer.
+    struct Lifted {
+        Ref<SceneObject> object;
+        float restZ = 0;
+        float liftedZ = 0;
+    };
+
     void OnCreate() override;
 
     void Skip();
@@ -93,7 +102,9 @@ private:
     /// False when a cell that is to be touched holds no piece.
     bool UncoverCells(const TutorialInfoData& page);
     void UncoverPins(const TutorialInfoData& page);
-    void AddMask(const Rect& hole, bool touch);
+    void AddMask(const Rect& hole);
+    void Lift(SceneObject& target, float distance);
+    void LowerTargets();
     void ShowFinger();
     void ShowButtons();
     void ShowSkipButton() const;
@@ -104,8 +115,11 @@ private:
     int currentPage = 0;
     std::optional<TutorialInfoData> currentPageData;
     std::vector<Ref<UIMask>> List_Mask;
-    /// In the space of Root.
+    /// The holes over the targets that are to be touched, in the space of Root.
+    std::vector<Rect> touchHoles;
+    /// What the finger points at, likewise.
     std::vector<Vec2> touchPoints;
+    std::vector<Lifted> lifted;
     std::string setName;
     Ref<MatchModel> MatchMgr;
     Tween Finger_Seq;

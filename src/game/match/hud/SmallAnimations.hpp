@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.hpp"
+
+namespace palq {
+
+/// Turns its object steadily about the view axis.
+class AnimationRotator : public Component {
+public:
+    /// Degrees a second.
+    float Speed = 1;
+
+private:
+    void OnFrame() override;
+};
+
+/// Rattles its object for a moment each time it is shown.
+class AnimationShake : public Component {
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    Routine Rattle(float power);
+
+    Vec3 obj_pos{};
+    float delta = 0;
+    RoutineHandle rattling;
+};
+
+/// Keeps the main camera's size in step with the screen's shape.
+class CameraAdjust : public Component {
+public:
+    float MinAspect = 0.5f;
+    float MinCameraSize = 5.6f;
+    /// How fast the size grows with the aspect ratio.
+    float Value = 1;
+    Ref<SceneObject> target;
+
+private:
+    void OnFrame() override;
+};
+
+} // namespace palq
