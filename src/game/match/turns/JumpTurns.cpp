@@ -42,7 +42,7 @@ void JumpTurn::Step_Init() {
     JumpCnt = 0;
 }
 
-void JumpTurn::Climb(ItemType kind) {
+void JumpTurn::Climb(ItemType kind, const Jump& jump, const Callback<Board&>& arrive) {
     // Where gravity runs up or leftward, the walk meets a creature again after its jump.
     std::vector<Ref<Item>> jumped;
     for (const Ref<Board>& board : MatchMgr->ListBoard) {
@@ -52,12 +52,12 @@ void JumpTurn::Climb(ItemType kind) {
         const Ref<Board> top_board = board->GetDropBoard();
         if (!top_board || board->m_IsWarpOutBoard) {
             if (!board->m_IsConveyerBeltBoard) {
-                Arrive(*board);
+                arrive(*board);
             }
         } else if (top_board->IsItemExist() && top_board->IsPanelItemDrop() && !top_board->Holds(kind) &&
                    std::ranges::find(jumped, board->m_Item) == jumped.end()) {
             jumped.push_back(board->m_Item);
-            Jump(*board, *top_board, Track(JumpCnt));
+            jump(*board, *top_board, Track(JumpCnt));
         }
     }
 }
@@ -84,12 +84,12 @@ void JumpTurn::ChangePlaces(Board& board, Board& top_board, float widenAtSeconds
 void BearJumpTurn::Step_Play() {
     JumpCnt = 0;
     if (!IsBearGoalMet()) {
-        Climb(ItemType::JellyBear);
+        Climb(ItemType::JellyBear, {this, &BearJumpTurn::JellyBearJump}, &TurnPlain);
         return;
     }
     for (const Ref<Board>& board : MatchMgr->ListBoard) {
         if (board->Holds(ItemType::JellyBear)) {
-            Arrive(*board);
+            TurnPlain(*board);
         }
     }
 }
@@ -100,18 +100,18 @@ void BearJumpTurn::Step_Process() {
     }
 }
 
-void BearJumpTurn::Arrive(Board& board) {
+void BearJumpTurn::TurnPlain(Board& board) {
     board.GenItem(ItemType::Normal, board.m_Item->m_Color);
 }
 
-void BearJumpTurn::Jump(Board& board, Board& top_board, const Callback<>& complete) {
+void BearJumpTurn::JellyBearJump(Board& board, Board& top_board, const Callback<>& complete) {
     constexpr float kWidenAtSeconds = 0.4f;
     ChangePlaces(board, top_board, kWidenAtSeconds, complete);
 }
 
 void HunterJumpTurn::Step_Play() {
     JumpCnt = 0;
-    Climb(ItemType::Hunter);
+    Climb(ItemType::Hunter, {this, &HunterJumpTurn::HunterJump}, {this, &HunterJumpTurn::Arrive});
 }
 
 void HunterJumpTurn::Step_Process() {
@@ -136,7 +136,7 @@ void HunterJumpTurn::Arrive(Board& board) {
     HunterGrabAnimation(board, {&board, leave});
 }
 
-void HunterJumpTurn::Jump(Board& board, Board& top_board, const Callback<>& complete) {
+void HunterJumpTurn::HunterJump(Board& board, Board& top_board, const Callback<>& complete) {
     constexpr float kWidenAtSeconds = 0.3f;
     const auto landed = [complete] {
         Log::Debug("HunterJumpStep::HunterJump: completed");

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "game/match/turns/BaseTurn.hpp"
 
 namespace palq {
 
 class Board;
-class Item;
 enum class ItemType;
 
 /// A step in which each creature of one kind climbs one cell against the gravity.
@@ -16,10 +13,11 @@ public:
     void Step_Init() override;
 
 protected:
-    void Climb(ItemType kind);
-    /// The creature in the cell can climb no further.
-    virtual void Arrive(Board& board) = 0;
-    virtual void Jump(Board& board, Board& top_board, const Callback<>& complete) = 0;
+    /// Given a creature's cell, the cell that it goes to, and what to call when it has landed.
+    using Jump = Callback<Board&, Board&, Callback<>>;
+
+    /// `arrive` is given the cell of each creature that can climb no further.
+    void Climb(ItemType kind, const Jump& jump, const Callback<Board&>& arrive);
     /// Exchanges the two cells' pieces. The jumper begins to widen again after `widenAtSeconds`.
     void ChangePlaces(Board& board, Board& top_board, float widenAtSeconds, const Callback<>& complete);
 
@@ -33,8 +31,8 @@ public:
     void Step_Process() override;
 
 private:
-    void Arrive(Board& board) override;
-    void Jump(Board& board, Board& top_board, const Callback<>& complete) override;
+    static void TurnPlain(Board& board);
+    void JellyBearJump(Board& board, Board& top_board, const Callback<>& complete);
 };
 
 /// Hunters climb, and leave a block or a piece behind at the top.
@@ -44,8 +42,8 @@ public:
     void Step_Process() override;
 
 private:
-    void Arrive(Board& board) override;
-    void Jump(Board& board, Board& top_board, const Callback<>& complete) override;
+    void Arrive(Board& board);
+    void HunterJump(Board& board, Board& top_board, const Callback<>& complete);
     void HunterGrabAnimation(Board& board, const Callback<>& complete);
 };
 
