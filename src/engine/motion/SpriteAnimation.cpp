@@ -18,6 +18,13 @@ void SpriteAnimation::ResetToBeginning() {
     }
 }
 
+void SpriteAnimation::SkipTo(int frame) {
+    time = FramesPerSecond > 0 ? frame / static_cast<double>(FramesPerSecond) : 0;
+    if (!Frames.empty()) {
+        ShowFrame(FramesGone() % Frames.size());
+    }
+}
+
 void SpriteAnimation::OnFrame() {
     const std::size_t before = FramesGone();
     const bool first = time == 0;

@@ -21,6 +21,8 @@ public:
     void Pause() { SetEnabled(false); }
     /// Shows the first frame.
     void ResetToBeginning();
+    /// Shows that frame, and goes on from there.
+    void SkipTo(int frame);
     bool IsPlaying() const { return IsEnabled(); }
 
 private:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/level/ItemType.hpp"
 #include "game/match/layers/Panel.hpp"
 
 namespace palq {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/motion/Ease.hpp"
 #include "game/core/level/ConveyerBeltInfo.hpp"
 #include "game/match/layers/Panel.hpp"
 
@@ -19,8 +18,9 @@ public:
     Ref<SpriteRenderer> m_Active_1_1;
     Ref<SpriteRenderer> m_Active_1_2;
     Ref<SpriteRenderer> m_Active_2_1;
-    /// At the two ends of a belt.
+    /// At the two ends of a belt: a spray across the cell, and the post under which the pieces pass.
     Ref<SceneObject> m_Particle;
+    Ref<SceneObject> m_Gate;
 
     ConveyerBeltInfo m_ConveyerBeltInfo;
     /// For a start cell, the end of its belt.

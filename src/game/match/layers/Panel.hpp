@@ -6,6 +6,7 @@
 #include "engine/input/PointerHandler.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/Component.hpp"
+#include "game/core/level/ItemType.hpp"
 #include "game/core/level/MissionType.hpp"
 #include "game/core/level/PanelType.hpp"
 
@@ -76,6 +77,8 @@ protected:
 
     void CountGoal(MissionType type, MissionKind kind);
     Vec3 CellPosition() const;
+    /// For the kinds whose defence names a colour, or asks for one of the level's at random.
+    static ColorType ColorOfDefence(int def);
 
 private:
     void OnPointerDown(const PointerEvent& event) override;

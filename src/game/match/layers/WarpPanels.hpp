@@ -5,6 +5,7 @@
 namespace palq {
 
 class ParticleSystem;
+class SpriteMask;
 
 /// Marks one end of a warp, in the colour of its pair.
 class WarpPanel : public Panel {
@@ -17,7 +18,7 @@ public:
     Ref<ParticleSystem> Cylinder;
     Ref<ParticleSystem> UpwardRings;
     /// Hides the pieces that pass through, while they are beyond the warp.
-    Ref<SceneObject> Mask;
+    Ref<SpriteMask> Mask;
 
     void Init(Board& board, PanelType type, int def, int val, const std::string& addInfo) override;
     void Brust(Ref<Board> /*arroundRoot*/, Completion Complete) override { Complete(true, this); }

@@ -6,11 +6,14 @@
 namespace palq {
 
 class ParticleSystem;
-class SpriteAnimation;
 
 /// Flies off to burst a cell that matters to the goals.
 class ButterFlyItem : public Item {
 public:
+    /// The bool parameter of its animator that starts the idle motion of each colour.
+    static constexpr std::array<std::string_view, kColorCount> kIdleParameters{"Red",  "Yellow", "Green",
+                                                                               "Blue", "Purple", "Orange"};
+
     /// The flight frames of the first butterfly that was created, which all the others share.
     static inline Static<std::vector<std::vector<Sprite>>> List_FlyFrameInfo;
 

@@ -6,8 +6,6 @@
 
 namespace palq {
 
-class SpriteAnimation;
-
 /// Takes another colour after every move.
 class ChameleonItem : public Counted<ChameleonItem, Item> {
 public:

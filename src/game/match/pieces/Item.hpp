@@ -18,6 +18,7 @@ class Board;
 class EffectSystem;
 class MatchFrameViewModel;
 class MatchModel;
+class Renderer;
 class SpriteRenderer;
 
 /// A piece's answer to a burst.
@@ -132,6 +133,8 @@ public:
 
     virtual void SetSprite(int index);
     void SetVisible(bool visible);
+    /// While it travels, holes, warps and the edge of the board hide it. At rest it may swell over them.
+    void SetTravelling(bool travelling);
     void SetColor(ColorType color);
     void SetColorRandom();
     void SetColorRandomOther();
@@ -181,6 +184,7 @@ private:
     /// Frames without a fall that the streak of side drops still survives.
     int permissibleFrame = 0;
     RoutineHandle streak;
+    std::vector<Ref<Renderer>> renderers;
 };
 
 } // namespace palq

@@ -6,8 +6,6 @@
 
 namespace palq {
 
-class SpriteAnimation;
-
 /// Climbs a cell with each move, and must be matched before it gets to the top.
 class JellyBearItem : public Counted<JellyBearItem, Item> {
 public:

@@ -6,7 +6,6 @@
 namespace palq {
 
 class ParticleSystem;
-class SpriteAnimation;
 
 /// Eats the pieces that it is matched with. Once it is full the player sends it to any cell, where it lands with a
 /// blast.
