@@ -52,7 +52,10 @@ bool Board::Refill() {
 
 bool Board::RefillFrom(Board& source) {
     // A source that this pass has come through lies downstream too: its piece would go round and round.
-    if (!source.isBeingRefilled && !CreatorSpawnItem(source) && source.IsNowItemDrop()) {
+    if (source.isBeingRefilled) {
+        return false;
+    }
+    if (!CreatorSpawnItem(source) && source.IsNowItemDrop()) {
         ItemDrop(source, false);
     }
     if (source.HasSeveralDropDirs()) {
