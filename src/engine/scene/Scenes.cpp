@@ -31,7 +31,7 @@ void Scenes::Register(std::string name, ObjectBuilder build) {
 }
 
 void Scenes::Load(std::string_view name, LoadMode mode) {
-    const int index = PerRun<Catalogue>().IndexOf(name);
+    const int index = IndexOf(name);
     if (index < 0) {
         throw std::out_of_range(fmt::format("No scene is named \"{}\"", name));
     }
@@ -48,6 +48,10 @@ void Scenes::Load(int index, LoadMode mode) {
 
 void Scenes::Unload(std::string_view name) {
     PerRun<SceneTree>().UnloadLater(std::string(name));
+}
+
+int Scenes::IndexOf(std::string_view name) {
+    return PerRun<Catalogue>().IndexOf(name);
 }
 
 int Scenes::Count() {

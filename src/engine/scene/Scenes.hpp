@@ -26,6 +26,8 @@ public:
     static void Unload(std::string_view name);
 
     static int Count();
+    /// -1 for a scene that is not known.
+    static int IndexOf(std::string_view name);
     static bool IsLoaded(std::string_view name);
     /// The scene last loaded as the only one: "" and -1 before the first.
     static std::string ActiveName();
