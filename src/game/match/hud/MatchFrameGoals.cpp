@@ -103,7 +103,8 @@ Tween Wobble(SceneObject& flyer, float degrees, float stepSeconds) {
 }
 
 Vec3 DustBoxOf(int steletype) {
-    constexpr float kCell = 0.126f * kHudUnit;
+    // In the units of the effect, which are those of the board.
+    constexpr float kCell = 0.126f * kHudUnit / kWorldPixelsPerUnit;
     constexpr std::array<Vec2, 5> kCells{{{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}}};
     return {kCells.at(steletype - ToInt(SteleType::Stele_2X1)) * kCell, 0};
 }
