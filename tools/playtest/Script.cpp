@@ -6,6 +6,7 @@
 #include "engine/core/Strings.hpp"
 #include "engine/render/Screen.hpp"
 #include "playtest/TestApp.hpp"
+#include "playtest/match/MatchCommands.hpp"
 
 namespace palq {
 namespace {
@@ -67,6 +68,7 @@ Script::Script(TestApp& played) : App(played) {
     AddInputCommands();
     AddWorldCommands();
     AddLookingCommands();
+    AddMatchCommands(*this);
 }
 
 void Script::RunFile(const std::filesystem::path& file) {

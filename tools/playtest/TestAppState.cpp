@@ -7,6 +7,7 @@
 #include "game/screens/map/WorldMapViewModel.hpp"
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "playtest/TestApp.hpp"
+#include "playtest/match/MatchPicture.hpp"
 #include "scenes/shell/ShellAssets.hpp"
 
 namespace palq {
@@ -71,6 +72,7 @@ Json TestApp::State() const {
         AddPlayer(state, *GameModel::Instance);
         AddMap(state, *WorldMapViewModel::Instance());
     }
+    AddMatchState(state);
     return state;
 }
 

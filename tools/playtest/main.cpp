@@ -7,6 +7,7 @@
 #include "playtest/Gallery.hpp"
 #include "playtest/Script.hpp"
 #include "playtest/TestApp.hpp"
+#include "playtest/match/MatchCommands.hpp"
 #include "playtest/sketch/Sketch.hpp"
 
 namespace palq {
@@ -40,6 +41,23 @@ void AddSketchCommand(CLI::App& program) {
     command->callback([file] { fmt::print("{}", ReadableText(ToJsonValue(LoadSketch(file->as<std::string>())))); });
 }
 
+void AddBotCommand(CLI::App& program, const TestAppOptions& options) {
+    const auto plan = std::make_shared<BotPlan>();
+    CLI::App* command = program.add_subcommand("bot", "Have the bot play levels, and print a JSON line for each");
+    command->add_option("--games", plan->games, "How often each level is played")->check(CLI::PositiveNumber);
+    CLI::App* levels = command->add_option_group("Levels")->require_option(1);
+    levels->add_option("--levels", plan->levels, "The numbers of levels, as A or A-B");
+    levels->add_option("--sketch", plan->sketches, "Files with sketches");
+    levels->add_option("--random", plan->randomBoards, "That many random boards, numbered from the seed");
+    command->callback([&options, plan] { RunBot(options, *plan); });
+}
+
+void AddBenchCommand(CLI::App& program, const TestAppOptions& options) {
+    program.add_subcommand("bench", "Measure the speed of matches")->callback([&options] {
+        fmt::print("{}\n", RunBench(options).Dump());
+    });
+}
+
 int Run(int argc, char** argv) {
     TestAppOptions options;
     std::map<std::string, LaunchMode> modes;
@@ -59,6 +77,8 @@ int Run(int argc, char** argv) {
     AddScriptCommand(program, options);
     AddGalleryCommand(program, options);
     AddSketchCommand(program);
+    AddBotCommand(program, options);
+    AddBenchCommand(program, options);
 
     try {
         program.parse(argc, argv);

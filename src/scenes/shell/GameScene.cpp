@@ -1,8 +1,10 @@
 #include "scenes/shell/GameScene.hpp"
 
 #include "game/screens/popups/PopupViewModel.hpp"
+#include "scenes/hud/HudScene.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
 #include "scenes/map/MapScene.hpp"
+#include "scenes/match/MatchScene.hpp"
 #include "scenes/popups/NoticeScene.hpp"
 #include "scenes/shell/BackKey.hpp"
 #include "scenes/shell/ShellParts.hpp"
@@ -29,6 +31,7 @@ void BuildGameScene(SceneObject& root) {
         root, stage, wiring, AddGameModel(models, stage), AddPopupManager(models, stage), wiring.Add<BackKey>()};
 
     BuildShell(scene);
+    BuildHud(scene, BuildMatchScene(scene));
     BuildWorldMap(scene);
     BuildLobby(scene);
     BuildNotices(scene);

@@ -30,6 +30,13 @@ struct EnumFlag {
     }
 };
 
+struct EnumUtil {
+    template <NamedEnum E>
+    static std::vector<E> GetValues() {
+        return EnumValues<E>();
+    }
+};
+
 /// Steps through an enumeration's members in ascending order, round and round.
 struct Extensions {
     /// The first member after the last, and after a value that is no member.

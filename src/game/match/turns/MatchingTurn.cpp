@@ -24,13 +24,16 @@ bool EndsAt(const Board& cell, const Board::List& run) {
     return (run.front()->Index() < cell.Index()) == (run.back()->Index() < cell.Index());
 }
 
-/// The cell of a match in which its special piece appears; empty when none of its pieces can burst.
+/// The cell of a match in which its special piece appears, if it gets one.
 Ref<Board> PlaceForSpecial(Board& examined, const Board::List& match) {
+    // Among foxes, which stay, the special piece would make the same match again, and so on without end.
+    if (std::ranges::count_if(match, &Board::IsItemBrust) <= 1) {
+        return nullptr;
+    }
     if (examined.IsItemBrust() && !examined.IsItemHaveNextItem()) {
         return examined;
     }
-    const auto found = std::ranges::find_if(match, &Board::IsItemBrust);
-    return found != match.end() ? *found : nullptr;
+    return *std::ranges::find_if(match, &Board::IsItemBrust);
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "playtest/match/Bot.hpp"
+
+#include <algorithm>
+
+#include "engine/input/Pointer.hpp"
+#include "game/match/rules/MatchModel.hpp"
+#include "game/match/tutorial/TutorialViewModel.hpp"
+#include "playtest/match/MatchPicture.hpp"
+
+namespace palq {
+
+namespace {
+
+bool IsAllowed(const BotMove& move) {
+    return MatchDriver::CanTouch(move.from) && MatchDriver::CanTouch(move.to) &&
+           TutorialViewModel::Instance->AllowsSwap(move.from, move.to);
+}
+
+} // namespace
+
+void Bot::PlayToEnd() {
+    constexpr int kMostTriesForOneMove = 100;
+    driver.Settle();
+    for (int tries = 0; !MatchDriver::IsOver(); ++tries) {
+        const int moves = MatchModel::Instance->LevelData->limit_Move;
+        PlayMove();
+        if (MatchModel::Instance->LevelData->limit_Move != moves) {
+            tries = 0;
+        } else if (tries > kMostTriesForOneMove) {
+            throw PlaytestFailure("The board takes no move\n" + DrawBoard());
+        }
+    }
+}
+
+void Bot::PlayMove() {
+    MoveJudge judge;
+    if (JumpFox(judge)) {
+        return;
+    }
+    if (const std::optional<BotMove> move = ChooseSwap(judge)) {
+        driver.Drag(move->from, move->to);
+    } else {
+        GetPastTutorial();
+    }
+    driver.Settle();
+}
+
+std::optional<BotMove> Bot::ChooseSwap(MoveJudge& judge) {
+    constexpr float kOverlooked = 0.15f;
+    constexpr float kMisjudged = 0.2f;
+    constexpr float kLastResort = -1000;
+    std::vector<BotMove> moves = judge.Swaps();
+    for (BotMove& move : moves) {
+        move.value *= random.Range(1 - kMisjudged, 1 + kMisjudged);
+        move.value += random.Range(0.0f, 1.0f) < kOverlooked ? kLastResort : 0;
+    }
+    std::ranges::sort(moves, std::greater(), &BotMove::value);
+    const auto best = std::ranges::find_if(
+        moves, IsAllowed);
+    return best == moves.end() ? std::nullopt : std::optional(*best);
+}
+
+bool Bot::JumpFox(const MoveJudge& judge) const {
+    const std::optional<BotMove> jump = judge.FoxJump();
+    if (!jump || !MatchDriver::CanTouch(jump->from)) {
+        return false;
+    }
+    driver.Tap(jump->from);
+    driver.Tap(jump->to);
+    driver.Settle();
+    return true;
+}
+
+/// A page that allows no swap waits for a tap.
+void Bot::GetPastTutorial() const {
+    constexpr float kLookSeconds = 0.3f;
+    driver.App.Wait(kLookSeconds);
+    for (const TapTarget& target : Pointer::TapTargets()) {
+        if (target.object->IsUnder(TutorialViewModel::Instance->Object())) {
+            driver.App.Tap(target.point);
+            return;
+        }
+    }
+}
+
+} // namespace palq
