@@ -98,6 +98,32 @@ TEST_F(Lobby, TheAdFreeOfferStopsAfterFourShowingsAcrossRuns) {
     }
 }
 
+TEST_F(Lobby, AsksForAReviewAfterThreeStarsAndRemindsAfterTwentyDays) {
+    StartAt(23);
+    MatchModel::Instance->StarCount = 3;
+    EXPECT_THAT(NoticesOnReturn(), IsEmpty());
+    Player().CurrentLevel = 24;
+    MatchModel::Instance->StarCount = 2;
+    EXPECT_THAT(NoticesOnReturn(), IsEmpty());
+    MatchModel::Instance->StarCount = 3;
+    ++Popups().AutoImpressionAdsClosedCount;
+    EXPECT_THAT(NoticesOnReturn(), IsEmpty());
+
+    ASSERT_THAT(NoticesOnReturn(), ElementsAre(PopupSlot::kReview));
+    app.Tap("Close");
+    app.Wait(1);
+    WallClock::Jump(TimeSpan::FromDays(19));
+    EXPECT_THAT(NoticesOnReturn(), IsEmpty());
+    WallClock::Jump(TimeSpan::FromDays(1));
+    ASSERT_THAT(NoticesOnReturn(), ElementsAre(PopupSlot::kReview));
+
+    app.Tap("Happy");
+    app.Wait(1);
+    EXPECT_EQ(Desktop::OpenedUrls().size(), 1U);
+    WallClock::Jump(TimeSpan::FromDays(30));
+    EXPECT_THAT(NoticesOnReturn(), IsEmpty());
+}
+
 TEST_F(Lobby, CountsARewardUpInStepsThatSuitItsSize) {
     for (const auto& [amount, step] : {std::pair{99, 20},
                                        {100, 50},
