@@ -11,9 +11,9 @@ namespace palq {
 
 namespace {
 
+/// The tutorial lets only the pieces that it points at be touched.
 bool IsAllowed(const BotMove& move) {
-    return MatchDriver::CanTouch(move.from) && MatchDriver::CanTouch(move.to) &&
-           TutorialViewModel::Instance->AllowsSwap(move.from, move.to);
+    return MatchDriver::CanTouch(move.from) && MatchDriver::CanTouch(move.to);
 }
 
 } // namespace
@@ -55,8 +55,7 @@ std::optional<BotMove> Bot::ChooseSwap(MoveJudge& judge) {
         move.value += random.Range(0.0f, 1.0f) < kOverlooked ? kLastResort : 0;
     }
     std::ranges::sort(moves, std::greater(), &BotMove::value);
-    const auto best = std::ranges::find_if(
-        moves, IsAllowed);
+    const auto best = std::ranges::find_if(moves, IsAllowed);
     return best == moves.end() ? std::nullopt : std::optional(*best);
 }
 
