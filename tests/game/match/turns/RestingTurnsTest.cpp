@@ -1,0 +1,88 @@
+#include "game/match/board/GravityDisplayer.hpp"
+#include "support/QuietMatchTest.hpp"
+
+namespace palq {
+namespace {
+
+class Waiting : public QuietMatchTest {
+protected:
+    static bool ShowsArrow(Cell cell) { return At(cell).m_GravityDisplayer->target->Color.a > 0; }
+};
+
+TEST_F(Waiting, AHintComesSixSecondsAfterTheLastMove) {
+    OpenQuiet("");
+    Wait(4);
+    PlayIdleMove();
+    Wait(5.9f);
+    EXPECT_FALSE(Match().m_HintOffer);
+    Wait(0.2f);
+    EXPECT_TRUE(Match().m_HintOffer);
+}
+
+TEST_F(Waiting, ArrowsRippleDownstreamEveryEightSecondsAndDieOutInALoop) {
+    OpenQuiet("gravity at 3,4\nv< v>\nboard at 0,1\nF");
+    Wait(0.2f);
+    EXPECT_TRUE(ShowsArrow({1, 1}));
+    EXPECT_FALSE(ShowsArrow({1, 3}));
+    EXPECT_FALSE(ShowsArrow({0, 1}));
+
+    Wait(4);
+    EXPECT_FALSE(ShowsArrow({3, 4}) || ShowsArrow({4, 4}));
+    Wait(4);
+    EXPECT_TRUE(ShowsArrow({1, 0}));
+}
+
+class Boosting : public QuietMatchTest, public Referable {
+protected:
+    void Boost(int moves, int lines, int bombs) {
+        Match().BoostItemStartEvent.Clear();
+        Match().BoostItemStartEvent.Add(
+            {this, [this](const std::string& name, int cell) { cells[name].push_back(cell); }});
+        Match().SetBoostItem(BoostItemType::MovePlus, moves);
+        Match().SetBoostItem(BoostItemType::LineCandy, lines);
+        Match().SetBoostItem(BoostItemType::BombDrop, bombs);
+        Match().TransitBoostTimeState();
+    }
+
+    std::map<std::string, std::vector<int>> cells;
+};
+
+TEST_F(Boosting, PlayBeginsAfterEveryBoosterHasHadItsBeat) {
+    struct Case {
+        int moves, lines, bombs, frames;
+    };
+    for (const auto [moves, lines, bombs, frames] : {Case{0, 0, 0, 6}, Case{2, 1, 1, 6 * (10 + 1 + 2) + 60}}) {
+        OpenQuiet("");
+        Boost(moves, lines, bombs);
+        app.Step(frames - 1);
+        EXPECT_TRUE(Match().GameTouchBlock->IsActive());
+        app.Step();
+        EXPECT_EQ(Match().MatchState, MatchState::Playing);
+        EXPECT_FALSE(Match().GameTouchBlock->IsActive());
+        EXPECT_EQ(std::ssize(cells["MovePlus"]), 5 * moves);
+    }
+}
+
+TEST_F(Boosting, BoostersLandOnDifferentPlainPiecesWhileThereAreAny) {
+    OpenQuiet("");
+    for (int index = 2; index < MatchDefines::CellCount; ++index) {
+        Match().ListBoard.at(index)->GenItem(ItemType::Rainbow, ColorType::None);
+    }
+    const LogReader log;
+    Boost(0, 3, 0);
+    Settle();
+
+    EXPECT_THAT(cells["LineCandy"], testing::UnorderedElementsAre(0, 1));
+    EXPECT_EQ(log.Count("Generate boost item target is none"), 1);
+}
+
+TEST_F(Boosting, AFailingListenerDoesNotHoldUpTheLevel) {
+    OpenQuiet("");
+    app.AllowError("exception: no booster today");
+    Boost(0, 0, 1);
+    Match().BoostItemStartEvent.Add([] { throw std::runtime_error("no booster today"); });
+    WaitForState(MatchState::Playing);
+}
+
+} // namespace
+} // namespace palq
