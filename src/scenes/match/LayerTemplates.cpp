@@ -173,10 +173,8 @@ void DressWarp(WarpPanel& warp, float inward) {
     }
     warp.Cylinder = AddSpray(warp.Object(), "Cylinder", "fx-dot", 6, 0.3f * inward);
 
-    ParticleSystem& rings = AddSpray(warp.Object(), "Rings", "fx-ring", 1, inward);
-    rings.ShapeScale = {};
-    rings.StartSize = 0.64f;
-    rings.Object().SetLocalScale({1, 0.25f, 1});
+    ParticleSystem& rings = AddSpray(warp.Object(), "Rings", "fx-ring", 3, 0.4f * inward);
+    rings.StartSize = {0.12f, 0.2f};
     warp.UpwardRings = rings;
 
     warp.Mask = warp.Object().Add<SpriteMask>();

@@ -55,7 +55,7 @@ constexpr std::array<LayerKind, 28> kLayerKinds{{
     {PanelType::Jam, Slot::Floor, kNoStrength, true},
     {PanelType::Wafer_floor, Slot::Floor, 1, true},
     {PanelType::Relic_Hide, Slot::Floor, 1, true},
-    {PanelType::FireWallBlock, Slot::Floor, 1, false},
+    {PanelType::FireWallBlock, Slot::Floor, 1, true},
     {PanelType::Fixed_Block, Slot::Under, kNoStrength, false},
     {PanelType::Bread_Block, Slot::Under, 1, false},
     {PanelType::IceCream_Creator, Slot::Under, kNoStrength, false},

@@ -206,7 +206,8 @@ void Board::WarpOutItemCreate(Board& top) {
     copy->CopyStateFrom(original);
     copy->m_ItemDrop.Copy(original.m_ItemDrop);
     copy->m_WarpPassCount = original.m_WarpPassCount + 1;
-    copy->Object().SetPosition(GetBoardPos() - GetWarpDropVector());
+    // Behind the board from the start, where the exit's mask hides it until it comes out.
+    copy->Object().SetPosition(GetBoardPos() + Vec3(-Vec2(GetWarpDropVector()), kWarpDepth));
 
     const auto landed = [this, copy] {
         Land();
