@@ -16,7 +16,7 @@ void AddHudBottom(SceneObject& bottom, MatchFrameViewModel& hud);
 void SetHudTemplates(MatchFrameViewModel& hud);
 Template ScoreTextTemplate();
 
-void BuildTutorial(const GameScene& scene);
+void BuildTutorial(const GameScene& scene, MatchFrameViewModel& hud);
 
 /// A label that takes its text from the table.
 ui::Label& AddTableLabel(SceneObject& parent, int text, const TextStyle& style, Vec2 at, Vec2 box);

@@ -174,7 +174,7 @@ void BuildHud(const GameScene& scene, const MatchParts& parts) {
     When(scene.wiring, PerRun<PlatformAssets>().OnBannerAdLoaded, &FitToBanner);
     When(scene.wiring, PerRun<MatchAssets>().OnStartStage, &FitToBanner);
     WireEscape(scene.backKey, hud);
-    BuildTutorial(scene);
+    BuildTutorial(scene, hud);
 }
 
 } // namespace palq

@@ -1,8 +1,8 @@
 #include "engine/motion/Animator.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
+#include "game/match/hud/MatchFrameViewModel.hpp"
 #include "game/match/layers/UIMask.hpp"
-#include "game/match/pieces/Item.hpp"
 #include "game/match/tutorial/TutorialView.hpp"
 #include "game/match/tutorial/TutorialViewModel.hpp"
 #include "scenes/hud/HudParts.hpp"
@@ -81,7 +81,7 @@ void AddTutorialPin(SceneObject& object, std::string name) {
     object.Add<TutorialTargetPin>().TargetPinName.Value = std::move(name);
 }
 
-void BuildTutorial(const GameScene& scene) {
+void BuildTutorial(const GameScene& scene, MatchFrameViewModel& hud) {
     SceneObject& screen = scene.AddScreen("Tutorial", PanelDepth::kTutorial);
     TutorialViewModel& tutorial = AddViewModel(screen);
     auto& view = screen.Add<TutorialView>();
@@ -98,7 +98,7 @@ void BuildTutorial(const GameScene& scene) {
     tutorial.Finger = AddFinger(root);
 
     When(scene.wiring, PerRun<HudAssets>().Menu, {&tutorial, &TutorialViewModel::TargetTapped});
-    Item::OnItemClick->Add({&tutorial, &TutorialViewModel::TargetTapped});
+    hud.OnCashItemUsed.Add({&tutorial, &TutorialViewModel::TargetTapped});
     for (const Ref<GameEvent>& over : {PerRun<MatchAssets>().OnEnd, PerRun<MatchAssets>().Hide}) {
         When(scene.wiring, over, {&tutorial, &TutorialViewModel::EndWithMatch});
     }

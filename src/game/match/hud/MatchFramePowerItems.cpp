@@ -171,6 +171,8 @@ void MatchFrameViewModel::CashItemUse(Ref<Board> board) {
     if (!IsItem(SelectPowerItemType) || (SelectPowerItemType == PowerItemType::Rainbow && !hasColor)) {
         return;
     }
+    // First, because whoever listens may lift the touch block that the use is about to need.
+    OnCashItemUsed();
     StartRoutine(C0_CashItemUse(board, SelectPowerItemType));
     CashItemUseApply();
 }

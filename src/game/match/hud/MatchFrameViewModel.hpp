@@ -115,6 +115,8 @@ public:
     float speed = 4;
     Vec2 BottomUIShowPosition{};
     Vec2 BottomUIHidePosition{};
+    /// The player has put a power item on a cell.
+    CallbackList<> OnCashItemUsed;
 
     Ref<palq::GameModel> GameModel;
     Ref<palq::MatchModel> MatchModel;

@@ -98,6 +98,7 @@ void TutorialViewModel::Tutorial_Set(const TutorialInfoData& page) {
         *Board::List_Seed = page.List_Seed;
     }
     MatchMgr->ToggleBlockTouch(true);
+    blocksBoard = true;
 }
 
 void TutorialViewModel::SlideTalkBoxIn(const TutorialInfoData& page) const {

@@ -98,12 +98,12 @@ Routine TutorialViewModel::Co_EndTutorialPage() {
     constexpr float kLeaveSeconds = 0.2f;
     constexpr int kPastAllPages = 99;
     MatchMgr = MatchModel::Instance;
-    MatchMgr->ToggleBlockTouch(false);
+    UnblockBoard();
     Tween::LocalMoveY(TalkBox, kBelowScreen, kDropSeconds).Ease(Ease::Linear);
     co_await Seconds(kLeaveSeconds);
 
     ResetTutorialElements(true);
-    while (MatchMgr->StepType != StepType::Wait && MatchMgr->StepType != StepType::Clear) {
+    while (!IsBoardAtRest() && MatchMgr->StepType != StepType::Clear) {
         co_await NextFrame();
     }
     if (MatchMgr->StepType == StepType::Clear) {
@@ -111,6 +111,11 @@ Routine TutorialViewModel::Co_EndTutorialPage() {
     }
     OnTutorialEndEvent->Raise();
     StartTutorialPage(totorialPages);
+}
+
+/// A swap and a power item both begin while the step is still Wait.
+bool TutorialViewModel::IsBoardAtRest() const {
+    return MatchMgr->StepType == StepType::Wait && !MatchMgr->IsSwitching() && !MatchMgr->GameTouchBlock->IsActive();
 }
 
 void TutorialViewModel::Skip() {
@@ -158,7 +163,14 @@ void TutorialViewModel::ResetTutorialElements(bool keepPages) {
     touchPoints.clear();
     LowerTargets();
     ButtonContainer->SetEnabled(true);
-    MatchMgr->ToggleBlockTouch(false);
+    UnblockBoard();
+}
+
+/// Only once for each page: by the time a page has gone, the block may be that of a power item.
+void TutorialViewModel::UnblockBoard() {
+    if (std::exchange(blocksBoard, false)) {
+        MatchMgr->ToggleBlockTouch(false);
+    }
 }
 
 } // namespace palq

@@ -92,7 +92,9 @@ private:
     void Skip();
     void Finish();
     Routine Co_EndTutorialPage();
+    bool IsBoardAtRest() const;
     void ResetTutorialElements(bool keepPages);
+    void UnblockBoard();
 
     // One page (TutorialPage.cpp)
 
@@ -125,6 +127,7 @@ private:
     Tween Finger_Seq;
     RoutineHandle endingPage;
     float originalCharPosY = 0;
+    bool blocksBoard = false;
 };
 
 } // namespace palq
