@@ -1,3 +1,5 @@
+#include "game/core/settings/TutorialSetting.hpp"
+#include "game/match/tutorial/TutorialViewModel.hpp"
 #include "playtest/match/Bot.hpp"
 #include "playtest/sketch/RandomSketch.hpp"
 #include "support/MatchTest.hpp"
@@ -27,6 +29,20 @@ TEST_F(BotTest, OfTwoMovesItValuesTheOneThatServesTheGoal) {
         ASSERT_EQ(moves.size(), 2U);
         EXPECT_GT(moves[0].value, 1.5f * moves[1].value);
     }
+}
+
+TEST_F(BotTest, ItReadsATutorialPageAndMakesTheMoveThatTheNextOneShows) {
+    OpenStill("moves 1\n goals Green 9\n board\n g g . g\n board at 0,8\n y y . y");
+    const std::vector<BoardInfo> yellowMove = {{.touch = true, .coordinate = {3, 8}},
+                                               {.touch = true, .coordinate = {2, 8}}};
+    TutorialViewModel& tutorial = *TutorialViewModel::Instance;
+    *tutorial.TutorialSetting->FindAll("A") = {{.m_Level = 1, .m_Page = 0},
+                                               {.m_Level = 1, .m_Page = 1, .List_MaskBoard = yellowMove},
+                                               {.m_Level = 1, .m_Page = 2}};
+    ASSERT_TRUE(tutorial.StartTutorial("A", 1, 0, 2));
+
+    Bot(app).PlayToEnd();
+    EXPECT_EQ(GoalLeft(MissionKind::Green), 9);
 }
 
 TEST_F(BotTest, ItNoticesABoardThatHasStopped) {

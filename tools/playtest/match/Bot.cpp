@@ -70,16 +70,18 @@ bool Bot::JumpFox(const MoveJudge& judge) const {
     return true;
 }
 
-/// A page that allows no swap waits for a tap.
+/// A page that allows no swap is turned; one that cannot be turned is skipped.
 void Bot::GetPastTutorial() const {
-    constexpr float kLookSeconds = 0.3f;
-    driver.App.Wait(kLookSeconds);
-    for (const TapTarget& target : Pointer::TapTargets()) {
-        if (target.object->IsUnder(TutorialViewModel::Instance->Object())) {
-            driver.App.Tap(target.point);
-            return;
-        }
+    constexpr float kPageTurnSeconds = 0.5f;
+    const std::vector<TapTarget> targets = Pointer::TapTargets();
+    auto target = std::ranges::find(targets, TutorialViewModel::Instance->Btn_Next, &TapTarget::object);
+    if (target == targets.end()) {
+        target = std::ranges::find(targets, TutorialViewModel::Instance->Btn_Skip, &TapTarget::object);
     }
+    if (target != targets.end()) {
+        driver.App.Tap(target->point);
+    }
+    driver.App.Wait(kPageTurnSeconds);
 }
 
 } // namespace palq

@@ -27,7 +27,9 @@
 #include "game/match/turns/StepType.hpp"
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "playtest/match/MatchPicture.hpp"
+#include "scenes/map/MapScene.hpp"
 #include "scenes/match/MatchScene.hpp"
+#include "scenes/shell/ShellAssets.hpp"
 
 namespace palq {
 namespace {
@@ -72,9 +74,23 @@ void ClosePopups() {
     }
 }
 
+/// Does what a tap on the level's stage does, so that the match ends as one from the map. A sketch stands in for the
+/// selected level.
+void EnterMatchFromMap(int number) {
+    const auto& shell = PerRun<ShellAssets>();
+    const Ref<IntegerVariable>& selected = PerRun<MapAssets>().SelectLevel;
+    if (number != MatchDriver::kSketchLevel) {
+        selected->SetValue(number);
+    }
+    if (shell.State->Value() == ToString(GameStates::World)) {
+        shell.StartMatch->Raise(selected);
+    }
+}
+
 [[noreturn]] void Fail(std::string_view what) {
     const MatchModel& match = *MatchModel::Instance;
-    throw PlaytestFailure(fmt::format("{} (state {}, step {})\n{}", what, match.MatchState, match.StepType, DrawBoard()));
+    throw PlaytestFailure(
+        fmt::format("{} (state {}, step {})\n{}", what, match.MatchState, match.StepType, DrawBoard()));
 }
 
 } // namespace
@@ -140,6 +156,7 @@ LevelData MatchDriver::LoadLevel(int number) const {
 
 void MatchDriver::Start(LevelData level, int number) const {
     App.WaitUntilLoaded();
+    EnterMatchFromMap(number);
     ClosePopups();
     PerRun<MatchAssets>().Show->Raise();
 
