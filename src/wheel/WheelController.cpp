@@ -159,7 +159,9 @@ void WheelController::TurnToSector(Callback<> next) {
         RestPointer();
         SetLamps(lampsFlashEnd);
     };
+    // The animator first moves in the next frame, and the disc must not get a step ahead of it.
     Turn(angleZ + outRotAngle + inRotAngle, mainRotTime)
+        .SetDelay(static_cast<float>(kFrameSeconds) / 2)
         .SetEase(mainRotEase)
         .AddCompleteCallBack({this, settle})
         .AddCompleteCallBack(std::move(next));
