@@ -25,13 +25,17 @@ void MakeGallery(const std::filesystem::path& folder, const std::string& languag
     if (!language.empty()) {
         const auto& codes = TableDatabaseSystem::LanguageKinds;
         if (std::ranges::find(codes, language) == codes.end()) {
-            throw PlaytestFailure(fmt::format("There is no language \"{}\"; there are {}", language, Join(codes, ", ")));
+            throw PlaytestFailure(
+                fmt::format("There is no language \"{}\"; there are {}", language, Join(codes, ", ")));
         }
         options.prepare = [language] { StoreLanguage(language); };
     }
 
     const std::set<std::filesystem::path> tours(std::filesystem::directory_iterator(Paths::Share() / "gallery"), {});
     for (const std::filesystem::path& tour : tours) {
+        if (tour.extension() != ".journey") {
+            continue;
+        }
         options.launch.mode = ModeOfScript(tour);
         TestApp app(options);
         Script script(app);

@@ -100,7 +100,7 @@ void BuildMoveWarning(SceneObject& object) {
                                                .Fade(ring, {{0, 1}, {kBeatSeconds, 0}})
                                                .Looping());
 
-    SceneObject& note = AddImage(object, "tag-pink", {343, -69}, {470, 68}).Object();
+    SceneObject& note = AddImage(object, "tag-pink", {348, -69}, {466, 68}).Object();
     AddTableLabel(note, kTextFewMoves, OnColor(Hue::Pink, 34), {0, 2}, {420, 50});
     object.Add<Animator>().AddState(
         "Show", Clip().Scale(note, {{0, 0}, {0.25f, 1, Ease::OutBack}, {kSeconds - 0.15f, 1}, {kSeconds, 0}}));
@@ -123,7 +123,7 @@ void BuildHammer(SceneObject& object) {
         Clip()
             .Position(hammer,
                       {{0, {}}, {0.3f, kRaised, Ease::OutQuad}, {0.45f, kRaised}, {0.55f, kLanded, Ease::InQuad}})
-            .Turn(hammer, {{0, 0}, {0.45f, -40}, {0.55f, 50, Ease::InQuad}, {0.7f, 30}})
+            .Turn(hammer, {{0, 30}, {0.45f, 0}, {0.55f, 115, Ease::InQuad}, {0.7f, 95}})
             .Scale(hammer, {{0, 0}, {0.2f, 1, Ease::OutBack}, {0.7f, 1}, {0.85f, 0, Ease::InQuad}}));
 }
 

@@ -12,11 +12,11 @@ constexpr int kTextLevel = 910001;
 constexpr int kTextMoves = 910002;
 constexpr int kTextGoals = 910003;
 
-constexpr float kRightColumn = 95;
-constexpr float kRightWidth = 500;
+constexpr float kRightColumn = 98;
+constexpr float kRightWidth = 494;
 
 void AddMovesCard(SceneObject& top, MatchFrameViewModel& hud) {
-    SceneObject& card = AddCard(top, {-248, -182}, {194, 228}).Object();
+    SceneObject& card = AddCard(top, {-250, -182}, {190, 228}).Object();
     AddTutorialPin(card, "Moves");
 
     SceneObject& tag = AddImage(card, "tag-pink", {0, 92}, {176, 56}).Object();
@@ -36,11 +36,11 @@ GoalItem& AddGoalEntry(SceneObject& row, const MatchFrameViewModel& hud) {
     SceneObject& object = AddGroup(row, "Goal");
     auto& entry = object.Add<GoalItem>();
     entry.SpriteSettings = hud.SpriteSettings;
-    entry.m_Sprite = AddIcon(object, "Dummy", {-32, 0}, 72);
+    entry.m_Sprite = AddIcon(object, "Dummy", {-30, 0}, 70);
     entry.m_Label = AddLabel(object, "", OnCream(46), kCountPlace, {60, 60});
     entry.m_Check = AddImage(object, "check-mark", kCountPlace).Object();
     if (!hud.m_ListGoalItem.empty()) {
-        AddImage(object, "white-square", {-74, 0}, {3, 52}).Color = Color::Hex(0xecd3a6);
+        AddImage(object, "white-square", {-78, 0}, {3, 52}).Color = Color::Hex(0xecd3a6);
     }
     return entry;
 }
@@ -53,8 +53,8 @@ void AddGoalsCard(SceneObject& top, MatchFrameViewModel& hud) {
     tag.SetLocalScale(0.8f);
     AddTableLabel(tag, kTextGoals, OnColor(Hue::Pink, 30), {0, 2}, {132, 40});
 
-    hud.MissionListGrid = AddGrid(card, "Row", {0, -2}, {148, 72});
-    hud.MissionListWidth = 452;
+    hud.MissionListGrid = AddGrid(card, "Row", {0, -2}, {156, 72});
+    hud.MissionListWidth = 456;
     for (int count = 0; count < kEntries; ++count) {
         hud.m_ListGoalItem.emplace_back(AddGoalEntry(hud.MissionListGrid->Object(), hud));
     }
@@ -75,9 +75,9 @@ void AddScoreCard(SceneObject& top, MatchFrameViewModel& hud) {
     constexpr float kLastStarInset = 18;
     SceneObject& card = AddCard(top, {kRightColumn, -251}, {kRightWidth, 90}).Object();
     AddTutorialPin(card, "Score");
-    hud.ScoreLabel = AddLabel(card, "", OnCream(32), {-168, 4}, {112, 44});
+    hud.ScoreLabel = AddLabel(card, "", OnCream(32), {-166, 4}, {112, 44});
 
-    const ui::ProgressBar& gauge = AddGauge(card, Hue::Green, {58, 4}, 328);
+    const ui::ProgressBar& gauge = AddGauge(card, Hue::Green, {56, 4}, 324);
     hud.ScoreGauge = gauge.Fill;
     hud.GaugeWidth = gauge.Fill->Size.x;
     // With the first mark at the empty end, the fill meets each mark just as its star is earned.

@@ -7,7 +7,6 @@
 #include "game/match/tutorial/TutorialViewModel.hpp"
 #include "scenes/hud/HudParts.hpp"
 #include "scenes/hud/HudScene.hpp"
-#include "scenes/match/MatchScene.hpp"
 #include "scenes/shell/GameScene.hpp"
 #include "scenes/shell/Wiring.hpp"
 
@@ -99,9 +98,6 @@ void BuildTutorial(const GameScene& scene, MatchFrameViewModel& hud) {
 
     When(scene.wiring, PerRun<HudAssets>().Menu, {&tutorial, &TutorialViewModel::TargetTapped});
     hud.OnCashItemUsed.Add({&tutorial, &TutorialViewModel::TargetTapped});
-    for (const Ref<GameEvent>& over : {PerRun<MatchAssets>().OnEnd, PerRun<MatchAssets>().Hide}) {
-        When(scene.wiring, over, {&tutorial, &TutorialViewModel::EndWithMatch});
-    }
 }
 
 } // namespace palq

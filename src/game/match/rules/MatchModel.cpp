@@ -215,6 +215,7 @@ void MatchModel::StartGame(palq::LevelData levelData) {
 
 /// Nothing that one match has set going may act after it, least of all on the board of the next.
 void MatchModel::StopMatchWork() {
+    TutorialViewModel::Instance->EndWithMatch();
     AbilitySystem::Instance->CancelAll();
     MatchFrameViewModel->StopAllRoutines();
     Halt(*MissionViewModel::Instance);
