@@ -1,0 +1,200 @@
+#include "game/screens/match/GameResultPopup.hpp"
+
+#include <algorithm>
+
+#include "engine/motion/ParticleSystem.hpp"
+#include "game/core/level/LevelData.hpp"
+#include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/core/settings/GameSettings.hpp"
+#include "game/flow/GameModel.hpp"
+#include "game/flow/MatchPrices.hpp"
+#include "game/match/rules/MatchModel.hpp"
+#include "game/platform/ads/AdSystem.hpp"
+#include "game/screens/map/WorldMapViewModel.hpp"
+#include "game/screens/match/GoldBoxPopup.hpp"
+#include "game/screens/popups/PopupViewModel.hpp"
+#include "messaging/Events.hpp"
+
+namespace palq {
+namespace {
+
+int PlayedLevel() {
+    return MatchModel::Instance->SelectLevel;
+}
+
+int StarsFor(int score, const LevelData& level) {
+    return 1 + (score >= level.scoreStar2 ? 1 : 0) + (score >= level.scoreStar3 ? 1 : 0);
+}
+
+void Pay(int gold) {
+    GameModel::Instance->SetGold(GameModel::Instance->Gold->Value() + gold);
+}
+
+} // namespace
+
+void GameResultPopup::Init() {
+    AdSystem::Instance->Hide(AdSystem::AdType::Banner);
+    shown = {.awaitsLeaving = true};
+    inputEnable = true;
+    ResetView();
+
+    RecordResult();
+    rewardachive();
+    NextStageSetting();
+
+    AdObj->SetActive(true);
+    OfferAdBonus(false);
+    StartRoutine(RevealFirstStar());
+    RewardGoldRoutine.Stop();
+    RewardGoldRoutine = StartRoutine(RewardGoldAnimation());
+    CheckGoldBox();
+    ArrangeLayout();
+
+    MultipleValue = GameSettings->AdRewardMultipleWhenResultPopup;
+    AdButtonText->Text = GameResultRewardGoldByAdsFormat == palq::GameResultRewardGoldByAdsFormat::IncreaseValue
+                             ? fmt::format("[b]+[/b]{0}", IncreaseGoldValueByAds())
+                             : fmt::format("x{0}", MultipleValue);
+    OnInit();
+}
+
+void GameResultPopup::RecordResult() {
+    GameModel& game = *GameModel::Instance;
+    SSD record = game.GameData.SSD_GetData(PlayedLevel());
+    shown.bestscore = record.BestScore;
+    shown.beforestarcnt = record.BestStarCount;
+    shown.nowscore = MatchModel::Instance->GameScore;
+    shown.starcnt = StarsFor(shown.nowscore, *MatchModel::Instance->LevelData);
+    shown.bestStarCnt = std::max(shown.starcnt, shown.beforestarcnt);
+    myscore->Text = std::to_string(shown.nowscore);
+
+    record.BestScore = std::max(shown.nowscore, shown.bestscore);
+    record.BestStarCount = shown.bestStarCnt;
+    game.GameData.SetBestStarCount(PlayedLevel(), record.BestStarCount, /*isGoogleLoad=*/false);
+    game.GameData.SSD_Save(PlayedLevel(), record);
+    if (game.GameData.MyBestScore < shown.nowscore) {
+        game.GPGS_LeaderBoardUpdate(GameModel::kHighScoreBoard, shown.nowscore);
+    }
+}
+
+void GameResultPopup::rewardachive() {
+    for (int star = 0; star < kStars; ++star) {
+        const bool isNew = star >= shown.beforestarcnt;
+        const int gold = shown.rewardstarlist[star] = isNew ? MatchPrices::StarReward(star) : 0;
+        shown.totalRewardGold += star < shown.starcnt ? gold : 0;
+        rewardgoldtxtlist[star]->Text = std::to_string(gold);
+        rewardgoldtxtlist[star]->Object().SetActive(isNew && ShowRewardGoldOfStar);
+        rewardgoldlist[star]->SetActive(isNew && ShowRewardGoldOfStar);
+    }
+    Pay(shown.totalRewardGold);
+    WorldMapViewModel::Instance()->rewardstar = shown.bestStarCnt;
+
+    if (const int gain = shown.starcnt - shown.beforestarcnt; gain > 0) {
+        GameModel& game = *GameModel::Instance;
+        game.SetStar(game.GameData.MyStar + gain);
+        game.SetAccumulateStar(game.GameData.MyAccumulateStar + gain);
+        game.GPGS_AchivenmentCompare(AchievementType::Star, game.GameData.MyAccumulateStar);
+        game.GPGS_LeaderBoardUpdate(GameModel::kHighAcquireStarBoard, game.GameData.MyAccumulateStar);
+    }
+}
+
+void GameResultPopup::NextStageSetting() {
+    if (NewLevelCleared()) {
+        GameModel& game = *GameModel::Instance;
+        game.NewClearLevels.push_back(PlayedLevel());
+        game.GPGS_LeaderBoardUpdate(GameModel::kHighLevelBoard, PlayedLevel());
+        game.GPGS_AchivenmentCompare(AchievementType::Level, PlayedLevel());
+        PlayerPrefsModel::SetInt("CurrentLevel", PlayedLevel());
+    }
+}
+
+bool GameResultPopup::NewLevelCleared() const {
+    return !SingleAttempt->Value() && PlayedLevel() == WorldMapViewModel::Instance()->CurrentLevel->Value();
+}
+
+bool GameResultPopup::HasNextLevel() const {
+    return NewLevelCleared() && PlayedLevel() != WorldMapViewModel::Instance()->MaxLevel;
+}
+
+bool GameResultPopup::GoldBoxPredicate(const GoldBox& row) {
+    return GoldBoxPopup::GoldBoxPredicate(row) && row.Level <= WorldMapViewModel::Instance()->MaxLevel;
+}
+
+void GameResultPopup::CheckGoldBox() {
+    constexpr int kCharacter = -1;
+    if (!GameSettings->UseGoldBox || !NewLevelCleared() ||
+        std::ranges::none_of(TableDatabaseSystem::Instance().GoldBoxes, &GoldBoxPredicate)) {
+        return;
+    }
+    const auto checked = [this](bool hasGold, int /*amount*/) { shown.additionalGoldUsed |= hasGold; };
+    const auto revealed = [this](int reward) {
+        if (reward != kCharacter) {
+            shown.remainGold_box = reward;
+            shown.additionalGoldUsed = true;
+        }
+    };
+    Popup->CheckGoldBoxReward(/*isClear=*/true, {this, checked}, {this, revealed});
+}
+
+bool GameResultPopup::ShowsNativeAd() const {
+    return !GameModel::Instance->GameData.IsAdsFree && UseNativeAd->Value();
+}
+
+void GameResultPopup::NextLevel() {
+    if (TakeChoice()) {
+        Log::Debug("GameResultPopup::NextLevel");
+        CloseToBottom({this, [this] {
+                           Log::Debug("GameResultPopup::NextLevel: OnClose");
+                           Leave(HasNextLevel() ? *OnNext : *OnExit);
+                       }});
+    }
+}
+
+void GameResultPopup::PlayExit() {
+    if (TakeChoice()) {
+        PopupViewModel::INSTANCE().ShowAds();
+        CloseToBottom({this, [this] { Leave(*OnExit); }});
+    }
+}
+
+void GameResultPopup::RestartMatch() {
+    if (TakeChoice()) {
+        PopupViewModel::INSTANCE().ShowAds();
+        CloseToGame({this, [this] { Leave(*OnRestart); }});
+    }
+}
+
+void GameResultPopup::Leave(GameEvent& event) {
+    shown.awaitsLeaving = false;
+    if (ShowsNativeAd()) {
+        OnRefreshNativeAd();
+    }
+    event.Raise();
+}
+
+void GameResultPopup::OnQuit() {
+    // The reward has been paid, but the level only counts as cleared once the result has been left.
+    if (std::exchange(shown.awaitsLeaving, false)) {
+        OnExit->Raise();
+    }
+}
+
+void GameResultPopup::OnAdditionalCoinButtonClick() {
+    if (!AdCoverObj->IsActive()) {
+        OfferAdBonus(false);
+        AdSystem::Instance->Show(AdSystem::AdType::Reward, "additional_coin_in_game_result",
+                                 {this, [this] { StartRoutine(PayAdBonus()); }});
+    }
+}
+
+Routine GameResultPopup::PayAdBonus() {
+    constexpr float kDelaySeconds = 0.2f;
+    co_await Seconds(kDelaySeconds);
+    shown.addgold = IncreaseGoldValueByAds();
+    Pay(shown.addgold);
+    shown.resultskipchk = true;
+    StartRoutine(PlayRewardGoldAnimation());
+    IncreaseGoldEffectByAds->Object().SetActive(true);
+    IncreaseGoldEffectByAds->Play();
+}
+
+} // namespace palq

@@ -1,0 +1,88 @@
+#include "game/screens/match/PausePopup.hpp"
+
+#include "game/core/level/LevelData.hpp"
+#include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/core/settings/GameSettings.hpp"
+#include "game/core/sound/SoundSystemImpl.hpp"
+#include "game/core/tables/TableDatabaseSystem.hpp"
+#include "game/flow/GameModel.hpp"
+#include "game/match/rules/MatchModel.hpp"
+#include "game/platform/ads/AdSystem.hpp"
+#include "game/screens/popups/PopupViewModel.hpp"
+#include "messaging/Events.hpp"
+
+namespace palq {
+namespace {
+
+constexpr int kTextQuit = 37;
+constexpr int kTextTitle = 54;
+constexpr int kTextResume = 55;
+constexpr int kTextReplay = 204;
+
+constexpr std::string_view kEffectsKey = "isSfx";
+constexpr std::string_view kMusicKey = "isMusic";
+constexpr std::string_view kClick = "AFX_PropsClickButton";
+
+} // namespace
+
+void PausePopup::Init() {
+    title->Text = LocalizedText(kTextTitle);
+    resume->Text = LocalizedText(kTextResume);
+    gameinfo->Text = LocalizedText(kTextReplay);
+    quit->Text = LocalizedText(kTextQuit);
+    inputEnable = true;
+    optionchk();
+}
+
+void PausePopup::optionchk() {
+    effect_off->SetSpriteName(PlayerPrefsModel::GetBool(kEffectsKey, true) ? SoundOnSpriteName : SoundOffSpriteName);
+    bgsound_off->SetSpriteName(PlayerPrefsModel::GetBool(kMusicKey, true) ? BGMOnSpriteName : BGMOffSpriteName);
+}
+
+void PausePopup::EffectSoundSetting() {
+    SoundSystemImpl& sound = SoundSystemImpl::Instance();
+    bool& on = GameModel::Instance->GameData.Effect_Snd;
+    sound.isSfx = on = !on;
+    if (on) {
+        sound.PlaySfx(kClick);
+    }
+    PlayerPrefsModel::SetBool(kEffectsKey, on);
+    optionchk();
+    OnToggleSFX->Raise(on);
+}
+
+void PausePopup::BGSoundSetting() {
+    SoundSystemImpl& sound = SoundSystemImpl::Instance();
+    if (sound.isFading) {
+        return;
+    }
+    bool& on = GameModel::Instance->GameData.Bg_Snd;
+    sound.isMusic = on = !on;
+    sound.PlaySfx(kClick);
+    PlayerPrefsModel::SetBool(kMusicKey, on);
+    optionchk();
+    (MatchModel::Instance->LevelData->isHunterMission ? OnToggleMusicWhichExistHunter : OnToggleMusic)->Raise(on);
+}
+
+void PausePopup::RestartGame() {
+    if (TakeChoice()) {
+        CloseToGame({OnRestart, &GameEvent::Raise});
+    }
+}
+
+void PausePopup::QuitClick() {
+    if (TakeChoice()) {
+        PopupViewModel::INSTANCE().ShowAds();
+        CloseToBottom({OnExit, &GameEvent::Raise});
+    }
+}
+
+void PausePopup::OnDisable() {
+    // Either may be gone when the application ends. Where levels have no banner, one would cover the HUD.
+    const Ref<GameModel> game = GameModel::Instance;
+    if (game && AdSystem::Instance && !game->GameData.IsAdsFree && game->GameSettings->BannerAdOptionsInLevel.Use) {
+        AdSystem::Instance->Show(AdSystem::AdType::Banner, "PausePopup");
+    }
+}
+
+} // namespace palq
