@@ -128,7 +128,8 @@ void WireEscape(BackKey& backKey, MatchFrameViewModel& hud) {
             hud.OnButtonClick(hud.OptionButton->Object());
         }
     });
-    for (const GameStates state : {GameStates::WorldMatch, GameStates::TournamentMatch, GameStates::PreviewMatch}) {
+    using enum GameStates;
+    for (const GameStates state : {WorldMatch, WorldMatchContinue, TournamentMatch, PreviewMatch}) {
         backKey.InState[state] = pause;
     }
 }

@@ -1,6 +1,7 @@
 #include "scenes/shell/GameScene.hpp"
 
 #include "game/screens/popups/PopupViewModel.hpp"
+#include "scenes/flow/FlowScene.hpp"
 #include "scenes/hud/HudScene.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
 #include "scenes/map/MapScene.hpp"
@@ -31,7 +32,9 @@ void BuildGameScene(SceneObject& root) {
         root, stage, wiring, AddGameModel(models, stage), AddPopupManager(models, stage), wiring.Add<BackKey>()};
 
     BuildShell(scene);
-    BuildHud(scene, BuildMatchScene(scene));
+    const MatchParts match = BuildMatchScene(scene);
+    BuildHud(scene, match);
+    BuildMatchFlows(scene, match);
     BuildWorldMap(scene);
     BuildLobby(scene);
     BuildNotices(scene);

@@ -100,6 +100,12 @@ BannerPopupController& AnimateAsBanner(SceneObject& popup, SceneObject& body) {
     return controller;
 }
 
+void AnimateWithOwnClosing(SceneObject& popup, SceneObject& body, const char* parameter, Callback<> atEnd) {
+    PopupStates states(popup, SpringOpen(body));
+    states.AddClosing(parameter, SlideOut(body, -1), std::move(atEnd));
+    states.Finish();
+}
+
 bool IsPopupAtRest(const SceneObject& popup) {
     const Ref<Animator> animator = popup.Get<Animator>();
     return popup.IsActiveInScene() && (!animator || animator->CurrentState().name == kAtRest);

@@ -13,6 +13,8 @@ ParentPopupController& AnimateAsParent(SceneObject& popup, SceneObject& body);
 ChildPopupController& AnimateAsChild(SceneObject& popup, SceneObject& body);
 /// Drops in from the top; leaves through the bottom.
 BannerPopupController& AnimateAsBanner(SceneObject& popup, SceneObject& body);
+/// For a popup without a controller: springs open, and leaves through the bottom once `parameter` is set.
+void AnimateWithOwnClosing(SceneObject& popup, SceneObject& body, const char* parameter, Callback<> atEnd);
 
 /// It is shown, has finished opening and has not begun to close.
 bool IsPopupAtRest(const SceneObject& popup);

@@ -17,6 +17,12 @@ void When(SceneObject& object, const Ref<Event>& event, typename Event::Listener
     listener.Response.Add(std::move(response));
 }
 
+/// For a response that was made without the event's payload in mind.
+template <class Event, std::same_as<Callback<>> Response>
+void When(SceneObject& object, const Ref<Event>& event, Response response) {
+    When(object, event, typename Event::Listener(Unowned{std::move(response)}));
+}
+
 /// Each time that text is written to the variable.
 void WhenText(SceneObject& object, const Ref<StringVariable>& variable, std::string text, Callback<> response);
 

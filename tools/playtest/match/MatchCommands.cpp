@@ -6,6 +6,8 @@
 
 #include "engine/core/Strings.hpp"
 #include "engine/render/Frame.hpp"
+#include "game/core/settings/SettingsAssets.hpp"
+#include "game/core/settings/TutorialSetting.hpp"
 #include "game/match/rules/MatchModel.hpp"
 #include "game/match/rules/MissionViewModel.hpp"
 #include "playtest/Script.hpp"
@@ -91,6 +93,13 @@ void AddMatchCommands(Script& script) {
         } else {
             driver.Open(LoadSketch(script.SourceDir / words.Rest()));
         }
+    });
+    script.Add("board", [driver, &script](const Words& words) {
+        driver.Open(LoadSketch(script.SourceDir / words.Rest()), MatchModel::Instance->SelectLevel);
+    });
+    script.Add("no-tutorials", [&script](const Words&) {
+        script.App.WaitUntilLoaded();
+        PerRun<SettingsAssets>().Tutorial->Datas.clear();
     });
     script.Add("swap", [driver](const Words& words) {
         driver.Settle();

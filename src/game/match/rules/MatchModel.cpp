@@ -270,9 +270,7 @@ void MatchModel::VariableInit() {
 void MatchModel::MissionPopupSetting(const palq::LevelData& levelData) {
     PopupViewModel& popups = PopupViewModel::INSTANCE();
     popups.Open(PopupSlot::kPrepare);
-    if (const Ref<GamePreparePopup> popup = popups.Popup<GamePreparePopup>(PopupSlot::kPrepare)) {
-        popup->MissioninfoSetting(levelData);
-    }
+    popups.Popup<GamePreparePopup>(PopupSlot::kPrepare)->MissioninfoSetting(levelData);
 }
 
 void MatchModel::TransitBoostTimeState() {

@@ -30,10 +30,9 @@ std::optional<int> ContinueTypeOf(FailureType failure, int earlierFails) {
 
 void OfferContinue(int continueType, int fails) {
     PopupViewModel& popups = PopupViewModel::INSTANCE();
-    if (const Ref<GameContinuePopup> popup = popups.Popup<GameContinuePopup>(PopupSlot::kContinue)) {
-        popup->continueType = continueType;
-        popup->failCnt = fails;
-    }
+    GameContinuePopup& popup = *popups.Popup<GameContinuePopup>(PopupSlot::kContinue);
+    popup.continueType = continueType;
+    popup.failCnt = fails;
     popups.Open(PopupSlot::kContinue);
 }
 
