@@ -123,6 +123,8 @@ TEST(LevelCheck, NamesTheCellAndTheReason) {
         {[](LevelData& level) { level.DropDirs.clear(); }, "DropDirs has 0 entries"},
         {[](LevelData& level) { level.focus = {81}; }, "the focus names cell 81"},
         {[](LevelData& level) { level.DropDirs.at(11) = {DROP_DIR::List}; }, "cell (2, 1): it has no drop direction"},
+        {[](LevelData& level) { level.DropDirs.at(11).push_back(DROP_DIR{7}); }, "cell (2, 1): there is no such drop"},
+        {[](LevelData& level) { level.JewelTreeItem.at(2) = ItemType{77}; }, "there is no such piece or colour"},
         {[](LevelData& level) { Layers(level, 1, 1).pop_back(); }, "cell (0, 0): the cake lacks its part Cake_D"},
         {[](LevelData& level) { Layers(level, 7, 0).pop_back(); },
          "cell (8, 0): the jewel tree lacks its part JewelTree_A"},

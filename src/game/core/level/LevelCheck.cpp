@@ -115,9 +115,14 @@ bool IsSide(DROP_DIR direction) {
     return direction >= DROP_DIR::U && direction <= DROP_DIR::R;
 }
 
+constexpr auto kIsDefined = [](auto value) { return IsDefined(value); };
+
 Reason CheckCell(const LevelData& level, int cell) {
     if (level.isUseGravity && std::ranges::none_of(level.DropDirs.at(cell), IsSide)) {
         return "it has no drop direction";
+    }
+    if (!level.DropDirs.empty() && !std::ranges::all_of(level.DropDirs.at(cell), kIsDefined)) {
+        return "there is no such drop direction";
     }
     if (!IsDefined(level.items.at(cell)) || !IsDefined(level.colors.at(cell))) {
         return fmt::format("there is no piece of kind {} and colour {}", level.items.at(cell), level.colors.at(cell));
@@ -156,6 +161,10 @@ Reason CheckWhole(const LevelData& level) {
     }
     if (!IsDefined(level.Mystery_SettingType) || !IsDefined(level.S_Tree_SettingType)) {
         return "there is no such setting of the mystery pieces or the trees";
+    }
+    if (!std::ranges::all_of(level.JewelTreeItem, kIsDefined) ||
+        !std::ranges::all_of(level.JewelTreeItemColor, kIsDefined)) {
+        return "there is no such piece or colour for a jewel tree to release";
     }
     return CheckColors(level);
 }

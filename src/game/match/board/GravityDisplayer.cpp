@@ -84,7 +84,9 @@ void GravityDisplayer::PassOn(const Trail& trail) {
 
 void GravityDisplayer::Disable() {
     AnimationRoutine.Stop();
-    AnimationRoutine = StartRoutine(FadeOut());
+    if (target->Color.a > 0) {
+        AnimationRoutine = StartRoutine(FadeOut());
+    }
 }
 
 Routine GravityDisplayer::FadeOut() {

@@ -13,7 +13,7 @@
 #include "game/match/effects/EffectSystem.hpp"
 #include "game/match/hud/MatchFrameViewModel.hpp"
 #include "game/match/hud/Punch.hpp"
-#include "game/match/pieces/Item.hpp"
+#include "game/match/pieces/JellyFox.hpp"
 #include "game/match/rules/MatchModel.hpp"
 #include "game/match/turns/StepType.hpp"
 #include "game/screens/popups/PopupViewModel.hpp"
@@ -84,7 +84,8 @@ void MatchFrameViewModel::ResetPowerItems() {
 }
 
 void MatchFrameViewModel::PressPowerItem(SceneObject& button, PowerItemType item) {
-    if (MatchModel->MatchState == MatchState::Playing) {
+    // A fox's landing puts the board back to swapping, which would leave the item selected but useless.
+    if (MatchModel->MatchState == MatchState::Playing && !*JellyFox::JellyFox_Fly) {
         SelectCashItemObject = button;
         CashItemSelect(item == SelectPowerItemType ? PowerItemType::None : item);
     }

@@ -47,11 +47,7 @@ Routine BaseJewelTreePanel::Co_JewelProcess(Completion Complete) {
 
     if (IsRipe()) {
         // After a hammer's hit the board is still waiting for a move, and would never look at the gifts.
-        MatchModel& match = *m_Board->MatchMgr;
-        while (match.IsSwitching()) {
-            co_await NextFrame();
-        }
-        if (match.StepType == StepType::Wait) {
+        if (MatchModel& match = *m_Board->MatchMgr; match.StepType == StepType::Wait) {
             match.SetStep(StepType::Matching);
         }
 

@@ -28,8 +28,11 @@ bool Item::CheackNeighbor(const Item& _item) const {
 bool Item::TakesTouch(const PointerEvent& event) const {
     // A copy that flies over the board for show stands in no cell.
     const bool isInCell = m_Board && m_Board->m_Item == this;
+    // The step stays Wait until the first burst of a power item ends, which for a special piece takes a while.
+    const auto isAtRest = [this] { return std::ranges::none_of(m_MatchMgr->ListBoard, &Board::IsBusy); };
     return event.button == PointerButton::Left && isInCell && m_MatchMgr->MatchState == MatchState::Playing &&
-           m_MatchMgr->StepType == StepType::Wait && !m_MatchMgr->IsSwitching() && !m_MatchMgr->SpecialEffect;
+           m_MatchMgr->StepType == StepType::Wait && !m_MatchMgr->IsSwitching() && !m_MatchMgr->SpecialEffect &&
+           isAtRest();
 }
 
 void Item::OnPointerDown(const PointerEvent& event) {
@@ -38,6 +41,7 @@ void Item::OnPointerDown(const PointerEvent& event) {
     if (!TakesTouch(event)) {
         return;
     }
+    (*OnItemClick)(this);
     if (m_MatchMgr->TouchState == TouchState::CashItemUse) {
         m_UIMgr->CashItemUse(*m_Board);
         return;

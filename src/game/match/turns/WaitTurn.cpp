@@ -37,7 +37,8 @@ void WaitTurn::Step_Play() {
 void WaitTurn::Step_Process() {
     if (!MatchMgr->m_IsFocus) {
         hinttime += Time::Delta();
-        if (hinttime > kHintSeconds) {
+        // During a swap the two cells hold each other's pieces, even if these are about to go back.
+        if (hinttime > kHintSeconds && !MatchMgr->IsSwitching()) {
             hinttime = 0;
             if (!IsTutorialPlaying()) {
                 MatchMgr->HintOffer();

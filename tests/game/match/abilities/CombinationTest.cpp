@@ -115,6 +115,21 @@ TEST_F(Combination, AColourBombTakesTheColourOfAnyPartnerThatItAccepts) {
     }
 }
 
+TEST_F(Combination, AGhostCastsItsSpellWithEveryPartnerThatItAccepts) {
+    for (const char* partner : {"red Normal", "red Butterfly", "red Line_X", "red Line_Y", "red Line_C", "red Bomb",
+                                "Rainbow", "red JellyBear", "red TimeBomb", "red Mystery", "red Chameleon",
+                                "red JellyFox", "red Key", "red FireTimeBomb"}) {
+        for (const auto& [first, second] : {std::pair{"G", "P"}, std::pair{"P", "G"}}) {
+            SCOPED_TRACE(fmt::format("{} onto {}, P being {}", first, second, partner));
+            Combine(first, second, fmt::format("spawn Normal all\nG = Ghost\nP = {}", partner));
+            app.WaitUntil("the spell", [] { return Match().SpecialEffect; });
+            ExpectOneMoveSpent();
+            EXPECT_EQ(CountOf(ItemType::Ghost), 0);
+            EXPECT_EQ(MatchDriver::FindFault(), std::nullopt);
+        }
+    }
+}
+
 TEST_F(Combination, JamUnderTheCentreSpreadsWithTheBlast) {
     Combine("r*", "y*J");
     Watch(1);

@@ -1,5 +1,6 @@
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/economy/ItemBuyPopup.hpp"
+#include "game/match/pieces/JellyFox.hpp"
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "support/HudTest.hpp"
 
@@ -46,6 +47,28 @@ TEST_F(PowerItems, EachIsSpentAtOnceAndBurstsItsCellsWithoutAMove) {
         EXPECT_EQ(Hud().CashUseCnt.at(item), 1);
         EXPECT_EQ(Match().TouchState, TouchState::Switching);
     }
+}
+
+TEST_F(PowerItems, TheBoardTakesNoSwapUntilWhatTheyHitHasGoneOff) {
+    OpenLevel("board at 4,4\nr* y-");
+    app.Tap("C_Item1");
+    Tap({4, 4});
+    app.WaitUntil("the board is unblocked", [] { return !Match().GameTouchBlock->IsActive(); });
+    ASSERT_TRUE(At({4, 4}).m_ItemBrusting);
+
+    Drag({5, 4}, {4, 4});
+    FinishUse();
+    EXPECT_EQ(Moves(), 20);
+}
+
+TEST_F(PowerItems, NoneIsSelectedWhileAFoxIsInTheAir) {
+    OpenLevel("X = red JellyFox\nboard at 4,4\nX");
+    At({4, 4}).m_Item.As<JellyFox>()->CopyJellyFox(JellyFox::kFullCount);
+    Tap({4, 4});
+    Tap({7, 4});
+    app.Tap("C_Item1");
+    ASSERT_TRUE(*JellyFox::JellyFox_Fly);
+    EXPECT_EQ(Hud().SelectPowerItemType, PowerItemType::None);
 }
 
 TEST_F(PowerItems, OnlyTheSelectedButtonIsRaised) {

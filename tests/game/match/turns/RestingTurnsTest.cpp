@@ -19,6 +19,24 @@ TEST_F(Waiting, AHintComesSixSecondsAfterTheLastMove) {
     EXPECT_TRUE(Match().m_HintOffer);
 }
 
+TEST_F(Waiting, AHintIsNotWorkedOutFromASwapThatWillBeUndone) {
+    OpenQuiet("");
+    Wait(5.9f);
+    Drag({6, 8}, {6, 7});
+    Wait(1);
+    EXPECT_THAT(Match().List_HintItem,
+                testing::UnorderedElementsAre(At({5, 8}).m_Item, At({6, 8}).m_Item, At({8, 8}).m_Item));
+}
+
+TEST_F(Waiting, ATouchFadesTheArrowsAndEndsTheirRipple) {
+    OpenQuiet("");
+    Wait(0.1f);
+    ASSERT_TRUE(ShowsArrow({1, 0}));
+    Tap({4, 4});
+    Wait(0.4f);
+    EXPECT_FALSE(ShowsArrow({1, 0}) || ShowsArrow({1, 3}));
+}
+
 TEST_F(Waiting, ArrowsRippleDownstreamEveryEightSecondsAndDieOutInALoop) {
     OpenQuiet("gravity at 3,4\nv< v>\nboard at 0,1\nF");
     Wait(0.2f);
