@@ -1,5 +1,7 @@
 #include "engine/desktop/Desktop.hpp"
 
+#include <csignal>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
 #include "engine/render/Canvas.hpp"
@@ -43,6 +45,9 @@ const std::vector<std::string>& Desktop::OpenedUrls() {
 void Desktop::ShowFatalError(const std::string& title, const std::string& message) {
     fmt::print(stderr, "{}: {}\n", title, message);
     if (VideoSystem::IsDisplayNamed()) {
+        // SDL turns these signals into events, which nobody reads while the box waits.
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
     }
 }

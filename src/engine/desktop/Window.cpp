@@ -7,6 +7,7 @@
 #include "engine/Engine.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Strings.hpp"
 #include "engine/desktop/Desktop.hpp"
 #include "engine/desktop/FramePacer.hpp"
 #include "engine/desktop/PlayerInput.hpp"
@@ -76,7 +77,9 @@ public:
                 Advance(engine);
             }
             while (const std::optional<std::string> notice = Storage::Current().TakeNotice()) {
-                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), notice->c_str(), window);
+                // The box does not wrap its text.
+                const std::string lines = ReplaceAll(*notice, ". ", ".\n");
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), window);
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/core/Strings.hpp"
+#include "engine/render/Art.hpp"
 #include "game/core/level/GameDataSystem.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
@@ -74,6 +75,10 @@ Routine GameModel::Load() {
 
     UsableMaxLevel = std::min(GameSettings->UsableMaxLevel, WorldData.LevelCount);
     co_await EndOfFrame();
+    // The first screen must not open with its pictures still missing.
+    if (!Art::IsReady()) {
+        co_await Until(&Art::IsReady);
+    }
 
     StopWatch::Stop("Game Loading Completed");
     for (const float closing : {0.95f, 1.0f}) {

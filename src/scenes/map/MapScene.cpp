@@ -1,7 +1,10 @@
 #include "scenes/map/MapScene.hpp"
 
+#include "engine/render/Art.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/WrapList.hpp"
+#include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/core/settings/GameSettings.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
 #include "game/platform/analytics/FirebaseManager.hpp"
 #include "game/screens/map/SpecialGiftPopup.hpp"
@@ -122,6 +125,16 @@ WorldMapViewModel& AddModel(SceneObject& object, ui::ScrollView& list) {
     return map;
 }
 
+/// Has the player's episode rasterised behind the title screen: its map, the lobby over it and its levels' background.
+void PreloadEpisodeArt(const WorldMapViewModel& map) {
+    const int level = std::min(PlayerPrefsModel::GetInt("CurrentLevel", 1), map.Settings->UsableMaxLevel);
+    const int look = MapPlan::LookOf((level - 1) / map.EpisodeCount + 1);
+    // One sprite stands for its whole atlas.
+    for (const char* pattern : {"map-{0}-river", "map-{0}-start", "sky-cloud", "shop-stall", "background-{0}"}) {
+        Art::Preload(Sprite(fmt::format(fmt::runtime(pattern), look)));
+    }
+}
+
 void ReadTextsAgain(const SceneObject& screen) {
     for (const Ref<TextLocalization>& text : screen.GetAllInChildren<TextLocalization>()) {
         text->Reset();
@@ -154,6 +167,7 @@ void BuildWorldMap(const GameScene& scene) {
     auto& guide = object.Add<MapGuide>();
     guide.Map = map;
     guide.Landmarks = AddScenery(list);
+    PreloadEpisodeArt(map);
 
     BuildGiftPopup(scene.Popup(PopupSlot::kSpecialGift));
     FirebaseManager::Instance().SelectedLevel = [level = map.SelectLevel] { return level->Value(); };
