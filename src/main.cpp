@@ -31,7 +31,8 @@ int Run(int argc, char** argv) {
     const auto preview = [&](const std::pair<std::string, int>& level) {
         launch = {LaunchMode::Preview, level.first, level.second};
     };
-    program.add_option_function<std::pair<std::string, int>>("--preview", preview, "Play one level as a throw-away player")
+    program
+        .add_option_function<std::pair<std::string, int>>("--preview", preview, "Play one level as a throw-away player")
         ->option_text("SET LEVEL");
     CLI11_PARSE(program, argc, argv);
 

@@ -70,13 +70,15 @@ void Script::AddWorldCommands() {
 }
 
 void Script::AddLookingCommands() {
-    Add("shot", [this](const Words& words) { App.Shot(ShotDir / words.Text(0), words.Count() > 1 ? words.Number(1) : 1); });
+    Add("shot",
+        [this](const Words& words) { App.Shot(ShotDir / words.Text(0), words.Count() > 1 ? words.Number(1) : 1); });
     Add("state", [this](const Words&) { fmt::print("{}\n", App.State().Dump()); });
 
     const auto require = [this](const Words& words, float patience) {
         constexpr int kFramesBetweenLooks = 3;
         const Expectation expectation(words.Text(0), words.Rest(1));
-        for (const Moment start(Time::SystemClock()); !expectation.IsMetBy(App.State()); App.Step(kFramesBetweenLooks)) {
+        for (const Moment start(Time::SystemClock()); !expectation.IsMetBy(App.State());
+             App.Step(kFramesBetweenLooks)) {
             if (start.Elapsed() >= patience) {
                 const Json state = App.State();
                 throw PlaytestFailure(fmt::format("it is {}\n{}", expectation.Actual(state), Summary(state)));

@@ -142,8 +142,8 @@ float BoardValues::OfSideHit(const Board& board, ColorType color) {
         return OfPiece(board);
     }
     const Ref<Panel> layer = HittableLayer(board);
-    const bool isWrongColor = layer && layer->m_PanelType == PanelType::Cracker &&
-                              layer.As<CrackerPanel>()->m_Color != color;
+    const bool isWrongColor =
+        layer && layer->m_PanelType == PanelType::Cracker && layer.As<CrackerPanel>()->m_Color != color;
     return layer && layer->ArountBrust && !isWrongColor ? OfTopLayer(board) : 0;
 }
 

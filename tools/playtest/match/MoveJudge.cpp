@@ -28,8 +28,8 @@ bool WantsCombination(ItemType a, ItemType b) {
     if (!kSpecials.contains(a) || !kSpecials.contains(b)) {
         return false;
     }
-    const auto [weaker, stronger] = std::minmax(kSpecials.at(a), kSpecials.at(b),
-                                                [](auto& x, auto& y) { return x.strength < y.strength; });
+    const auto [weaker, stronger] =
+        std::minmax(kSpecials.at(a), kSpecials.at(b), [](auto& x, auto& y) { return x.strength < y.strength; });
     return BoardValues::Wants(static_cast<MissionKind>(ToInt(stronger.goal) + weaker.strength));
 }
 
@@ -200,7 +200,8 @@ float MoveJudge::OfBurst(Area area, bool spreadsJam, Area spent) const {
             }
             counted.set(index);
             const Board& board = BoardAt(index);
-            value += values.OfBurst(index) + (wantsJam && !board.m_IsJamBoard && board.IsJamPanelPossible() ? kNewJam : 0);
+            value +=
+                values.OfBurst(index) + (wantsJam && !board.m_IsJamBoard && board.IsJamPanelPossible() ? kNewJam : 0);
             if (const ItemType type = pieces.at(index).type; !spent[index] && type != ItemType::Normal) {
                 area |= BlastOf(type, CellAt(index));
                 value -= IsWantedForCombination(type) ? kGoalCombination / 4 : 0;
