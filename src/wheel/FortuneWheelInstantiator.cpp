@@ -66,6 +66,9 @@ void FortuneWheelInstantiator::EndCreating(bool autoStart) {
         fortuneWheel->SetBlocked(false, false);
     }
     CreateEvent(*fortuneWheel);
+    if (fortuneWheel && fortuneWheel->IsBlocked() && fortuneWheel->arrowBeviour) {
+        fortuneWheel->arrowBeviour->CancelTween();
+    }
 }
 
 void FortuneWheelInstantiator::EndClosing() {

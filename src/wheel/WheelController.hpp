@@ -75,6 +75,7 @@ public:
 
     /// Switches its two buttons. When the spin is freed, the arrow blinks.
     void SetBlocked(bool blockSpin, bool blockBkgButton);
+    bool IsBlocked() const { return blocked; }
     void SetTouchActivity(bool spinButtonActive, bool active) const;
 
     /// Brings the settings into their ranges.

@@ -126,6 +126,19 @@ TEST_F(SimpleTweens, AFlasherPulsesAndGivesTheColourBack) {
     EXPECT_EQ(sprite.Color.a, 0.8f);
 }
 
+TEST_F(SimpleTweens, AFountainsCoinRisesAndFalls) {
+    auto& coins = Spawn<CoinProcAnim>();
+    coins.coinTemplates = {Template("Coin", [](SceneObject&) {})};
+    coins.maxDelay = coins.radius = 0;
+    coins.gravity = 4;
+    coins.Jump();
+    for (int frame = 0; frame < 8; ++frame) {
+        Step();
+        seen.push_back(coins.coinsL.front()->LocalPosition().y);
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({0.375f, 0.5f, -0.625f, -1.5f}));
+}
+
 TEST_F(SimpleTweens, CoinsEachArriveOnceAndAllDisappear) {
     int arrivals = 0;
     auto& coins = Spawn<CoinProcAnim>();

@@ -127,6 +127,21 @@ TEST_F(Sound, ItsControlsAreHarmlessWithoutAMasterAndWorkOnceThereIsOne) {
     EXPECT_EQ(heard.Count(click.Name()), 1);
 }
 
+TEST_F(Sound, EachStepOfTheVolumeIsOneSegmentOfItsBar) {
+    AddMaster();
+    auto& bar = Spawn<ProgressBarSlider>();
+    for (int segment = 0; segment < 10; ++segment) {
+        bar.full.emplace_back(bar.Object().AddChild("Segment").Add<ui::Image>());
+    }
+    auto& volume = Spawn<VolumeController>();
+    volume.volumeSlider = bar;
+    Step(2);
+    for (int lit = 10; lit >= 0; --lit) {
+        EXPECT_EQ(std::ranges::count_if(bar.full, [](const auto& segment) { return segment->IsEnabled(); }), lit);
+        volume.VolumeMinusButton_Click();
+    }
+}
+
 using Interstitials = EngineTest;
 
 TEST_F(Interstitials, AreAskedForAtEveryThirdStartInOnePlace) {

@@ -206,6 +206,9 @@ TEST_F(Windows, AShopCellBuysTheFirstProductWithItsIdAndSaysSo) {
     }
     EXPECT_THAT(notes, ElementsAre("granted", "Succesfull!!!|Sack purchased successfull.",
                                    "Sorry.|Unknown product - purchase failed."));
+
+    purchaser.nonConsumable = {{.name = "Draft"}};
+    EXPECT_EQ(purchaser.GetProductById(""), nullptr);
 }
 
 class Loading : public Windows {

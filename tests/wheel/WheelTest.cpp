@@ -16,6 +16,7 @@ Template WheelOf(int sectors) {
                 WheelController& wheel = root.Add<WheelController>();
                 wheel.Reel = root.AddChild("Disc");
                 wheel.spinButton = root.AddChild("Spin").Add<toolkit::SceneButton>();
+                wheel.arrowBeviour = root.AddChild("Arrow").Add<SpriteRenderer>().Object().Add<ArrowBeviour>();
                 for (int index = 0; index < sectors; ++index) {
                     wheel.Reel->AddChild("Sector").Add<Sector>().SetGold(index + 1);
                 }
@@ -146,8 +147,9 @@ TEST_F(Wheel, OneMadeForThePlayerIsFreedUnlessAListenerBlocksIt) {
     maker.fortuneWheelTemplate = WheelOf(8);
     for (const bool free : {true, false}) {
         maker.Create(false);
-        Wait(0.6f);
+        Wait(1.2f);
         EXPECT_EQ(maker.MiniGame()->spinButton->interactable, free);
+        EXPECT_EQ(maker.MiniGame()->arrowBeviour->Object().Get<SpriteRenderer>()->Color.a, free ? 1 : 0);
         maker.ForceClose();
         Wait(0.3f);
         maker.CreateEvent.Add([](WheelController& wheel) { wheel.SetBlocked(true, false); });

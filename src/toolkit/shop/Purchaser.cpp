@@ -6,10 +6,8 @@ namespace palq::toolkit {
 
 void Purchaser::InitializeProducts() {
     for (const ShopThingData* product : Products()) {
-        if (!product->kProductID.empty()) {
-            product->clickEvent->Clear();
-            product->clickEvent->Add({this, [this, id = product->kProductID] { BuyProductID(id); }});
-        }
+        product->clickEvent->Clear();
+        product->clickEvent->Add({this, [this, id = product->kProductID] { BuyProductID(id); }});
     }
 }
 
@@ -41,7 +39,9 @@ std::vector<const ShopThingData*> Purchaser::Products() const {
     std::vector<const ShopThingData*> products;
     for (const auto* list : {&consumable, &nonConsumable, &subscriptions}) {
         for (const ShopThingData& product : *list) {
-            products.push_back(&product);
+            if (!product.kProductID.empty()) {
+                products.push_back(&product);
+            }
         }
     }
     return products;

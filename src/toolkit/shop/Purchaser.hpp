@@ -13,7 +13,7 @@ namespace palq::toolkit {
 /// A product of the slot machine's shop.
 struct ShopThingData {
     std::string name;
-    /// No button buys one without an id.
+    /// One without an id is not for sale.
     std::string kProductID;
     /// What buying it grants.
     CallbackList<> PurchaseEvent;

@@ -1,5 +1,7 @@
 #include "toolkit/sound/SoundControls.hpp"
 
+#include <cmath>
+
 #include "engine/ui/Button.hpp"
 #include "toolkit/sound/SoundMaster.hpp"
 
@@ -120,8 +122,10 @@ void VolumeController::Follow(SoundMaster& sound) {
 }
 
 void VolumeController::StepVolume(float change) const {
+    // Unrounded, the steps drift to just under their tenths, and a bar of segments shows one too few.
+    constexpr float kPrecision = 1000;
     if (SoundMaster::Instance) {
-        SetVolume(SoundMaster::Instance->Volume() + change);
+        SetVolume(std::round((SoundMaster::Instance->Volume() + change) * kPrecision) / kPrecision);
     }
 }
 
