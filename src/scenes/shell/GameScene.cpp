@@ -2,6 +2,7 @@
 
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "scenes/flow/FlowScene.hpp"
+#include "scenes/economy/LuckyWheelScene.hpp"
 #include "scenes/hud/HudScene.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
 #include "scenes/map/MapScene.hpp"
@@ -37,6 +38,7 @@ void BuildGameScene(SceneObject& root) {
     BuildMatchFlows(scene, match);
     BuildWorldMap(scene);
     BuildLobby(scene);
+    BuildLuckyWheel(scene);
     BuildNotices(scene);
     BuildTitleScreen(scene);
     BuildLoadingOverlay(scene);

@@ -1,0 +1,114 @@
+#include "engine/scene/Scenes.hpp"
+#include "game/core/sound/SoundSystemImpl.hpp"
+#include "game/core/tables/TableDatabaseSystem.hpp"
+#include "game/platform/ads/AdSystem.hpp"
+#include "scenes/economy/LuckyWheelScene.hpp"
+#include "scenes/shell/ShellAssets.hpp"
+#include "support/HeardClips.hpp"
+#include "support/LobbyTest.hpp"
+#include "wheel/WheelController.hpp"
+
+namespace palq {
+namespace {
+
+class LuckyWheelTest : public LobbyTest {
+protected:
+    static constexpr int kHammer = 1;
+    static constexpr int kMovePlus = 3;
+    static constexpr int kGold500 = 4;
+    static constexpr int kGold150 = 6;
+
+    void SetUp() override { StartAt(5); }
+
+    void Open() {
+        app.Tap("LuckyWheel");
+        app.Wait(0.5f);
+    }
+
+    void Spin(const char* button, int sector) {
+        Wheel().simulate = true;
+        Wheel().simPos = sector;
+        app.Tap(button);
+    }
+
+    void EndCoolDown() {
+        WallClock::Jump(TimeSpan::FromHours(4));
+        app.Wait(2.5f);
+    }
+
+    static wheel::WheelController& Wheel() { return *Scenes::Find<wheel::WheelController>(); }
+    static std::string SpinState() { return PerRun<LuckyWheelAssets>().SpinState->Value(); }
+};
+
+TEST_F(LuckyWheelTest, SpinsFreeForGoldAndForAnAdAndPaysTheSectorUnderThePointer) {
+    const int hammers = Player().MyPowerItemCounts.at(0);
+    const int boosters = Player().MyBoostItemCounts.at(0);
+    Open();
+    Spin("SpinFree", kGold500);
+    app.Tap("DoublePrize");
+    EXPECT_EQ(app.Gold(), 500);
+    app.Tap("AdFinish");
+    app.Tap("TakePrize");
+    EXPECT_EQ(app.Gold(), 1000);
+
+    Spin("SpinGold", kHammer);
+    EXPECT_EQ(app.Gold(), 800);
+    app.Tap("DoublePrize");
+    app.Tap("AdFinish");
+    app.Tap("TakePrize");
+
+    Spin("SpinAd", kMovePlus);
+    app.Tap("AdClose");
+    app.Wait(2);
+    EXPECT_EQ(SpinState(), "Prepare");
+    app.Tap("SpinAd");
+    app.Tap("AdFinish");
+    app.Tap("TakePrize");
+
+    app.Tap("LeaveWheel");
+    app.Wait(1);
+    EXPECT_EQ(PerRun<ShellAssets>().State->Value(), "World");
+    EXPECT_TRUE(AdSystem::Instance->IsShowing(AdSystem::AdType::Banner));
+    app.Restart();
+    app.WaitUntilLoaded();
+    EXPECT_EQ(app.Gold(), 800);
+    EXPECT_EQ(Player().MyPowerItemCounts.at(0), hammers + 2);
+    EXPECT_EQ(Player().MyBoostItemCounts.at(0), boosters + 1);
+}
+
+TEST_F(LuckyWheelTest, FreesItselfAfterTheCoolDownButNeverDuringASpin) {
+    Open();
+    Spin("SpinFree", kGold150);
+    app.Tap("TakePrize");
+    EXPECT_EQ(SpinState(), "Blocked");
+    EndCoolDown();
+    EXPECT_EQ(SpinState(), "Prepare");
+    EXPECT_EQ(PerRun<LuckyWheelAssets>().FreeStatus->Value(), "");
+
+    Spin("SpinFree", kGold150);
+    app.Tap("TakePrize");
+    Spin("SpinGold", kGold500);
+    EndCoolDown();
+    app.PressKey(Key::Escape);
+    EXPECT_EQ(SpinState(), "Spinning");
+    app.Tap("TakePrize");
+    EXPECT_EQ(app.Gold(), 600);
+    EXPECT_TRUE(PerRun<LuckyWheelAssets>().ShowsFreeSpin->Value());
+    app.PressKey(Key::Escape);
+    EXPECT_EQ(PerRun<ShellAssets>().State->Value(), "World");
+}
+
+TEST_F(LuckyWheelTest, ASpinWithoutAPrizeDoesNotLockTheScreenAndEffectsOffSilenceIt) {
+    TableDatabaseSystem::Instance().LuckyWheelRewards.at(kHammer).RewardPowerItem = "hammer";
+    SoundSystemImpl::Instance().isSfx = false;
+    Open();
+    HeardClips heard;
+    Spin("SpinFree", kHammer);
+    app.Wait(7);
+    EXPECT_EQ(SpinState(), "Blocked");
+    EXPECT_EQ(PerRun<LuckyWheelAssets>().ResultText->Value(), "");
+    EXPECT_TRUE(heard.Names().empty());
+}
+
+} // namespace
+} // namespace palq
