@@ -302,7 +302,10 @@ void LuckyWheelViewModel::PlayItemRewardEffect(const Sector& sector) {
         SceneObject& object = icon->Object();
         const Vec3 rest = object.LocalScale();
         const auto shrink = [&object, rest] { Tween::Scale(object, rest, kSeconds).Ease(Ease::Linear); };
-        Tween::Scale(object, rest + kGrowth, kSeconds).Ease(Ease::InCirc).OnComplete({&object, shrink});
+        toolkit::SimpleTween::Value(object, 0, kGrowth, kSeconds)
+            .SetEase(toolkit::EaseAnim::EaseInCirc)
+            .SetOnUpdate({&object, [&object, rest](float growth) { object.SetLocalScale(rest + growth); }})
+            .AddCompleteCallBack({&object, shrink});
     }
 }
 

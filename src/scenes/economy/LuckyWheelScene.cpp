@@ -1,6 +1,5 @@
 #include "scenes/economy/LuckyWheelScene.hpp"
 
-#include "engine/motion/Animator.hpp"
 #include "engine/motion/Tween.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
@@ -11,6 +10,7 @@
 #include "game/economy/LuckyWheelResultView.hpp"
 #include "game/economy/LuckyWheelViewModel.hpp"
 #include "game/screens/layout/AdsHeightController.hpp"
+#include "scenes/flow/Flourishes.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
 #include "scenes/shell/BackKey.hpp"
 #include "scenes/shell/GameScene.hpp"
@@ -35,12 +35,6 @@ constexpr int kWheelDepth = PanelDepth::kLuckyWheel + 1;
 constexpr int kControlsDepth = kWheelDepth + kWheelDepths;
 constexpr int kResultDepth = kControlsDepth + 1;
 constexpr Vec2 kWheelPlace{0, 20};
-
-void AddTurningRays(SceneObject& parent, Vec2 at, float size) {
-    constexpr float kSecondsPerTurn = 40;
-    SceneObject& rays = AddIcon(parent, "sun-rays", at, size).Object();
-    rays.Add<Animator>().AddState("Turn", Clip().Turn(rays, {{0, 0}, {kSecondsPerTurn, -360, Ease::Linear}}).Looping());
-}
 
 struct SpinChoice {
     const char* name;
@@ -130,7 +124,7 @@ LuckyWheelResultView& AddResult(SceneObject& screen) {
     AddDimmer(*result.Root);
     const Callback<> dismiss{&result, &LuckyWheelResultView::Dismiss};
     SceneObject& body = AddPopupFrame(*result.Root, LocalizedText(kTextWon), {kPopupWidth, 760}, dismiss).body;
-    AddTurningRays(body, {0, 130}, 340);
+    AddRays(body, {0, 130}, 340);
     result.Picture = AddIcon(body, "item-coin", {0, 130}, 190);
     result.Count = AddLabel(body, "", OnColor(Hue::Pink, 60), {96, 58});
     result.Message = AddLabel(body, "", OnCream(36), {0, -38}, {450, 100});
@@ -179,7 +173,7 @@ void AddRules(SceneObject& screen, wheel::WheelController& wheel) {
 
 void BuildScreen(SceneObject& screen) {
     AddImage(screen, "background-3").Solid = true;
-    AddTurningRays(screen, kWheelPlace, 1100);
+    AddRays(screen, kWheelPlace, 1100);
     const LuckyWheelFrameView& view = AddFrame(screen);
     wheel::WheelController& wheel =
         BuildFortuneWheel(AddGroup(*view.VisibleRoot, "Wheel", kWheelPlace), {.depth = kWheelDepth});
