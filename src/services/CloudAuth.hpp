@@ -32,6 +32,8 @@ public:
     virtual void SignInAnonymously(Callback<const CallResult&> done) = 0;
     /// Signs in with a code from GameServices::RequestServerCode. Throws when no credential can be made of it.
     virtual void SignInWithServerCode(const std::string& code, Callback<const CallResult&> done) = 0;
+    /// Answers with the name of a sprite that shows the picture.
+    virtual void DownloadPhoto(const std::string& url, Callback<const CallResult&, const std::string&> done) = 0;
 
     /// Called when the current user has changed, before the sign-in's own callback.
     CallbackList<> StateChanged;

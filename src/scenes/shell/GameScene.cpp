@@ -1,12 +1,13 @@
 #include "scenes/shell/GameScene.hpp"
 
 #include "game/screens/popups/PopupViewModel.hpp"
-#include "scenes/flow/FlowScene.hpp"
 #include "scenes/economy/LuckyWheelScene.hpp"
+#include "scenes/flow/FlowScene.hpp"
 #include "scenes/hud/HudScene.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
 #include "scenes/map/MapScene.hpp"
 #include "scenes/match/MatchScene.hpp"
+#include "scenes/popups/MenuPopups.hpp"
 #include "scenes/popups/NoticeScene.hpp"
 #include "scenes/shell/BackKey.hpp"
 #include "scenes/shell/ShellParts.hpp"
@@ -40,6 +41,7 @@ void BuildGameScene(SceneObject& root) {
     BuildLobby(scene);
     BuildLuckyWheel(scene);
     BuildNotices(scene);
+    BuildMenuPopups(scene);
     BuildTitleScreen(scene);
     BuildLoadingOverlay(scene);
 }

@@ -9,6 +9,8 @@ namespace palq {
 namespace {
 
 constexpr std::string_view kUserKey = "auth/user";
+constexpr const char* kPhotoUrl = "local:photo";
+constexpr const char* kPhotoSprite = "mascot-happy";
 
 struct StoredUser {
     std::string id;
@@ -32,6 +34,7 @@ std::optional<CloudUser> LocalAuth::CurrentUser() const {
     }
     return CloudUser{.id = user->id,
                      .displayName = user->linked ? LocalGameServices::kPlayerName : "",
+                     .photoUrl = user->linked ? kPhotoUrl : "",
                      .isAnonymous = !user->linked};
 }
 
@@ -44,6 +47,12 @@ void LocalAuth::SignInWithServerCode(const std::string& code, Callback<const Cal
         throw std::invalid_argument("A credential needs a server code");
     }
     SignIn(true, std::move(done));
+}
+
+void LocalAuth::DownloadPhoto(const std::string& url, Callback<const CallResult&, const std::string&> done) {
+    const CallResult result = url == kPhotoUrl ? Switchboard::ResultOf(LocalService::SignIn)
+                                               : CallResult{CallStatus::Failed, "No picture at " + url};
+    Switchboard::Answer(LocalService::SignIn, {this, [done, result] { done(result, kPhotoSprite); }});
 }
 
 void LocalAuth::SignIn(bool linkAccount, Callback<const CallResult&> done) {

@@ -11,6 +11,7 @@ public:
     std::optional<CloudUser> CurrentUser() const override;
     void SignInAnonymously(Callback<const CallResult&> done) override;
     void SignInWithServerCode(const std::string& code, Callback<const CallResult&> done) override;
+    void DownloadPhoto(const std::string& url, Callback<const CallResult&, const std::string&> done) override;
 
 private:
     void SignIn(bool linkAccount, Callback<const CallResult&> done);

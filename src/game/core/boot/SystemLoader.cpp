@@ -100,12 +100,12 @@ void SystemLoader::ApplyOptions() {
 void SystemLoader::ChooseLanguage() {
     TableDatabaseSystem& tables = TableDatabaseSystem::Instance();
     if (PlayerPrefsModel::Has(TableDatabaseSystem::kLanguageKey)) {
-        tables.currentLanguage = static_cast<Language>(PlayerPrefsModel::GetInt(TableDatabaseSystem::kLanguageKey, 0));
+        tables.SetLanguage(static_cast<Language>(PlayerPrefsModel::GetInt(TableDatabaseSystem::kLanguageKey, 0)));
     } else {
         tables.LocalTextSetting(NativeSystem::GetLanguage());
     }
     if (const BaseDevelopmentOption* option = DevelopmentSetting->ActiveOption()) {
-        tables.currentLanguage = option->Language;
+        tables.SetLanguage(option->Language);
     }
 }
 

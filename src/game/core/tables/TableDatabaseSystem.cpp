@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/text/Text.hpp"
 #include "game/core/level/FileSystemOperators.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 
@@ -194,8 +195,13 @@ std::string TableDatabaseSystem::GetLocalizeText(int index) const {
 }
 
 void TableDatabaseSystem::LocalTextSetting(std::string_view code) {
-    currentLanguage = FindLanguage(code).value_or(currentLanguage);
+    SetLanguage(FindLanguage(code).value_or(currentLanguage));
     PlayerPrefsModel::SetInt(kLanguageKey, ToInt(currentLanguage));
+}
+
+void TableDatabaseSystem::SetLanguage(Language language) {
+    currentLanguage = language;
+    SetTextLanguage(ConvertToString(IsDefined(language) ? language : Language::En));
 }
 
 std::string TableDatabaseSystem::ConvertToString(Language language) {

@@ -48,6 +48,8 @@ public:
     std::string GetLocalizeText(int index) const;
     /// Switches to the language of that code, if there is one, and stores the choice.
     void LocalTextSetting(std::string_view code);
+    /// Switches the texts and their font for this run.
+    void SetLanguage(Language language);
 
     static std::string ConvertToString(Language language);
     /// En for an unknown code.
