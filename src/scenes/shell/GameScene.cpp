@@ -3,6 +3,7 @@
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "scenes/economy/LuckyWheelScene.hpp"
 #include "scenes/flow/FlowScene.hpp"
+#include "scenes/economy/TournamentScene.hpp"
 #include "scenes/hud/HudScene.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
 #include "scenes/map/MapScene.hpp"
@@ -40,6 +41,7 @@ void BuildGameScene(SceneObject& root) {
     BuildWorldMap(scene);
     BuildLobby(scene);
     BuildLuckyWheel(scene);
+    BuildTournament(scene);
     BuildNotices(scene);
     BuildMenuPopups(scene);
     BuildTitleScreen(scene);
