@@ -2,8 +2,8 @@
 
 #include <future>
 
-#include "engine/core/Callback.hpp"
 #include "engine/core/Asset.hpp"
+#include "engine/core/Callback.hpp"
 #include "game/economy/TournamentRecords.hpp"
 #include "game/platform/account/User.hpp"
 

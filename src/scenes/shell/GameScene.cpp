@@ -2,8 +2,8 @@
 
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "scenes/economy/LuckyWheelScene.hpp"
-#include "scenes/flow/FlowScene.hpp"
 #include "scenes/economy/TournamentScene.hpp"
+#include "scenes/flow/FlowScene.hpp"
 #include "scenes/hud/HudScene.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
 #include "scenes/map/MapScene.hpp"

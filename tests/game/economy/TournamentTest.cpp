@@ -103,7 +103,8 @@ TEST(TournamentRecords, AChallengeSurvivesItsDocumentAndRefusesAWrongOne) {
 }
 
 TEST(RankColumn, SpellsOrdinals) {
-    for (const std::string rank : {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "22nd", "23rd", "111th"}) {
+    for (const std::string rank :
+         {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "22nd", "23rd", "111th"}) {
         EXPECT_EQ(RankColumn::Ordinal(std::stoi(rank)), rank);
     }
 }
