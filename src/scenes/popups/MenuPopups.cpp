@@ -5,6 +5,7 @@
 #include "game/screens/popups/GameQuitPopup.hpp"
 #include "game/screens/popups/NormalPopup.hpp"
 #include "scenes/flow/Flourishes.hpp"
+#include "scenes/popups/RewardPopups.hpp"
 #include "scenes/shell/GameScene.hpp"
 #include "scenes/shell/PopupAnimations.hpp"
 #include "scenes/shell/ShellAssets.hpp"
@@ -101,6 +102,7 @@ void BuildMenuPopups(const GameScene& scene) {
     BuildOptions(scene);
     BuildLanguages(scene);
     BuildHelp(scene);
+    BuildRewardPopups(scene);
     BuildQuit(scene.Popup(PopupSlot::kQuit));
     BuildAwards(scene.Popup(PopupSlot::kGameServices));
     BuildHint(scene.Popup(PopupSlot::kFreeReward), kTextFree, "gift-box", kTextFreeCoinsHint);
