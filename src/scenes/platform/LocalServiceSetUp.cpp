@@ -47,7 +47,7 @@ std::vector<LocalGameServices::Entry> ListEntries(const std::vector<Row>& rows, 
 std::optional<LocalStore::Listing> FindListing(const std::string& productId) {
     const TableDatabaseSystem& tables = TableDatabaseSystem::Instance();
     if (const auto* package = FindFirst(tables.m_PackageProducts, &PackageProductData::ProductId, productId)) {
-        return LocalStore::Listing{LocalizedText(package->TitleLanguageCode), package->Price};
+        return LocalStore::Listing{LocalizedText(package->TitleLanguageCode), "$" + package->Price};
     }
     const auto* product = FindFirst(tables.m_ShopProducts, &ShopProductData::ProductId, productId);
     if (!product) {

@@ -3,6 +3,7 @@
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "scenes/economy/LuckyWheelScene.hpp"
 #include "scenes/economy/TournamentScene.hpp"
+#include "scenes/economy/ShopScene.hpp"
 #include "scenes/flow/FlowScene.hpp"
 #include "scenes/hud/HudScene.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
@@ -42,6 +43,7 @@ void BuildGameScene(SceneObject& root) {
     BuildLobby(scene);
     BuildLuckyWheel(scene);
     BuildTournament(scene);
+    BuildShops(scene);
     BuildNotices(scene);
     BuildMenuPopups(scene);
     BuildTitleScreen(scene);

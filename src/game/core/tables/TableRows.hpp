@@ -117,7 +117,7 @@ struct PackageProductData {
     int Index = 0;
     std::string ProductId;
     int IsRepurchasable = 0;
-    /// As it is shown.
+    /// In dollars, without the sign.
     std::string Price;
     int Gold = 0;
     int MovePlusItemCount = 0;

@@ -124,10 +124,8 @@ void MatchFrameViewModel::Deselect() {
 
 void MatchFrameViewModel::OfferPowerItem(PowerItemType item) const {
     PopupViewModel& popups = PopupViewModel::INSTANCE();
-    if (const Ref<ItemBuyPopup> offer = popups.Popup<ItemBuyPopup>(PopupSlot::kBuyPowerItem)) {
-        offer->itemkind = ToInt(item);
-        popups.Open(PopupSlot::kBuyPowerItem);
-    }
+    popups.Popup<ItemBuyPopup>(PopupSlot::kBuyPowerItem)->itemkind = ToInt(item);
+    popups.Open(PopupSlot::kBuyPowerItem);
 }
 
 void MatchFrameViewModel::NoteFirstUse(int index) {

@@ -128,12 +128,7 @@ TEST_F(PowerItems, NeitherASelectionNorABlowCarriesIntoTheNextLevel) {
 }
 
 TEST_F(PowerItems, OneThatIsUsedUpIsOfferedInstead) {
-    struct BareOffer : ItemBuyPopup {
-        void Init() override {}
-        void BackButtonClick() override {}
-    };
     PopupViewModel& popups = PopupViewModel::INSTANCE();
-    popups.popup_list.at(PopupSlot::kBuyPowerItem)->Add<BareOffer>();
     Player().MyPowerItemCounts.at(1) = 0;
     OpenLevel();
     EXPECT_TRUE(Hud().List_CashItemPlus.at(1)->IsActive());
