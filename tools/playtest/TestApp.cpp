@@ -122,6 +122,11 @@ void TestApp::Wipe() {
 
 void TestApp::RestartAtLevel(int level, int stars) {
     WaitUntilLoaded();
+    if (!GameModel::Instance->NewClearLevels.empty()) {
+        // The result that is open stores its own level when the application ends.
+        Restart();
+        WaitUntilLoaded();
+    }
     GameModel& game = *GameModel::Instance;
     for (int cleared = 1; cleared < level; ++cleared) {
         game.GameData.SSD_Save(cleared, {.BestStarCount = stars, .TotalPlayCount = 1, .TotalClearCount = 1});

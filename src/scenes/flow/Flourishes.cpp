@@ -51,8 +51,8 @@ ui::Image& AddRays(SceneObject& parent, Vec2 at, float size, Color color) {
 }
 
 SceneObject& AddPeekingMascot(const PopupFrame& frame, float frameHeight, std::string_view sprite) {
-    constexpr float kSize = 220;
-    constexpr float kAboveFrame = 100;
+    constexpr float kSize = 204;
+    constexpr float kAboveFrame = 98;
     SceneObject& mascot = AddIcon(frame.body, sprite, {0, frameHeight / 2 + kAboveFrame}, kSize).Object();
     mascot.SetSiblingIndex(0);
     Bob(mascot);

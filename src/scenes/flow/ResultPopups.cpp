@@ -100,10 +100,10 @@ void AddScore(GameResultPopup& result, SceneObject& body, Vec2 at) {
     Localized(AddLabel(well, "", Caption(), {0, 32}, {220, 32}), kTextScore);
     result.myscore = AddLabel(well, "", OnCream(52), {0, -14}, {224, 64});
 
-    SceneObject& badge = AddGroup(well, "NewBest", {-104, 56});
+    SceneObject& badge = AddGroup(well, "NewBest", {-122, 46});
     badge.SetLocalEulerAngles({0, 0, 12});
-    AddImage(badge, "flag-red", {}, {150, 56});
-    Localized(AddLabel(badge, "", OnColor(Hue::Red, 24), {0, 3}, {108, 32}), kTextNewBest);
+    AddImage(badge, "flag-red", {}, {136, 56});
+    Localized(AddLabel(badge, "", OnColor(Hue::Red, 24), {0, 3}, {96, 32}), kTextNewBest);
     PopIn(badge);
     PlayWhenShown(badge, "AFX_PropsStatusChange");
     result.newscore = badge;

@@ -1,3 +1,4 @@
+#include "game/screens/match/GoldBoxPopup.hpp"
 #include "scenes/map/MapTemplates.hpp"
 
 #include "engine/motion/Animator.hpp"
@@ -105,6 +106,7 @@ void BuildClosedGoldBox(SceneObject& object) {
 
 void BuildOpenedGoldBox(SceneObject& object) {
     object.Add<ui::Image>(Sprite("gold-box-open"), kGoldBoxSize).Depth = MapPlan::kMarkerDepth;
+    object.Add<OpenGoldBox>();
 }
 
 /// Gives an episode's button its picture and its name, once the menu has told it which episode it is.

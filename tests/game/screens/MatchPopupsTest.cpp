@@ -1,0 +1,195 @@
+#include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/core/sound/SoundSystemImpl.hpp"
+#include "game/core/tables/TableDatabaseSystem.hpp"
+#include "game/platform/ads/AdSystem.hpp"
+#include "game/screens/match/GameContinuePopup.hpp"
+#include "game/screens/match/GamePreparePopup.hpp"
+#include "game/screens/match/GameResultPopup.hpp"
+#include "game/screens/match/PausePopup.hpp"
+#include "support/FlowTest.hpp"
+#include "support/HeardClips.hpp"
+
+namespace palq {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::UnorderedElementsAre;
+
+class MatchPopups : public FlowTest {
+protected:
+    static GameContinuePopup& Offer() { return *Popups().Popup<GameContinuePopup>(PopupSlot::kContinue); }
+};
+
+TEST_F(MatchPopups, ThePreparationShowsAtMostFourGoalsOrTheScore) {
+    Prepare(3);
+    GamePreparePopup& prepare = *Popups().Popup<GamePreparePopup>(PopupSlot::kPrepare);
+    LevelData level;
+    for (int kind = 1; kind <= 6; ++kind) {
+        level.missionInfo.push_back({.kind = static_cast<MissionKind>(kind), .count = 5000 + kind});
+    }
+    prepare.MissioninfoSetting(level);
+    EXPECT_THAT(Seen("labels"), IsSupersetOf({"5001", "5002", "5003", "5004"}));
+    EXPECT_THAT(Seen("labels"), Not(Contains("5005")));
+
+    level.missionType = MissionType::Score;
+    prepare.MissioninfoSetting(level);
+    EXPECT_THAT(Seen("labels"), Contains("Score 5001"));
+    EXPECT_THAT(Seen("labels"), Not(Contains("5002")));
+}
+
+TEST_F(MatchPopups, OnlyTheFirstChoiceInAPopupCounts) {
+    Prepare(3);
+    GamePreparePopup& prepare = *Popups().Popup<GamePreparePopup>(PopupSlot::kPrepare);
+    prepare.Click_MissionPop();
+    prepare.BackButtonClick();
+    WaitForMatch(MatchState::Playing);
+
+    Lose();
+    Offer().RestartMatch();
+    Offer().EndMatch();
+    WaitForPopup(PopupSlot::kPrepare);
+
+    Win();
+    GameResultPopup& result = *Popups().Popup<GameResultPopup>(PopupSlot::kResult);
+    result.NextLevel();
+    result.PlayExit();
+    WaitForPopup(PopupSlot::kPrepare);
+    EXPECT_EQ(Match().SelectLevel, 4);
+    EXPECT_EQ(Player().CurrentLevel, 4);
+}
+
+TEST_F(MatchPopups, ABoosterThatCostsTooMuchOpensTheShopAndThenShowsTheNewBalance) {
+    Prepare(8);
+    GameModel::Instance->SetGold(99);
+    app.Tap("BuyMovePlus");
+    app.Tap("Buy");
+    WaitForPopup(PopupSlot::kShop);
+    EXPECT_EQ(app.Gold(), 99);
+    EXPECT_EQ(Player().MyBoostItemCounts.at(0), 0);
+
+    GameModel::Instance->SetGold(1234);
+    Popups().PopView();
+    EXPECT_THAT(Seen("labels"), Contains("1234"));
+}
+
+TEST_F(MatchPopups, TheGoldOfferOpensTheShopEvenIfAnAdHasBecomeReady) {
+    Prepare(21);
+    Settings().GameContinueByAdsMaxFailCount = 0;
+    Lose();
+    Settings().GameContinueByAdsMaxFailCount = 2;
+    ASSERT_TRUE(AdSystem::Instance->IsReady(AdSystem::AdType::Reward));
+
+    app.Tap("KeepPlaying");
+    WaitForPopup(PopupSlot::kShop);
+    EXPECT_EQ(app.Gold(), 0);
+    EXPECT_EQ(Match().MatchState, MatchState::GameFail);
+}
+
+TEST_F(MatchPopups, AnAdThatCannotBeShownLeavesTheOfferWorking) {
+    Prepare(21);
+    Lose();
+    AdSystem::Instance->IsFullScreenAdShowing = true;
+    app.Tap("KeepPlaying");
+    AdSystem::Instance->IsFullScreenAdShowing = false;
+
+    app.Tap("KeepPlaying");
+    app.Tap("AdFinish");
+    WaitForMatch(MatchState::Playing);
+}
+
+TEST_F(MatchPopups, TheOfferNamesTheReasonAndADeadEndHasOnlyAnotherTry) {
+    Prepare(3);
+    Lose();
+    for (const auto& [type, reason] : {std::pair(2, "Out of moves!"), {5, "A bomb went off!"}, {7, "There is no way on!"}}) {
+        Offer().continueType = type;
+        Offer().Refresh();
+        EXPECT_THAT(Seen("labels"), Contains(reason));
+    }
+    EXPECT_THAT(Seen("buttons"), UnorderedElementsAre("Close", "TryAgain"));
+}
+
+TEST_F(MatchPopups, AScoreThatEqualsAThresholdEarnsItsStarButNoRecord) {
+    Prepare(3);
+    Win();
+    const int score = Match().GameScore;
+    app.Wait(4);
+    EXPECT_THAT(Seen("labels"), Contains("Record!"));
+    app.Tap("Replay");
+    WaitForPopup(PopupSlot::kPrepare);
+
+    const HeardClips heard;
+    PlayOut(fmt::format("goals Red 3\nstars 1 {} {}", score, score + 1));
+    app.Wait(5);
+    ASSERT_EQ(Match().GameScore, score);
+    EXPECT_EQ(heard.Count("AFX_PropsStar2"), 1);
+    EXPECT_EQ(heard.Count("AFX_PropsStar3"), 0);
+    EXPECT_THAT(Seen("labels"), Not(Contains("Record!")));
+    EXPECT_THAT(Seen("buttons"), Not(Contains("AdBonus")));
+    EXPECT_EQ(Player().SSD_GetData(3).BestStarCount, 3);
+}
+
+TEST_F(MatchPopups, TheLastLevelHasNoNext) {
+    app.WaitUntilLoaded();
+    const int last = GameModel::Instance->UsableMaxLevel;
+    Prepare(last);
+    Win();
+    app.Tap("Leave");
+    WaitForState(GameStates::World);
+    EXPECT_EQ(Player().CurrentLevel, last + 1);
+}
+
+TEST_F(MatchPopups, ClosingTheWindowWhileTheResultLeavesAdvancesExactlyOneLevel) {
+    Prepare(3);
+    for (const auto& [wait, level] : {std::pair(0.05f, 4), {1.0f, 5}}) {
+        Win();
+        app.Tap("Next");
+        app.Wait(wait);
+        app.Restart();
+        app.Tap("QuickStart");
+        EXPECT_EQ(Player().CurrentLevel, level);
+    }
+}
+
+TEST_F(MatchPopups, ABoxWithACharacterPaysNothingAndIsGoneFromTheNextResult) {
+    Prepare(3);
+    TableDatabaseSystem::Instance().GoldBoxes = {{.Level = 3, .RewardGold = -1}};
+    Win();
+    app.Wait(2.5f);
+    EXPECT_THAT(Seen("labels"), Contains("Gold Box!"));
+    EXPECT_EQ(app.Gold(), 50);
+    EXPECT_TRUE(TableDatabaseSystem::Instance().GoldBoxes.empty());
+
+    app.PressKey(Key::Escape);
+    app.Tap("QuickStart");
+    Win();
+    EXPECT_THAT(Seen("labels"), Not(Contains("Gold Box!")));
+    app.Tap("Next");
+}
+
+TEST_F(MatchPopups, ThePausesSwitchesActAtOnceAndAreStored) {
+    Prepare(3);
+    app.Tap("Play");
+    app.Wait(3);
+    app.Tap("Pause");
+    const SoundSystemImpl& sound = SoundSystemImpl::Instance();
+    const PausePopup& pause = *Popups().Popup<PausePopup>(PopupSlot::kPause);
+    app.Tap("Sound");
+    app.Tap("Music");
+    app.Wait(1);
+    EXPECT_FALSE(sound.isSfx || sound.isMusicPlaying);
+    EXPECT_FALSE(PlayerPrefsModel::GetBool("isSfx", true) || PlayerPrefsModel::GetBool("isMusic", true));
+    EXPECT_EQ(pause.bgsound_off->SpriteName(), "glyph-music-off");
+
+    HeardClips heard;
+    app.Tap("Music");
+    app.Wait(2);
+    EXPECT_THAT(heard.Take(), testing::ElementsAre("BGM_Level"));
+    app.Tap("Resume");
+    app.Wait(1);
+    EXPECT_FALSE(AdSystem::Instance->IsShowing(AdSystem::AdType::Banner)) << "It would cover the HUD";
+}
+
+} // namespace
+} // namespace palq
