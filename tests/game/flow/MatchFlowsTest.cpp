@@ -52,13 +52,6 @@ protected:
         app.Restart();
         app.WaitUntilLoaded();
     }
-
-    void StartTournament() {
-        const auto& shell = PerRun<ShellAssets>();
-        shell.States->Fire(GameTriggers::EnterTournament);
-        shell.States->Fire(GameTriggers::StartMatch);
-        WaitForPopup(PopupSlot::kPrepare);
-    }
 };
 
 TEST_F(MatchFlows, TheLevelNumberIsClampedToTheLevelsThatExistAfterZeroIsResolved) {
@@ -205,7 +198,9 @@ TEST_F(MatchFlows, APreviewOfAMissingLevelSaysSoInsteadOfLooping) {
 TEST_F(MatchFlows, ATournamentHasOneAttemptAndLeavesTheMapsProgressAlone) {
     StartAt(12);
     PerRun<SettingsAssets>().Tutorial->Datas.clear();
-    StartTournament();
+    app.Tap("Tournament");
+    app.Tap("Challenge");
+    WaitForPopup(PopupSlot::kPrepare);
     EXPECT_THAT(Seen("labels"), Contains("LEVEL 12"));
     app.Tap("Play");
     WaitForMatch(MatchState::Playing);
@@ -220,7 +215,8 @@ TEST_F(MatchFlows, ATournamentHasOneAttemptAndLeavesTheMapsProgressAlone) {
     app.Tap("Leave");
     WaitForState(GameStates::Tournament);
 
-    PerRun<ShellAssets>().States->Fire(GameTriggers::StartMatch);
+    app.Tap("Challenge");
+    WaitForPopup(PopupSlot::kPrepare);
     Win();
     app.Wait(4);
     EXPECT_THAT(Seen("buttons"), testing::AllOf(Not(Contains("Replay")), Not(Contains("Next"))));
@@ -230,7 +226,7 @@ TEST_F(MatchFlows, ATournamentHasOneAttemptAndLeavesTheMapsProgressAlone) {
     EXPECT_THAT(GameModel::Instance->NewClearLevels, IsEmpty());
 
     // The popups answer to the world's flow again.
-    PerRun<ShellAssets>().Leave->Raise();
+    app.Tap("Close");
     app.Tap("QuickStart");
     Lose();
     app.Tap("Replay");
