@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/core/DateTime.hpp"
 #include "engine/input/Pointer.hpp"
 #include "engine/render/Offscreen.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
@@ -133,6 +134,9 @@ void TestApp::RestartAtLevel(int level, int stars) {
     }
     game.SetAccumulateStar((level - 1) * stars);
     PlayerPrefsModel::SetInt("CurrentLevel", level);
+    // Today's reward counts as claimed, or its popup would cover the map.
+    PlayerPrefsModel::SetInt("LastHotTimeDay", DateTime::Now().Day());
+    PlayerPrefsModel::SetBool("GetHotTimeRewarded", true);
     Restart();
     WaitUntilLoaded();
 }

@@ -1,9 +1,10 @@
 #include "scenes/shell/GameScene.hpp"
 
 #include "game/screens/popups/PopupViewModel.hpp"
+#include "scenes/economy/HotTimeScene.hpp"
 #include "scenes/economy/LuckyWheelScene.hpp"
-#include "scenes/economy/TournamentScene.hpp"
 #include "scenes/economy/ShopScene.hpp"
+#include "scenes/economy/TournamentScene.hpp"
 #include "scenes/flow/FlowScene.hpp"
 #include "scenes/hud/HudScene.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
@@ -46,6 +47,7 @@ void BuildGameScene(SceneObject& root) {
     BuildShops(scene);
     BuildNotices(scene);
     BuildMenuPopups(scene);
+    BuildHotTime(scene);
     BuildTitleScreen(scene);
     BuildLoadingOverlay(scene);
 }

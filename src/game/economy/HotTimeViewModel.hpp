@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/DateTime.hpp"
+#include "engine/scene/Component.hpp"
+#include "messaging/Events.hpp"
+
+namespace palq {
+
+class DevelopmentSetting;
+class GameModel;
+class GameSettings;
+
+/// The hours of each day in which the daily reward is offered. The super sale runs from then until it is claimed.
+class HotTimeViewModel : public Component {
+public:
+    Ref<BoolVariable> HotTime;
+    /// Carries whether a popup may open by itself.
+    Ref<BoolVariableEvent> StartCommand;
+    Ref<GameEvent> RewardCommand;
+    Ref<palq::GameModel> GameModel;
+    Ref<palq::DevelopmentSetting> DevelopmentSetting;
+    Ref<palq::GameSettings> GameSettings;
+
+    bool IsActiveHotTimeContents() const;
+    /// A whole day has passed since the last claim.
+    static bool DailyCheck();
+    static void DailySetting();
+    /// Grants what the daily reward's popup has drawn.
+    static void MyInfoSetting();
+
+private:
+    void OnCreate() override;
+    void Check(const Ref<BoolVariable>& enableNotice);
+    void UpdateHotTime(DateTime now);
+    void Claim();
+    void SetRewarded(bool rewarded) const;
+};
+
+} // namespace palq
