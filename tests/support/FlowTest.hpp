@@ -16,18 +16,21 @@ namespace palq {
 /// A test that goes through the real popups of a match, and decides its outcome with a sketch.
 class FlowTest : public LobbyTest {
 protected:
+    FlowTest() {
+        configure = [] { PerRun<SettingsAssets>().Tutorial->Datas.clear(); };
+    }
+
     /// Starts as a player at that level, in a game without tutorials, and opens its preparation.
     void Prepare(int level) {
         app.RestartAtLevel(level);
-        PerRun<SettingsAssets>().Tutorial->Datas.clear();
         app.Tap("QuickStart");
         WaitForPopup(PopupSlot::kPrepare);
     }
 
     /// Plays the only move of a board that takes the running level's place.
     void PlayOut(std::string_view statements) {
-        const auto sketch = fmt::format("still\nspawn Normal none\nmoves 1\n{}\nboard\nr r . r\nboard at 0,8\ny y . y",
-                                        statements);
+        const auto sketch =
+            fmt::format("still\nspawn Normal none\nmoves 1\n{}\nboard\nr r . r\nboard at 0,8\ny y . y", statements);
         driver.Open(ParseSketch(sketch), Match().SelectLevel);
         driver.Swap({3, 0}, {2, 0});
     }

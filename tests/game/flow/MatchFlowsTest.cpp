@@ -197,7 +197,6 @@ TEST_F(MatchFlows, APreviewOfAMissingLevelSaysSoInsteadOfLooping) {
 
 TEST_F(MatchFlows, ATournamentHasOneAttemptAndLeavesTheMapsProgressAlone) {
     StartAt(12);
-    PerRun<SettingsAssets>().Tutorial->Datas.clear();
     app.Tap("Tournament");
     app.Tap("Challenge");
     WaitForPopup(PopupSlot::kPrepare);
