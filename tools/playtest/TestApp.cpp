@@ -137,6 +137,8 @@ void TestApp::RestartAtLevel(int level, int stars) {
     // Today's reward counts as claimed, or its popup would cover the map.
     PlayerPrefsModel::SetInt("LastHotTimeDay", DateTime::Now().Day());
     PlayerPrefsModel::SetBool("GetHotTimeRewarded", true);
+    // So does the offer on hard levels count as seen.
+    PlayerPrefsModel::SetLong("HardPackageAlarmTime", DateTime::Now().AddHours(1).ticks);
     Restart();
     WaitUntilLoaded();
 }

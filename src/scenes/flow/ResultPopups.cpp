@@ -1,4 +1,6 @@
 #include "engine/motion/Animator.hpp"
+#include "game/core/settings/GameSettings.hpp"
+#include "game/economy/NativeAdViewModel.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/platform/ads/AdSystem.hpp"
@@ -185,15 +187,19 @@ void AddNativeAd(GameResultPopup& result, SceneObject& body, Vec2 at) {
     // A view that was shown before the player paid to be rid of ads would still be under the pin.
     result.OnInit.Add(
         {&result, [&result] { result.NativeAdPosition->SetActive(result.BGForNativeAdsLayout->IsActive()); }});
-    result.OnShowNativeAd.Add([] {
-        if (AdSystem::Instance->IsReady(AdType::Native)) {
-            AdSystem::Instance->Show(AdType::Native, "game_result");
-        }
-    });
-    result.OnRefreshNativeAd.Add([] {
-        AdSystem::Instance->Hide(AdType::Native);
-        AdSystem::Instance->Load(AdType::Native);
-    });
+
+    const NativeAdViewModelProperties ad{.GameSettings = PerRun<SettingsAssets>().Game,
+                                         .UseNativeAd = result.UseNativeAd,
+                                         .Refresh = Asset::Create<GameEvent>("NativeAd.Refresh"),
+                                         .Show = Asset::Create<GameEvent>("NativeAd.Show")};
+    MakeVariable<NativeAdViewModel>("NativeAd", ad);
+    result.OnShowNativeAd.Add({ad.Show, [show = ad.Show] {
+                                   if (AdSystem::Instance->IsReady(AdType::Native)) {
+                                       show->Raise();
+                                   }
+                               }});
+    result.OnRefreshNativeAd.Add([] { AdSystem::Instance->Hide(AdType::Native); });
+    result.OnRefreshNativeAd.Add({ad.Refresh, &GameEvent::Raise});
 }
 
 } // namespace

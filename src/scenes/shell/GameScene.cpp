@@ -1,6 +1,7 @@
 #include "scenes/shell/GameScene.hpp"
 
 #include "game/screens/popups/PopupViewModel.hpp"
+#include "scenes/economy/HardPackageScene.hpp"
 #include "scenes/economy/HotTimeScene.hpp"
 #include "scenes/economy/LuckyWheelScene.hpp"
 #include "scenes/economy/ShopScene.hpp"
@@ -48,6 +49,7 @@ void BuildGameScene(SceneObject& root) {
     BuildNotices(scene);
     BuildMenuPopups(scene);
     BuildHotTime(scene);
+    BuildHardPackage(scene);
     BuildTitleScreen(scene);
     BuildLoadingOverlay(scene);
 }
