@@ -6,6 +6,8 @@
 #include "engine/desktop/Desktop.hpp"
 #include "engine/desktop/Window.hpp"
 #include "engine/storage/Paths.hpp"
+#include "engine/core/Strings.hpp"
+#include "game/core/level/GameDataSystem.hpp"
 #include "scenes/Application.hpp"
 
 namespace palq {
@@ -20,6 +22,32 @@ void Play(EngineOptions engineOptions, const LaunchOptions& launch) {
     window.Run(engine);
 }
 
+/// An option named after the mode, which may be followed by a data set and a level's number.
+CLI::Option* AddLevelMode(CLI::App& program, LaunchOptions& launch, LaunchMode mode, const char* help, const char* usage) {
+    const std::string name = "--" + ToLower(ToString(mode));
+    const auto choose = [&launch, mode, name](std::vector<std::string> words) {
+        if (launch.mode != LaunchMode::Game) {
+            throw CLI::ValidationError(name, "only one mode can be chosen");
+        }
+        launch.mode = mode;
+        std::erase(words, "");
+        if (words.empty()) {
+            return;
+        }
+        launch.dataSet = words.front();
+        launch.level = ParseInt(words.back()).value_or(0);
+        if (words.size() != 2 || launch.level < 1) {
+            throw CLI::ValidationError(name, "give a set and a level's number, such as A 12");
+        }
+        try {
+            GameDataSystem::RequireDataSetName(launch.dataSet);
+        } catch (const std::invalid_argument& error) {
+            throw CLI::ValidationError(name, error.what());
+        }
+    };
+    return program.add_option_function<std::vector<std::string>>(name, choose, help)->option_text(usage)->expected(2);
+}
+
 int Run(int argc, char** argv) {
     EngineOptions engineOptions{.seed = std::random_device()(), .dataDir = Paths::UserData(), .clockStart = {}};
     LaunchOptions launch;
@@ -28,15 +56,11 @@ int Run(int argc, char** argv) {
     program.set_version_flag("--version", "Palq " PALQ_VERSION);
     program.add_option("--data-dir", engineOptions.dataDir, "Where the player's progress is kept")->option_text("DIR");
     program.add_option("--seed", engineOptions.seed, "The seed of the random source")->option_text("N");
-    const auto preview = [&](const std::pair<std::string, int>& level) {
-        launch = {LaunchMode::Preview, level.first, level.second};
-    };
-    program
-        .add_option_function<std::pair<std::string, int>>("--preview", preview, "Play one level as a throw-away player")
-        ->option_text("SET LEVEL");
+    AddLevelMode(program, launch, LaunchMode::Preview, "Play one level as a throw-away player", "SET LEVEL");
+    AddLevelMode(program, launch, LaunchMode::Editor, "Open the level editor", "[SET LEVEL]")->expected(0, 2);
     CLI11_PARSE(program, argc, argv);
 
-    if (launch.mode == LaunchMode::Preview) {
+    if (launch.mode == LaunchMode::Preview || launch.mode == LaunchMode::Editor) {
         engineOptions.dataDir.clear();
     }
     try {

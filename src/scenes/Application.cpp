@@ -6,6 +6,8 @@
 #include "game/core/settings/DevelopmentSetting.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
 #include "scenes/boot/StartupScenes.hpp"
+#include "game/core/settings/ProjectSettings.hpp"
+#include "scenes/devtools/EditorScene.hpp"
 #include "scenes/shell/GameScene.hpp"
 
 namespace palq {
@@ -31,6 +33,19 @@ void ChoosePreview(const LaunchOptions& options) {
     development.PreviewDevelopmentOption.PreviewLevelNumber = options.level;
 }
 
+void LaunchEditor(const LaunchOptions& options) {
+    ProjectSettings& project = *PerRun<SettingsAssets>().Project;
+    project.EditingDataSet = options.dataSet;
+    project.EditingLevel = options.level;
+    Scenes::Register("Editor", BuildEditorScene);
+    Scenes::Load(0);
+}
+
+void UseDataRoot(const std::filesystem::path& folder) {
+    PerRun<SettingsAssets>().Application->Value().DataLocationPaths = {
+        {std::string(ApplicationDataLocation::kDefault), FileSystemType::Raw, relative(folder).string() + "/"}};
+}
+
 } // namespace
 
 Vec2 ScreenSizeOf(LaunchMode mode) {
@@ -39,6 +54,9 @@ Vec2 ScreenSizeOf(LaunchMode mode) {
 
 void Launch(const LaunchOptions& options) {
     Screen::SetSize(ScreenSizeOf(options.mode));
+    if (!options.dataRoot.empty()) {
+        UseDataRoot(options.dataRoot);
+    }
     switch (options.mode) {
     case LaunchMode::Game:
         LaunchGame();
@@ -46,6 +64,9 @@ void Launch(const LaunchOptions& options) {
     case LaunchMode::Preview:
         ChoosePreview(options);
         LaunchGame();
+        break;
+    case LaunchMode::Editor:
+        LaunchEditor(options);
         break;
     }
 }

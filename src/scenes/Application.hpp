@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Enum.hpp"
@@ -7,13 +8,15 @@
 
 namespace palq {
 
-PALQ_ENUM(LaunchMode, Game, Preview);
+PALQ_ENUM(LaunchMode, Game, Preview, Editor);
 
 struct LaunchOptions {
     LaunchMode mode = LaunchMode::Game;
-    /// The level that a preview plays.
+    /// The level that a preview plays, and that the editor opens.
     std::string dataSet = "A";
     int level = 1;
+    /// A folder with the worlds and the tables, to be used in place of the packaged ones.
+    std::filesystem::path dataRoot;
 };
 
 /// The size that a mode is laid out at.

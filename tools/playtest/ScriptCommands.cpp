@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "devtools/console/DebugConsole.hpp"
 #include "engine/core/Strings.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "playtest/Expectation.hpp"
@@ -48,6 +49,13 @@ void Script::AddInputCommands() {
     Add("hold", [this](const Words& words) {
         const Key key = KeyNamed(words.Text(0));
         App.Send(words.Text(1) == "on" ? input::Event(input::KeyDown{key}) : input::Event(input::KeyUp{key}));
+    });
+    Add("console", [this](const Words& words) {
+        App.WaitUntilLoaded();
+        if (!DebugConsole::Instance->Execute(words.Rest())) {
+            throw PlaytestFailure("The console has no such command");
+        }
+        App.Step();
     });
     Add("type", [this](const Words& words) { App.Send(input::Text{words.Rest()}); });
 }

@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.hpp"
 #include "engine/input/Pointer.hpp"
 #include "engine/render/Offscreen.hpp"
+#include "engine/storage/Paths.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/flow/GameStateModel.hpp"
@@ -22,6 +23,16 @@ std::filesystem::path MakeTemporaryDir() {
         throw PlaytestFailure("Cannot make a temporary folder: " + pattern);
     }
     return pattern;
+}
+
+std::filesystem::path CopyOfTheLevels(const std::filesystem::path& dataDir) {
+    using enum std::filesystem::copy_options;
+    std::filesystem::path root = dataDir / "assets";
+    create_directories(root);
+    for (const char* folder : {"Worlds", "Table"}) {
+        copy(Paths::Assets() / folder, root / folder, recursive | skip_existing);
+    }
+    return root;
 }
 
 std::optional<Vec2> TapPoint(std::string_view name) {
@@ -41,6 +52,9 @@ Offscreen& Painter() {
 TestApp::TestApp(TestAppOptions appOptions) : options(std::move(appOptions)) {
     if (options.dataDir.empty()) {
         options.dataDir = temporaryDir = MakeTemporaryDir();
+    }
+    if (options.launch.mode == LaunchMode::Editor && options.launch.dataRoot.empty()) {
+        options.launch.dataRoot = CopyOfTheLevels(options.dataDir);
     }
     Start({.seed = options.seed, .dataDir = options.dataDir});
 }

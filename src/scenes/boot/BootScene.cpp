@@ -4,6 +4,7 @@
 #include "game/core/boot/Splash.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
 #include "scenes/boot/StartupScenes.hpp"
+#include "scenes/devtools/DevTools.hpp"
 #include "scenes/shell/ShellParts.hpp"
 #include "scenes/shell/Wiring.hpp"
 #include "scenes/theme/Theme.hpp"
@@ -34,16 +35,19 @@ void BuildBootScene(SceneObject& root) {
     SceneObject& wiring = root.AddChild("Wiring");
     auto& loader = wiring.Add<ApplicationLoader>();
     loader.OSSettings = PerRun<SettingsAssets>().OS;
+    // The console is one of them, and there is only this one application to load.
+    loader.DestoryPersistentObjects = false;
     loader.OnEnableDebugConsoleEvent = startup.EnableDebugConsole;
 
     Splash& splash = AddSplash(root);
     When(wiring, startup.SplashStart, {&splash, &Splash::SplashEnd});
     When(wiring, startup.SplashEnd, {&loader, &ApplicationLoader::Load});
 
+    SceneObject& console = BuildDebugConsole(root);
     auto& boot = root.AddChild("BootLoader").Add<BootLoader>();
     boot.OnBootStartEvent = startup.BootStart;
     boot.OnBootCompleteEvent = startup.BootComplete;
-    boot.DebugConsole = root.AddChild("DebugConsole");
+    boot.DebugConsole = console;
     boot.Splash = splash;
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/match/MatchScene.hpp"
 #include "scenes/popups/MenuPopups.hpp"
 #include "scenes/popups/NoticeScene.hpp"
+#include "scenes/devtools/DevTools.hpp"
 #include "scenes/shell/BackKey.hpp"
 #include "scenes/shell/ShellParts.hpp"
 #include "scenes/theme/Theme.hpp"
@@ -52,6 +53,7 @@ void BuildGameScene(SceneObject& root) {
     BuildHardPackage(scene);
     BuildTitleScreen(scene);
     BuildLoadingOverlay(scene);
+    BuildDevTools(scene);
 }
 
 } // namespace palq

@@ -1,6 +1,6 @@
 #include "game/core/boot/BootLoader.hpp"
 
-#include "engine/ui/Panel.hpp"
+#include "engine/render/Camera.hpp"
 #include "game/core/boot/PersistentObjects.hpp"
 #include "game/core/boot/Splash.hpp"
 #include "messaging/Events.hpp"
@@ -10,7 +10,7 @@ namespace palq {
 void BootLoader::OnCreate() {
     OnBootStartEvent->Raise();
     Splash->StartSplash();
-    if (const auto canvas = DebugConsole->Get<ui::Panel>()) {
+    if (const auto canvas = DebugConsole->GetInChildren<Camera>()) {
         canvas->SetEnabled(false);
     }
     StartRoutine(Boot());

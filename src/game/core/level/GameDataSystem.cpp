@@ -60,7 +60,15 @@ std::string GameDataSystem::GetLevelPath(const Location& location, std::string_v
     return LevelStem(location, dataSet, level) + (IsRaw(location) ? kEnding : "");
 }
 
+void GameDataSystem::RequireDataSetName(std::string_view name) {
+    constexpr std::string_view kSeparators("/\\\0", 3);
+    if (name.empty() || name.find_first_of(kSeparators) != name.npos || name.find("..") != name.npos) {
+        throw std::invalid_argument("a set's name must not be empty, nor hold a separator or \"..\"");
+    }
+}
+
 std::string GameDataSystem::GetWorldPath(const Location& location, std::string_view dataSet) {
+    RequireDataSetName(dataSet);
     return location.GetPath("").append("/Worlds/").append(dataSet);
 }
 

@@ -35,6 +35,8 @@ public:
     static std::optional<LevelData> LoadLevelUnchecked(const Location& location, std::string_view dataSet, int level);
     static bool ExistLevel(const Location& location, std::string_view dataSet, int level);
     static std::string GetLevelPath(const Location& location, std::string_view dataSet, int level);
+    /// Throws for a name that could lead out of the folder of the worlds, as everything here does that is given one.
+    static void RequireDataSetName(std::string_view name);
     static std::string GetWorldPath(const Location& location, std::string_view dataSet);
 
     static std::optional<WorldData> LoadWorld(const Location& location, std::string_view dataSet);

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "devtools/editor/EditTile.hpp"
+#include "devtools/editor/EditTileSystem.hpp"
+#include "engine/render/Screen.hpp"
+#include "game/core/level/GameDataSystem.hpp"
+#include "game/core/level/LevelText.hpp"
+#include "game/core/settings/GameSettings.hpp"
+#include "playtest/TestApp.hpp"
+#include "playtest/sketch/Sketch.hpp"
+
+namespace palq {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// The editor, on a copy of the levels, showing a plain board as level 1.
+class EditorTest : public testing::Test {
+protected:
+    EditorTest() {
+        app.WaitUntil("the editor", [] { return EditTileSystem::Instance && Editor().CSD; });
+        Editor().OnReport.Add([this](const std::string& text, bool) { report = text; });
+        Open(ParseSketch(""));
+    }
+
+    static EditTileSystem& Editor() { return *EditTileSystem::Instance; }
+
+    static void Open(const LevelData& level) {
+        GameDataSystem::SaveLevel(Editor().Location(), false, "A", 1, level);
+        Editor().UpdateData(Editor().Location(), "A", 1);
+    }
+
+    static LevelData Stored(int level = 1) { return GameDataSystem::LoadLevelUnchecked(Editor().Location(), "A", level).value(); }
+    static std::string TextOf(const LevelData& level) { return ReadableText(ToJsonValue(level)); }
+
+    static Vec2 PointOf(int cell) {
+        return Vec2(Editor().GetEBoard(cell)->Item_Img->Object().Position()) + Screen::Size() / 2.0f;
+    }
+
+    void Drag(const std::vector<int>& cells, PointerButton button = PointerButton::Left) {
+        app.Send(input::Press{PointOf(cells.front()), button});
+        for (const int cell : cells) {
+            app.Send(input::Move{PointOf(cell)});
+        }
+        app.Send(input::Release{button});
+    }
+
+    void Paint(std::string_view tool, const std::vector<int>& cells) {
+        app.Tap(tool);
+        Drag(cells);
+    }
+
+    void TurnWheel(int cell, float steps) {
+        app.Send(input::Move{PointOf(cell)});
+        app.Send(input::Wheel{steps});
+    }
+
+    static std::vector<PanelType> KindsAt(const LevelData& level, int cell) {
+        std::vector<PanelType> kinds;
+        for (const PanelData& layer : level.panels.at(cell).listinfo) {
+            kinds.push_back(layer.paneltype);
+        }
+        return kinds;
+    }
+
+    /// As the level holds it.
+    static std::string BeltAt(int cell) {
+        const auto belt = FromJson<ConveyerBeltInfo>(Editor().CSD->panels.at(cell).listinfo.back().addData);
+        return fmt::format("{} {}>{} of {}", belt.Type, belt.Dir_In, belt.Dir_Out, belt.WaropIndex);
+    }
+
+    TestApp app{{.launch = {.mode = LaunchMode::Editor}}};
+    std::string report;
+};
+
+TEST_F(EditorTest, ShippedLevelsSurviveBeingOpenedAndSaved) {
+    for (int number = 2; number <= Editor().Game->UsableMaxLevel; ++number) {
+        SCOPED_TRACE(number);
+        LevelData before = Stored(number);
+        Editor().UpdateData(Editor().Location(), "A", number);
+        ASSERT_EQ(report, fmt::format("Loaded level {} of set A.", number));
+        Editor().Save();
+        ASSERT_THAT(report, StartsWith("Saved"));
+
+        const LevelData after = Stored(number);
+        before.tutorialMask = after.tutorialMask;
+        if (before.DropDirs.empty()) {
+            before.CreateGravity();
+        }
+        ASSERT_EQ(TextOf(after), TextOf(before));
+    }
+}
+
+TEST_F(EditorTest, SavesWhatWasPainted) {
+    Paint("Ice_Cage", {0});
+    Paint("Cake_A", {3});
+    Paint("Relic", {27});
+    Paint("Relic_Hide", {27, 28});
+    Paint("Warp_In", {60});
+    Paint("Warp_Out", {62});
+    app.Send(input::KeyDown{Key::LeftControl});
+    TurnWheel(60, 1);
+    TurnWheel(62, 1);
+    app.Send(input::KeyUp{Key::LeftControl});
+    app.Tap("Column");
+    app.Tap("DefaultDropSpawn X 4");
+    app.Tap("Save");
+    ASSERT_THAT(report, StartsWith("Saved"));
+
+    using enum PanelType;
+    const LevelData level = Stored();
+    EXPECT_THAT(KindsAt(level, 0), ElementsAre(Default_Full, Ice_Cage));
+    EXPECT_EQ(level.items[0], ItemType::Normal);
+    EXPECT_THAT(KindsAt(level, 13), ElementsAre(Default_Full, Cake_D));
+    EXPECT_EQ(level.items[13], ItemType::None);
+    EXPECT_THAT(KindsAt(level, 28), ElementsAre(Default_Full, Relic, Relic_Hide));
+    EXPECT_EQ(level.panels[28].listinfo[1].value, 27);
+    EXPECT_EQ(level.panels[62].listinfo.back().value, 1);
+    EXPECT_THAT(level.defaultSpawnLine, ElementsAre(true, true, true, true, false, true, true, true, true));
+}
+
+TEST_F(EditorTest, ADraggedBeltIsAChain) {
+    Paint("ConveyerBelt", {10, 11, 20});
+    EXPECT_EQ(BeltAt(10), "Start Left>Right of 10");
+    EXPECT_EQ(BeltAt(11), "Mid Left>Bottom of 10");
+    EXPECT_EQ(BeltAt(20), "End Top>Right of 10");
+}
+
+TEST_F(EditorTest, ARingClosesOnceItsEndsFaceEachOther) {
+    Paint("ConveyerBelt", {11, 20, 19, 10});
+    EXPECT_EQ(BeltAt(11), "Mid Left>Bottom of 11");
+    EXPECT_EQ(BeltAt(10), "Mid Bottom>Right of 11");
+
+    Drag({40, 41, 50, 49});
+    TurnWheel(40, 1);
+    EXPECT_EQ(BeltAt(40), "Start Bottom>Right of 40");
+    TurnWheel(49, 1);
+    EXPECT_EQ(BeltAt(40), "Mid Bottom>Right of 40");
+    EXPECT_EQ(BeltAt(49), "Mid Right>Top of 40");
+}
+
+TEST_F(EditorTest, AnErasedBeltClosesNoLoop) {
+    Paint("ConveyerBelt", {11, 20, 19, 10, 1});
+    Drag({11, 20, 19, 10, 1}, PointerButton::Right);
+    Drag({11, 12});
+    for (int turn = 0; turn < 4; ++turn) {
+        TurnWheel(11, 1);
+        EXPECT_THAT(BeltAt(11), StartsWith("Start"));
+    }
+    EXPECT_THAT(KindsAt(*Editor().CSD, 10), ElementsAre(PanelType::Default_Full));
+}
+
+TEST_F(EditorTest, HalfBuiltThingsAreNotSaved) {
+    const std::pair<const char*, std::vector<int>> cases[]{
+        {"ConveyerBelt", {10, 11, 12}}, {"Cake_A", {10}}, {"JewelTree_A", {10}}, {"Relic", {10}}};
+    const std::string before = TextOf(Stored());
+    for (const auto& [tool, cells] : cases) {
+        SCOPED_TRACE(tool);
+        app.Tap("Load");
+        Paint(tool, cells);
+        Drag({11}, PointerButton::Right);
+        app.Tap("Save");
+        EXPECT_THAT(report, StartsWith("Not saved"));
+        EXPECT_THAT(report, HasSubstr("cell"));
+        EXPECT_EQ(TextOf(Stored()), before);
+    }
+}
+
+TEST_F(EditorTest, AnUnknownLayerIsStoredAsTheFloorThatIsShown) {
+    LevelData level = ParseSketch("");
+    level.panels[5].listinfo = {{.paneltype = static_cast<PanelType>(999)}};
+    Open(level);
+    app.Tap("Save");
+    EXPECT_THAT(KindsAt(Stored(), 5), ElementsAre(PanelType::Default_Full));
+}
+
+TEST_F(EditorTest, AFailedLoadKeepsTheLevelAndItsNumber) {
+    const std::pair<const char*, int> cases[]{{"A", 999}, {"Nowhere", 1}, {"../Worlds/A", 2}, {"A/", 2}, {"..", 2}};
+    const auto level = Editor().CSD;
+    for (const auto& [set, number] : cases) {
+        SCOPED_TRACE(set);
+        Editor().UpdateData(Editor().Location(), set, number);
+        EXPECT_THAT(report, StartsWith("Cannot load"));
+        EXPECT_EQ(Editor().CSD, level);
+        Editor().Save();
+        EXPECT_EQ(report, "Saved level 1 of set A.");
+    }
+}
+
+} // namespace
+} // namespace palq
