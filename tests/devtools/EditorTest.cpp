@@ -22,7 +22,7 @@ class EditorTest : public testing::Test {
 protected:
     EditorTest() {
         app.WaitUntil("the editor", [] { return EditTileSystem::Instance && Editor().CSD; });
-        Editor().OnReport.Add([this](const std::string& text, bool) { report = text; });
+        Editor().OnReport.Add({&Editor(), [this](const std::string& text, bool) { report = text; }});
         Open(ParseSketch(""));
     }
 
@@ -33,7 +33,9 @@ protected:
         Editor().UpdateData(Editor().Location(), "A", 1);
     }
 
-    static LevelData Stored(int level = 1) { return GameDataSystem::LoadLevelUnchecked(Editor().Location(), "A", level).value(); }
+    static LevelData Stored(int level = 1) {
+        return GameDataSystem::LoadLevelUnchecked(Editor().Location(), "A", level).value();
+    }
     static std::string TextOf(const LevelData& level) { return ReadableText(ToJsonValue(level)); }
 
     static Vec2 PointOf(int cell) {
@@ -153,6 +155,14 @@ TEST_F(EditorTest, AnErasedBeltClosesNoLoop) {
     EXPECT_THAT(KindsAt(*Editor().CSD, 10), ElementsAre(PanelType::Default_Full));
 }
 
+TEST_F(EditorTest, ANewBeltCellIsNoPartOfTheBeltInTheCorner) {
+    Paint("ConveyerBelt", {0, 1});
+    Drag({2});
+    EXPECT_EQ(BeltAt(1), "End Left>Right of 0");
+    app.Tap("Save");
+    EXPECT_THAT(report, StartsWith("Not saved: cell (2, 0)"));
+}
+
 TEST_F(EditorTest, HalfBuiltThingsAreNotSaved) {
     const std::pair<const char*, std::vector<int>> cases[]{
         {"ConveyerBelt", {10, 11, 12}}, {"Cake_A", {10}}, {"JewelTree_A", {10}}, {"Relic", {10}}};
@@ -172,9 +182,11 @@ TEST_F(EditorTest, HalfBuiltThingsAreNotSaved) {
 TEST_F(EditorTest, AnUnknownLayerIsStoredAsTheFloorThatIsShown) {
     LevelData level = ParseSketch("");
     level.panels[5].listinfo = {{.paneltype = static_cast<PanelType>(999)}};
+    level.panels[6].listinfo.push_back(level.panels[5].listinfo.front());
     Open(level);
     app.Tap("Save");
     EXPECT_THAT(KindsAt(Stored(), 5), ElementsAre(PanelType::Default_Full));
+    EXPECT_THAT(KindsAt(Stored(), 6), ElementsAre(PanelType::Default_Full));
 }
 
 TEST_F(EditorTest, AFailedLoadKeepsTheLevelAndItsNumber) {

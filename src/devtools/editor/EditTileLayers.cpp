@@ -179,7 +179,8 @@ void EditTile::Empty(PanelSort sort) {
         PanelB_Value = 0;
         PanelB_Text->Object().SetActive(false);
     } else if (sort == PanelSort::Under) {
-        m_ConveyerBeltInfo = {};
+        // With any other index, a belt laid here would pass for a part of the one that starts there.
+        m_ConveyerBeltInfo = {.WaropIndex = INDEX};
         PanelUn_Img_Sub->Object().SetActive(false);
     } else if (sort == PanelSort::Top) {
         PanelT_Value = 0;

@@ -117,9 +117,15 @@ void EditTileSystem::Save() {
 
 void EditTileSystem::ShowCell(EditTile& cell) {
     cell.IninDropDir(CSD->DropDirs.at(cell.INDEX));
-    for (PanelData& layer : CSD->panels.at(cell.INDEX).listinfo) {
+    std::vector<PanelData>& layers = CSD->panels.at(cell.INDEX).listinfo;
+    for (PanelData& layer : layers) {
         ShowLayer(cell, layer);
     }
+    // A layer that has given way to the floor makes no second one.
+    bool hasFloor = false;
+    std::erase_if(layers, [&](const PanelData& layer) {
+        return layer.paneltype == PanelType::Default_Full && std::exchange(hasFloor, true);
+    });
     ShowPiece(cell);
     for (const EtcType mark : EnumValues<EtcType>()) {
         const std::vector<int>& marked = mark == EtcType::Focus ? CSD->focus : CSD->tutorialMask;
@@ -139,7 +145,8 @@ void EditTileSystem::ShowLayer(EditTile& cell, PanelData& layer) {
 
     Ref<PanelTileOption> option = TileDropDown::GetPanelComp(layer.paneltype, layer.defence);
     if (!option || !Game->IsUsablePanel(layer.paneltype)) {
-        Log::Warning("Not Supported Panel - {0}", fmt::format("Panel Type: {0}, Defence: {1}", layer.paneltype, layer.defence));
+        Log::Warning("Not Supported Panel - {0}",
+                     fmt::format("Panel Type: {0}, Defence: {1}", layer.paneltype, layer.defence));
         ++unsupported;
         option = Substitute(layer);
         layer.paneltype = option->m_PanelType;
