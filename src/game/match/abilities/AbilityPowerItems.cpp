@@ -8,7 +8,7 @@
 namespace palq {
 namespace {
 
-constexpr float kHammerShake = 0.07f;
+constexpr float kHammerShake = 0.7f;
 constexpr float kBombShake = 0.07f;
 
 void BurstPlainly(Board& cell) {
