@@ -3,10 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/Engine.hpp"
+#include "engine/core/Strings.hpp"
 #include "engine/desktop/Desktop.hpp"
 #include "engine/desktop/Window.hpp"
 #include "engine/storage/Paths.hpp"
-#include "engine/core/Strings.hpp"
 #include "game/core/level/GameDataSystem.hpp"
 #include "scenes/Application.hpp"
 
@@ -23,7 +23,8 @@ void Play(EngineOptions engineOptions, const LaunchOptions& launch) {
 }
 
 /// An option named after the mode, which may be followed by a data set and a level's number.
-CLI::Option* AddLevelMode(CLI::App& program, LaunchOptions& launch, LaunchMode mode, const char* help, const char* usage) {
+CLI::Option* AddLevelMode(CLI::App& program, LaunchOptions& launch, LaunchMode mode, const char* help,
+                          const char* usage) {
     const std::string name = "--" + ToLower(ToString(mode));
     const auto choose = [&launch, mode, name](std::vector<std::string> words) {
         if (launch.mode != LaunchMode::Game) {

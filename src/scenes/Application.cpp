@@ -4,9 +4,9 @@
 #include "engine/scene/Scenes.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
+#include "game/core/settings/ProjectSettings.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
 #include "scenes/boot/StartupScenes.hpp"
-#include "game/core/settings/ProjectSettings.hpp"
 #include "scenes/devtools/EditorScene.hpp"
 #include "scenes/shell/GameScene.hpp"
 

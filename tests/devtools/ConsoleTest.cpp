@@ -35,7 +35,8 @@ TEST(Console, MatchCommandsDoNothingOutsideAMatch) {
     app.AllowError("no match is running");
     app.Wait(3);
     Json before = app.State();
-    for (const char* command : {"rainbow2", "clear", "bonus", "continuefree", "continuead", "continuegolde", "continuegoldne"}) {
+    for (const char* command :
+         {"rainbow2", "clear", "bonus", "continuefree", "continuead", "continuegolde", "continuegoldne"}) {
         SCOPED_TRACE(command);
         LogReader errors{LogLevel::Error};
         DebugConsole::Instance->Execute(command);

@@ -17,7 +17,8 @@ namespace {
 /// Throws, and the console logs that, unless a level is being played.
 MatchModel& RunningMatch() {
     const Ref<MatchModel> match = MatchModel::Instance;
-    if (!match || !match->LevelData || !match->GameField->IsActiveInScene() || match->MatchState != MatchState::Playing) {
+    if (!match || !match->LevelData || !match->GameField->IsActiveInScene() ||
+        match->MatchState != MatchState::Playing) {
         throw std::logic_error("no match is running");
     }
     return *match;

@@ -75,8 +75,8 @@ void EditTileSystem::CreateTileMap() {
     CreateCells();
     // There is nothing to paint on until a level has been loaded.
     EditorField->SetActive(false);
-    UpdateData(ApplicationSettings->FindDataLocation(ApplicationDataLocation::kDefault), ProjectSettings->EditingDataSet,
-               ProjectSettings->EditingLevel);
+    UpdateData(ApplicationSettings->FindDataLocation(ApplicationDataLocation::kDefault),
+               ProjectSettings->EditingDataSet, ProjectSettings->EditingLevel);
     if (CSD) {
         UpdateSpawnUI(*CSD);
     }

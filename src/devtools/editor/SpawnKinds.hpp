@@ -11,10 +11,10 @@ namespace palq {
 struct SpawnKind {
     /// The name of its group of toggles, in the columns' panel and in the rows'.
     const char* group;
-    LevelData::SpawnLine LevelData::*columns;
-    LevelData::SpawnLine LevelData::*rows;
+    LevelData::SpawnLine LevelData::* columns;
+    LevelData::SpawnLine LevelData::* rows;
     /// The switch that hides its groups; null when they are always shown.
-    bool GameSettings::*offered = nullptr;
+    bool GameSettings::* offered = nullptr;
 };
 
 inline constexpr std::array<SpawnKind, 10> kSpawnKinds{{
@@ -25,7 +25,8 @@ inline constexpr std::array<SpawnKind, 10> kSpawnKinds{{
     {"TimeBombDropSpawn", &LevelData::TimeBombSpawnLine, &LevelData::TimeBombSpawnLineY},
     {"FireTimeBombDropSpawn", &LevelData::FireTimeBombSpawnLine, &LevelData::FireTimeBombSpawnLineY},
     {"MysterytDropSpawn", &LevelData::MysterySpawnLine, &LevelData::MysterySpawnLineY, &GameSettings::MysteryDrop},
-    {"ChameleonDropSpawn", &LevelData::ChameleonSpawnLine, &LevelData::ChameleonSpawnLineY, &GameSettings::ChameleonDrop},
+    {"ChameleonDropSpawn", &LevelData::ChameleonSpawnLine, &LevelData::ChameleonSpawnLineY,
+     &GameSettings::ChameleonDrop},
     {"KeyDropSpawn", &LevelData::KeySpawnLine, &LevelData::KeySpawnLineY, &GameSettings::KeyDrop},
     {"ClamDropSpawn", &LevelData::ClamSpawnLine, &LevelData::ClamSpawnLineY, &GameSettings::ClamDrop},
 }};

@@ -11,7 +11,8 @@ namespace {
 
 template <class Option, class Test>
 Ref<Option> First(const std::vector<Ref<Option>>& options, Test test) {
-    const auto found = std::ranges::find_if(options, [&](const Ref<Option>& option) { return option && test(*option); });
+    const auto found =
+        std::ranges::find_if(options, [&](const Ref<Option>& option) { return option && test(*option); });
     return found == options.end() ? nullptr : *found;
 }
 
@@ -25,11 +26,13 @@ void Register(std::vector<Ref<Option>>& registry, const Ref<BaseTileDropDownOpti
 } // namespace
 
 Ref<ItemTileOption> TileDropDown::GetItemComp(ItemType kind, ColorType color) {
-    return First(*m_ListItemComp, [&](const auto& option) { return option.m_ItemType == kind && option.m_ColorType == color; });
+    return First(*m_ListItemComp,
+                 [&](const auto& option) { return option.m_ItemType == kind && option.m_ColorType == color; });
 }
 
 Ref<PanelTileOption> TileDropDown::GetPanelComp(PanelType kind, int defence) {
-    return First(*m_ListPanelComp, [&](const auto& option) { return option.m_PanelType == kind && option.Defence == defence; });
+    return First(*m_ListPanelComp,
+                 [&](const auto& option) { return option.m_PanelType == kind && option.Defence == defence; });
 }
 
 Ref<EtcTileOption> TileDropDown::GetEtcComp(EtcType mark) {

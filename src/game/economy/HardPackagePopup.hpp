@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "messaging/Events.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "messaging/Events.hpp"
 
 namespace palq {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/ui/Label.hpp"
 #include "game/screens/popups/BasePopup.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "messaging/Events.hpp"
 
 namespace palq {

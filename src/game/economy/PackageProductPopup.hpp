@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Grid.hpp"
 #include "engine/ui/Image.hpp"

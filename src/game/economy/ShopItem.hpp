@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/ui/Grid.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/economy/GoldCountingPopup.hpp"

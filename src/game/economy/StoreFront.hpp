@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <vector>
+
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "game/core/tables/TableRows.hpp"

@@ -107,7 +107,8 @@ SceneObject& BuildDebugConsole(SceneObject& root) {
     console.CommandLine = AddTextField(window, "Command", {0, -126}, 680, "Command");
     console.Window = window;
     window.SetActive(false);
-    AddRoundButton(stage.root, "Console", Hue::Purple, "glyph-list", {-326, 606}, {&console, &DebugConsole::Toggle}, 60);
+    AddRoundButton(stage.root, "Console", Hue::Purple, "glyph-list", {-326, 606}, {&console, &DebugConsole::Toggle},
+                   60);
 
     When(object, PerRun<StartupAssets>().EnableDebugConsole, {&console, &DebugConsole::SwitchOn});
     When(object, PerRun<StartupAssets>().BootComplete, {&object, [&object] { Scenes::MakePersistent(object); }});

@@ -27,9 +27,9 @@ constexpr Vec2 kSideSize{312, 704};
 constexpr int kSpawnPanelDepth = 40;
 
 /// By kSpawnKinds.
-constexpr std::array kSpawnIcons{"goal-random-piece", "piece-food-strawberry-cake", "piece-spiral", "piece-donut",
-                                 "goal-time-bomb", "goal-fire-bomb", "piece-mystery-purple", "piece-chameleon-green",
-                                 "goal-key", "piece-clam-3"};
+constexpr std::array kSpawnIcons{
+    "goal-random-piece", "piece-food-strawberry-cake", "piece-spiral",          "piece-donut", "goal-time-bomb",
+    "goal-fire-bomb",    "piece-mystery-purple",       "piece-chameleon-green", "goal-key",    "piece-clam-3"};
 
 /// A line of nine toggles for each kind, in line with the grid's columns or rows. `across` leads from one kind to the
 /// next, and `along` from one toggle to the next.
@@ -41,7 +41,8 @@ SpawnUIController& AddSpawnPanel(SceneObject& stage, const std::string& name, Ve
     AddCard(panel, along * -14.0f, glm::abs(across) * 336.0f + glm::abs(along) * (2 * kHalfGrid + 56));
 
     for (std::size_t kind = 0; kind < kSpawnKinds.size(); ++kind) {
-        SceneObject& group = AddGroup(panel, kSpawnKinds[kind].group, across * kKindPitch * (static_cast<float>(kind) - kMiddleKind));
+        SceneObject& group =
+            AddGroup(panel, kSpawnKinds[kind].group, across * kKindPitch * (static_cast<float>(kind) - kMiddleKind));
         AddIcon(group, kSpawnIcons.at(kind), along * (-kHalfGrid - 8), kKindPitch);
         for (int line = 0; line < kBoardSize; ++line) {
             const Vec2 at = along * (kCell * (static_cast<float>(line) + 0.5f) - kHalfGrid);
@@ -79,7 +80,8 @@ void AddFileControls(SceneObject& side, EditTileSystem& editor) {
     level.DigitsOnly = true;
     level.MaxLength = 5;
 
-    const Callback<> load{&editor, [&] { editor.UpdateData(editor.Location(), set.Text(), ParseInt(level.Text()).value_or(0)); }};
+    const Callback<> load{
+        &editor, [&] { editor.UpdateData(editor.Location(), set.Text(), ParseInt(level.Text()).value_or(0)); }};
     AddPillButton(side, "Load", Hue::Orange, "Load", {-68, 204}, load, {132, 64});
     AddPillButton(side, "Reload", Hue::Orange, "Reload", {68, 204}, {&editor, &EditTileSystem::ReLoadLevel}, {132, 64});
     AddPillButton(side, "Save", Hue::Green, "Save", {0, 134}, {&editor, &EditTileSystem::Save}, {268, 68});

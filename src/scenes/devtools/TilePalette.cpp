@@ -33,7 +33,8 @@ using Column = std::vector<Option>;
 
 template <class Class, class... Keys>
 Option OptionOf(std::string name, std::string sprite, Keys... keys) {
-    return {std::move(name), std::move(sprite), [=](SceneObject& object) -> Class& { return object.Add<Class>(keys...); }};
+    return {std::move(name), std::move(sprite),
+            [=](SceneObject& object) -> Class& { return object.Add<Class>(keys...); }};
 }
 
 Option Piece(ItemType kind, std::string sprite, ColorType color = ColorType::None) {
@@ -41,7 +42,8 @@ Option Piece(ItemType kind, std::string sprite, ColorType color = ColorType::Non
 }
 
 Option Layer(PanelType kind, std::string sprite, int defence = kNone) {
-    return OptionOf<PanelTileOption>(fmt::format("{} {}", kind, std::max(defence, 0)), std::move(sprite), kind, defence);
+    return OptionOf<PanelTileOption>(fmt::format("{} {}", kind, std::max(defence, 0)), std::move(sprite), kind,
+                                     defence);
 }
 
 Option Hidden(Option option) {
@@ -92,7 +94,8 @@ Column Foods() {
 Column Relics() {
     Column column;
     for (const char* shape : {"2x1", "1x2", "2x2", "3x2", "2x3"}) {
-        column.push_back(Layer(PanelType::Relic, fmt::format("layer-relic-{}", shape), static_cast<int>(column.size()) + 1));
+        column.push_back(
+            Layer(PanelType::Relic, fmt::format("layer-relic-{}", shape), static_cast<int>(column.size()) + 1));
     }
     return column;
 }
@@ -158,9 +161,10 @@ std::vector<Column> LayerColumns() {
         {Layer(Creator_Empty, "layer-creator-empty"), Layer(Creator_Food, "layer-creator-food"),
          Layer(Creator_Sprial, "layer-creator-spiral"), Layer(Creator_TimeBomb, "layer-creator-time-bomb"),
          Layer(Creator_FireTimeBomb, "layer-creator-fire-bomb"), Layer(Creator_Key, "layer-creator-key")},
-        {Layer(Creator_Food_Sprial, "layer-creator-food-spiral"), Layer(Creator_Food_TimeBomb, "layer-creator-food-time-bomb"),
-         Layer(Creator_Sprial_TimeBomb, "layer-creator-spiral-time-bomb"), Layer(Creator_Key_Food, "layer-creator-key-food"),
-         Layer(Creator_Key_TimeBomb, "layer-creator-key-time-bomb")},
+        {Layer(Creator_Food_Sprial, "layer-creator-food-spiral"),
+         Layer(Creator_Food_TimeBomb, "layer-creator-food-time-bomb"),
+         Layer(Creator_Sprial_TimeBomb, "layer-creator-spiral-time-bomb"),
+         Layer(Creator_Key_Food, "layer-creator-key-food"), Layer(Creator_Key_TimeBomb, "layer-creator-key-time-bomb")},
     };
 }
 
@@ -170,8 +174,8 @@ std::vector<Column> MarkColumns() {
     };
     using enum DROP_DIR;
     return {
-        {drop(U, "board-arrow-down"), drop(D, "board-arrow-up"), drop(L, "board-arrow-right"), drop(R, "board-arrow-left"),
-         drop(List, "glyph-pin")},
+        {drop(U, "board-arrow-down"), drop(D, "board-arrow-up"), drop(L, "board-arrow-right"),
+         drop(R, "board-arrow-left"), drop(List, "glyph-pin")},
         {OptionOf<EtcTileOption>("Focus mark", "board-select", EtcType::Focus)},
         {OptionOf<EtcTileOption>("TutorialMask mark", "tutorial-hand", EtcType::TutorialMask)},
     };
@@ -183,7 +187,8 @@ void AddExtension(SceneObject& button, const Column& column) {
     const auto choices = static_cast<float>(std::ranges::count(column, true, &Option::selectable));
     const float room = (Screen::Size().y - kSize * choices) / 2;
     const float height = button.Position().y;
-    SceneObject& extension = AddImage(button, "white-rounded", {kSize, std::clamp(height, -room, room) - height}).Object();
+    SceneObject& extension =
+        AddImage(button, "white-rounded", {kSize, std::clamp(height, -room, room) - height}).Object();
     extension.SetName("Extension");
     extension.Get<ui::Image>()->Color = kDusk;
     extension.Add<ui::Panel>(kOverTheGrid);
@@ -195,7 +200,8 @@ void AddExtension(SceneObject& button, const Column& column) {
         picture.Object().SetName(option.name);
         picture.Object().SetActive(option.selectable);
         option.add(picture.Object()).SelectAble = option.selectable;
-        picture.Object().Add<ui::PointerTrigger>().ClickedWith.Add({button.Get<TileDropDown>(), &TileDropDown::EventPointerClick});
+        picture.Object().Add<ui::PointerTrigger>().ClickedWith.Add(
+            {button.Get<TileDropDown>(), &TileDropDown::EventPointerClick});
     }
     extension.SetActive(false);
 }

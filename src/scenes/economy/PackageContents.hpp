@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "scenes/theme/Theme.hpp"
 
 namespace palq {

@@ -1,4 +1,3 @@
-#include "game/screens/match/GoldBoxPopup.hpp"
 #include "scenes/map/MapTemplates.hpp"
 
 #include "engine/motion/Animator.hpp"
@@ -6,6 +5,7 @@
 #include "game/screens/map/GoldBoxItem.hpp"
 #include "game/screens/map/ScrollLevelContainer.hpp"
 #include "game/screens/map/ScrollStageItem.hpp"
+#include "game/screens/match/GoldBoxPopup.hpp"
 #include "game/screens/text/TextLocalization.hpp"
 #include "scenes/map/MapScene.hpp"
 #include "scenes/map/MapScenery.hpp"

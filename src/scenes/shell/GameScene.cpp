@@ -1,6 +1,7 @@
 #include "scenes/shell/GameScene.hpp"
 
 #include "game/screens/popups/PopupViewModel.hpp"
+#include "scenes/devtools/DevTools.hpp"
 #include "scenes/economy/HardPackageScene.hpp"
 #include "scenes/economy/HotTimeScene.hpp"
 #include "scenes/economy/LuckyWheelScene.hpp"
@@ -13,7 +14,6 @@
 #include "scenes/match/MatchScene.hpp"
 #include "scenes/popups/MenuPopups.hpp"
 #include "scenes/popups/NoticeScene.hpp"
-#include "scenes/devtools/DevTools.hpp"
 #include "scenes/shell/BackKey.hpp"
 #include "scenes/shell/ShellParts.hpp"
 #include "scenes/theme/Theme.hpp"

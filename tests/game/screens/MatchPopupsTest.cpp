@@ -102,7 +102,8 @@ TEST_F(MatchPopups, AnAdThatCannotBeShownLeavesTheOfferWorking) {
 TEST_F(MatchPopups, TheOfferNamesTheReasonAndADeadEndHasOnlyAnotherTry) {
     Prepare(3);
     Lose();
-    for (const auto& [type, reason] : {std::pair(2, "Out of moves!"), {5, "A bomb went off!"}, {7, "There is no way on!"}}) {
+    for (const auto& [type, reason] :
+         {std::pair(2, "Out of moves!"), {5, "A bomb went off!"}, {7, "There is no way on!"}}) {
         Offer().continueType = type;
         Offer().Refresh();
         EXPECT_THAT(Seen("labels"), Contains(reason));
