@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Callback.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace palq::slot {
+
+/// The slot game's one wallet: the balance, the current spin's win, the level and the progress towards the next. Every
+/// change is announced, so that nothing needs to ask. It spends and pays nothing by itself.
+class SlotPlayer : public Component {
+public:
+    static inline Ref<SlotPlayer> Instance;
+
+    std::int64_t defCoinsCount = 500;
+    /// Paid once, for logging in to the social network.
+    std::int64_t defFBCoinsCount = 100;
+    bool useLevelUpReward = true;
+    /// For each level gained.
+    std::int64_t levelUpReward = 3000;
+    bool useBigWinCongratulation = true;
+    /// The least win of a spin that is congratulated.
+    std::int64_t minWin = 5000;
+    /// Keeps balance, level and progress in the preferences.
+    bool saveData = false;
+    std::string saveCoinsKey = "vt_slot_coins";
+    std::string saveFbCoinsKey = "vt_slot_fbcoins";
+    std::string saveLevelKey = "vt_slot_level";
+    std::string saveLevelProgressKey = "vt_slot_level_progress";
+
+    CallbackList<std::int64_t> ChangeCoinsEvent;
+    CallbackList<std::int64_t> LoadCoinsEvent;
+    CallbackList<float> ChangeLevelProgressEvent;
+    CallbackList<float> LoadLevelProgressEvent;
+    /// The new level, the reward that it carries, and whether rewards are on.
+    CallbackList<int, std::int64_t, bool> ChangeLevelEvent;
+    CallbackList<int> LoadLevelEvent;
+    CallbackList<std::int64_t> ChangeWinCoinsEvent;
+
+    bool SaveData() const { return saveData; }
+    std::int64_t MinWin() const { return minWin; }
+    bool UseBigWinCongratulation() const { return useBigWinCongratulation; }
+    std::int64_t LevelUpReward() const { return levelUpReward; }
+    bool UseLevelUpReward() const { return useLevelUpReward; }
+
+    std::int64_t Coins() const { return coins; }
+    std::int64_t WinCoins() const { return winCoins; }
+    int Level() const { return level; }
+    /// In percent, below 100.
+    float LevelProgress() const { return levelProgress; }
+
+    /// A bet passes the negative total.
+    void AddCoins(std::int64_t count) { SetCoinsCount(coins + count); }
+    void SetCoinsCount(std::int64_t count);
+    bool HasMoneyForBet(std::int64_t totalBet) const { return coins >= totalBet; }
+
+    void AddWinCoins(std::int64_t count) { SetWinCoinsCount(winCoins + count); }
+    void SetWinCoinsCount(std::int64_t count);
+    /// Moves the current win into the balance.
+    void TakeWin();
+
+    void AddLevel(int count) { SetLevel(level + count); }
+    void SetLevel(int count);
+
+    void AddLevelProgress(float count) { SetLevelProgress(levelProgress + count, true); }
+    void SetLevelProgress(float count) { SetLevelProgress(count, true); }
+    /// A hundred or more becomes whole levels; what is left over is dropped.
+    void SetLevelProgress(float count, bool raiseEvent);
+
+    void AddFbCoins();
+    /// Makes this a new player.
+    void SetDefaultData();
+    void Validate();
+
+    void LoadCoins();
+    void LoadLevel();
+    void LoadLevelProgress();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    std::int64_t coins = 0;
+    std::int64_t winCoins = 0;
+    int level = 0;
+    float levelProgress = 0;
+};
+
+} // namespace palq::slot
