@@ -83,8 +83,8 @@ AlarmViewModel& AddAlarm(SceneObject& models, const GameScene& scene, MatchModel
 
 /// A card that drops in at the top of the screen, over the level's result.
 void AddToast(const GameScene& scene, const AlarmViewModel& alarm) {
-    constexpr float kToastY = 566;
-    constexpr Vec2 kToastSize{684, 130};
+    constexpr float kToastY = 560;
+    constexpr Vec2 kToastSize{684, 144};
     SceneObject& screen = scene.AddScreen("WheelAlarm", PanelDepth::kOverPopups);
     auto& view = screen.Add<AlarmToastView>();
     view.DisplayEvent = alarm.DisplayEvent;
@@ -99,8 +99,8 @@ void AddToast(const GameScene& scene, const AlarmViewModel& alarm) {
     AddCard(toast, {}, kToastSize);
     view.ImageSprite = AddIcon(toast, "T_UI_LuckyWheel_Circle_S", {-270, 0}, 104);
     Pulse(view.ImageSprite->Object());
-    view.MessageLabel = AddLabel(toast, "", OnCream(28, TextAlign::Left), {-42, 18}, {300, 64});
-    view.DateLabel = AddLabel(toast, "", Caption(), {-42, -42}, {300, 28});
+    view.MessageLabel = AddLabel(toast, "", OnCream(28, TextAlign::Left), {-42, 20}, {300, 64});
+    view.DateLabel = AddLabel(toast, "", Caption(), {-42, -32}, {300, 28});
     const PillButton spin = AddPillButton(toast, "AlarmSpin", Hue::Green, "", {188, 0},
                                           {&view, &AlarmToastView::OnConfirmButton}, kSmallPillSize);
     Localized(spin.label, kTextSpin);
