@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/render/Screen.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "support/EngineTest.hpp"
 #include "support/TempFolder.hpp"
+#include "toolkit/windows/GuiController.hpp"
+#include "toolkit/windows/GuiFader_v2.hpp"
 #include "wheel/Sector.hpp"
 #include "wheel/WheelController.hpp"
 
@@ -18,6 +21,17 @@ inline Template WheelPaying(std::vector<int> coins) {
                 for (const int gold : coins) {
                     wheel.Reel->AddChild("Sector").Add<wheel::Sector>().SetGold(gold);
                 }
+            }};
+}
+
+/// A window whose root holds a Window, which `fill` sets up over a panel of the root.
+template <class Window>
+Template PopupOf(std::function<void(Window&, SceneObject& panel)> fill) {
+    return {"Popup", [fill](SceneObject& root) {
+                root.Add<ui::Widget>(Screen::Size());
+                SceneObject& panel = root.AddChild("Panel");
+                root.Add<toolkit::GuiFader_v2>().guiPanel = panel.Add<ui::Image>(Sprite(), Vec2(400, 300));
+                fill(root.Add<Window>(), panel);
             }};
 }
 
@@ -40,6 +54,12 @@ protected:
     void StartWallet() {
         Spawn<SlotPlayer>([](SlotPlayer& wallet) { wallet.saveData = true; });
         Step();
+    }
+
+    static toolkit::GuiController& StartGui() { return Spawn<toolkit::GuiController>(); }
+
+    static std::vector<Ref<toolkit::PopUpsController>> Popups() {
+        return toolkit::GuiController::Instance->GetAllPopUps();
     }
 
     std::int64_t Coins() const { return SlotPlayer::Instance->Coins(); }
