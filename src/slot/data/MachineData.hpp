@@ -35,7 +35,8 @@ struct SlotReelData {
     PALQ_JSON_FIELDS(symbOrder)
 };
 
-/// One pay line: the window row that it reads on each reel, left to right, 0 being the top row.
+/// One pay line: the window row that it reads on each reel, left to right, 0 being the top row. Lines are numbered from
+/// 1 in the order of the machine's list, and the player plays the first so many.
 struct LineData {
     std::vector<int> rayCasters;
 
