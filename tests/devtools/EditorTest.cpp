@@ -79,9 +79,14 @@ protected:
 };
 
 TEST_F(EditorTest, ShippedLevelsSurviveBeingOpenedAndSaved) {
-    for (int number = 2; number <= Editor().Game->UsableMaxLevel; ++number) {
+    const auto shipped = [](int number) {
+        return GameDataSystem::LoadLevelUnchecked({.Type = FileSystemType::Resources}, "A", number).value();
+    };
+    // The copy's first level is the plain board of the fixture.
+    Open(shipped(1));
+    for (int number = 1; number <= Editor().Game->UsableMaxLevel; ++number) {
         SCOPED_TRACE(number);
-        LevelData before = Stored(number);
+        LevelData before = shipped(number);
         Editor().UpdateData(Editor().Location(), "A", number);
         ASSERT_EQ(report, fmt::format("Loaded level {} of set A.", number));
         Editor().Save();
