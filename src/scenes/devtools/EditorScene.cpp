@@ -24,9 +24,9 @@ constexpr float kHalfGrid = kCell * kBoardSize / 2;
 constexpr float kGridY = -14;
 constexpr float kSideX = 480;
 constexpr Vec2 kSideSize{312, 704};
-/// A little wider than the other side, and as far from the screen's edge.
-constexpr float kPaletteX = 4 - kSideX;
-constexpr Vec2 kPaletteSize = kSideSize + Vec2(8, 0);
+/// Wider than the other side, for five buttons abreast, and so a little nearer to the screen's edge.
+constexpr float kPaletteX = 6 - kSideX;
+constexpr Vec2 kPaletteSize = kSideSize + Vec2(16, 0);
 constexpr int kSpawnPanelDepth = 40;
 /// Across its lines of toggles.
 constexpr float kSpawnPanelBreadth = 336;
