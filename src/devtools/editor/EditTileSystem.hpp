@@ -85,7 +85,7 @@ public:
     void SetTextInfo(ItemType kind, int amount);
     void SetTextInfo(PanelType kind, int amount);
     void DrawTextInfo();
-    /// For a button of the screen that marks nothing yet: it leaves the editor and the level as they are.
+    /// A tool of the screen that leaves the editor and the level as they are.
     void YellowPoint() {}
 
 private:
