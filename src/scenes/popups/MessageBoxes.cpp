@@ -3,7 +3,6 @@
 #include "game/core/settings/SettingsAssets.hpp"
 #include "game/screens/boxes/MessageView.hpp"
 #include "game/screens/boxes/MessageViewModel.hpp"
-#include "game/screens/boxes/RewardView.hpp"
 #include "scenes/flow/Flourishes.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
 #include "scenes/shell/BackKey.hpp"
@@ -108,78 +107,12 @@ MessageView& AddMessageBox(SceneObject& screen, std::string key) {
     return view;
 }
 
-RewardViewItem& AddRewardLine(SceneObject& line) {
-    auto& item = line.Add<RewardViewItem>();
-    item.Image = AddIcon(line, "item-coin", {0, 20}, 96);
-    item.Name = AddLabel(line, "", OnCream(26), {0, -52}, {140, 40});
-    return item;
-}
-
-void AddRewardButtons(RewardView& view, SceneObject& body, const RewardBoxAssets& assets) {
-    view.ButtonGrid = AddGrid(body, "Buttons", {0, -226}, kAnswerSize + 12.0f);
-    const Callback<> confirm{&view, [shown = assets.Visibility, confirmed = assets.Confirmed] {
-                                 shown->SetValue(false);
-                                 confirmed->Raise();
-                             }};
-    const PillButton ok =
-        AddPillButton(view.ButtonGrid->Object(), "RewardOk", Hue::Green, "", {}, confirm, kAnswerSize);
-    Localized(ok.label, kTextOk);
-    view.ConfirmButton = ok.button.Object();
-
-    const PillButton ad =
-        AddPillButton(view.ButtonGrid->Object(), "RewardAd", Hue::Orange, "", {}, Raising(assets.WatchAd), kAnswerSize);
-    ad.AddLeadingIcon("glyph-video");
-    Localized(ad.label, kTextFree);
-    view.RewardButton = ad.button.Object();
-    // While no ad is ready the button turns to stone.
-    view.RewardButtonCover = AddImage(ad.button.Object(), SpriteName("pill", Hue::Stone), {}, kAnswerSize).Object();
-    view.RewardButtonCover->SetActive(false);
-}
-
-void AddRewardBox(SceneObject& screen, const GameScene& scene) {
-    const auto& assets = PerRun<RewardBoxAssets>();
-    SceneObject& object = screen.AddChild("RewardBox");
-    object.SetActive(false);
-    auto& view = object.Add<RewardView>();
-    view.Visibility = assets.Visibility;
-    view.TitleText = assets.TitleText;
-    view.MessageText = assets.MessageText;
-    view.RewardItems = assets.RewardItems;
-    view.RewardGold = assets.RewardGold;
-    view.EnableAd = assets.EnableAd;
-    view.Rewarded = assets.Rewarded;
-
-    view.Root = AddGroup(object, "Root");
-    AddDimmer(*view.Root);
-    const Callback<> close{&view, [shown = assets.Visibility] { shown->SetValue(false); }};
-    const PopupFrame frame = AddPopupFrame(*view.Root, "", {kPopupWidth, 660}, close);
-    PopIn(frame.body);
-    view.TitleLabel = frame.title;
-    AddRays(frame.body, {0, 104}, 300);
-    view.MessageLabel = AddLabel(frame.body, "", OnCream(30), {0, -106}, {450, 90});
-    view.ItemsGrid = AddGrid(AddWell(frame.body, {0, 90}, {476, 190}).Object(), "Items", {}, {150, 180});
-    view.ItemTemplate = Template("RewardLine", [](SceneObject& line) { AddRewardLine(line); });
-    AddRewardButtons(view, frame.body, assets);
-    view.SplashCoinEffect = AddCoinFountain(frame.body, {0, 90}, 24);
-    view.SplashCoinEffect->Object().SetActive(false);
-    object.SetActive(true);
-
-    scene.backKey.Boxes.emplace_back([close, shown = assets.Visibility] {
-        const bool wasShown = shown->Value();
-        if (wasShown) {
-            close();
-        }
-        return wasShown;
-    });
-}
-
 } // namespace
 
 void BuildMessageBoxes(const GameScene& scene) {
     SceneObject& screen = scene.AddScreen("MessageBoxes", PanelDepth::kOverPopups);
     AddModel(screen);
     MessageView& gold = AddMessageBox(screen, MessageBoxAssets::kGoldReceived);
-    AddRewardBox(screen, scene);
 
     const Callback<> closeGold = Selecting(gold, PerRun<MessageBoxAssets>().CloseCommand);
     scene.backKey.Boxes.emplace_back([closeGold, &gold] {

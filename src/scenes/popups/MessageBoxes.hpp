@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/economy/RewardVariables.hpp"
 #include "messaging/Events.hpp"
 #include "messaging/KeyValueVariables.hpp"
 
@@ -48,23 +47,7 @@ struct MessageBoxAssets {
     Ref<GameEvent> RewardCommand = Asset::Create<GameEvent>("MessageBox.RewardCommand");
 };
 
-/// The reward box: what a reward holds, with a button that earns it by an ad.
-struct RewardBoxAssets {
-    Ref<BoolVariable> Visibility = MakeVariable<BoolVariable>("RewardBox.Visibility");
-    Ref<StringVariable> TitleText = MakeVariable<StringVariable>("RewardBox.TitleText");
-    Ref<StringVariable> MessageText = MakeVariable<StringVariable>("RewardBox.MessageText");
-    Ref<RewardItemsVariable> RewardItems = MakeVariable<RewardItemsVariable>("RewardBox.Items");
-    Ref<RewardGoldVariable> RewardGold = MakeVariable<RewardGoldVariable>("RewardBox.Gold");
-    /// An ad can be watched now.
-    Ref<BoolVariable> EnableAd = MakeVariable<BoolVariable>("RewardBox.EnableAd");
-    /// The reward was paid; the box then throws its coins.
-    Ref<BoolVariable> Rewarded = MakeVariable<BoolVariable>("RewardBox.Rewarded");
-    /// Raised by the box's buttons. It hides itself on a confirmation, and leaves the ad to the listener.
-    Ref<GameEvent> Confirmed = Asset::Create<GameEvent>("RewardBox.Confirmed");
-    Ref<GameEvent> WatchAd = Asset::Create<GameEvent>("RewardBox.WatchAd");
-};
-
-/// The message boxes' view-model and boxes, and the reward box.
+/// The message boxes' view-model and boxes.
 void BuildMessageBoxes(const GameScene& scene);
 
 } // namespace palq

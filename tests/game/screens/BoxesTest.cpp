@@ -1,6 +1,5 @@
 #include "game/screens/boxes/MessageView.hpp"
 #include "game/screens/boxes/RewardView.hpp"
-#include "scenes/popups/MessageBoxes.hpp"
 #include "scenes/theme/Theme.hpp"
 #include "support/LobbyTest.hpp"
 
@@ -81,40 +80,6 @@ TEST_F(BoxesTest, ARewardIsListedAnewEachTimeItIsShown) {
     view.EnableAd->SetValue(true);
     EXPECT_TRUE(view.RewardButton->IsActive());
     EXPECT_FALSE(view.ConfirmButton->IsActive());
-}
-
-TEST_F(BoxesTest, TheRewardBoxOverTheLobbyListsItsRewardAndItsOkTakesItAway) {
-    StartAt(5);
-    const auto& box = PerRun<RewardBoxAssets>();
-    int confirmations = 0;
-    box.Confirmed->RegisterListener({&Map(), [&confirmations] { ++confirmations; }});
-    const RewardItem booster{.PowerItem = PowerItemType::None, .BoostItemImageName = "item-move-plus", .Count = 2};
-    const RewardItem hammer{.PowerItemImageName = "item-hammer", .BoostItem = BoostItemType::None, .Count = 1};
-    box.RewardItems->SetValue({std::make_shared<RewardItem>(booster), std::make_shared<RewardItem>(hammer)});
-    box.RewardGold->SetValue({"item-coin", 40});
-    box.TitleText->SetValue("A gift");
-    box.Visibility->SetValue(true);
-    app.Wait(1);
-
-    const auto holds = [this](const char* list, std::string_view text) {
-        const Json::Array listed = app.State()[list].AsArray();
-        return std::ranges::find(listed, Json(text)) != listed.end();
-    };
-    const auto shows = [&holds](std::string_view text) { return holds("labels", text); };
-    EXPECT_TRUE(shows("A gift"));
-    EXPECT_TRUE(shows("Extra Moves  x2"));
-    EXPECT_TRUE(shows("Hammer  x1"));
-    EXPECT_TRUE(shows("Coin 40"));
-    box.EnableAd->SetValue(true);
-    app.Step(1);
-    EXPECT_TRUE(holds("buttons", "RewardAd"));
-    EXPECT_FALSE(holds("buttons", "RewardOk"));
-    box.EnableAd->SetValue(false);
-    app.Tap("RewardOk");
-    app.Wait(0.5f);
-    EXPECT_FALSE(box.Visibility->Value());
-    EXPECT_FALSE(shows("Coin 40"));
-    EXPECT_EQ(confirmations, 1);
 }
 
 } // namespace
