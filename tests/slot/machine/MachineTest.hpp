@@ -238,11 +238,15 @@ protected:
         return column;
     }
 
+    /// The text of the last message window that is open.
     static std::string MessageShown() {
-        for (const std::string& text : ui::Label::VisibleTexts()) {
-            return text;
+        std::string shown;
+        for (const Ref<toolkit::PopUpsController>& window : toolkit::GuiController::Instance->GetAllPopUps()) {
+            if (const Ref<toolkit::WarningMessController> message = window.As<toolkit::WarningMessController>()) {
+                shown = message->Message();
+            }
         }
-        return "";
+        return shown;
     }
 
     Ref<SlotController> slot;
