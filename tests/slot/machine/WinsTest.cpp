@@ -198,5 +198,17 @@ TEST_F(Wins, AMachineThatCannotBePlayedIsRefusedAtStart) {
     }
 }
 
+TEST_F(Wins, ThePayoutToolWalksEveryCombinationOfTheStrips) {
+    MachineSpec spec;
+    spec.icons = 3;
+    spec.strips.assign(3, {0, 1, 2});
+    spec.payTable = {PayLine({0, 0, 0}, 9, 0)};
+    Start(spec);
+    // Of the 27 windows, three put a 0 on all reels of one row, and pay 9 on one of the three lines.
+    EXPECT_NEAR(slot->CalcWin(), 3.0 * 9 / 27 / 3, 1e-9);
+    slot->CreatTripleCombos();
+    EXPECT_EQ(slot->tripleCombos.size(), 27U);
+}
+
 } // namespace
 } // namespace palq::slot
