@@ -67,6 +67,37 @@ TEST_F(Controls, WriteAmountsByTheirPattern) {
     EXPECT_EQ(FormatCoins(1234, "0"), "1234");
 }
 
+TEST_F(Controls, TheirLabelsShowTheBetTheSpinAndTheWinCountingUp) {
+    MachineSpec spec;
+    spec.labels = true;
+    spec.payTable = {PayLine({0, 0, 0}, 5, 0)};
+    Start(spec);
+    SlotControls& controls = MachineTest::Controls();
+    const auto text = [](const Ref<ui::Label>& label) { return label->Text; };
+    EXPECT_EQ(text(controls.InfoText), "Click to SPIN to start!");
+    EXPECT_EQ(text(controls.SpinText), "SPIN");
+    EXPECT_EQ(text(controls.TotalBetSumText), "3");
+    controls.maxLineBet = 5000;
+    controls.SetLineBet(4115);
+    EXPECT_EQ(text(controls.TotalBetSumText), "12,345");
+    controls.SetLineBet(1);
+    controls.manualStop = true;
+    Plan({0, 1, 2});
+    Click(controls.spinButton);
+    Step();
+    EXPECT_EQ(text(controls.SpinText), "STOP");
+    Click(controls.spinButton);
+    ASSERT_TRUE(WaitForRest());
+    EXPECT_EQ(text(controls.WinAmountText), "0");
+    controls.manualStop = false;
+    Plan({0, 0, 0});
+    Click(controls.spinButton);
+    Wait(1.2f);
+    EXPECT_EQ(Wallet().WinCoins(), 5);
+    EXPECT_EQ(text(controls.WinAmountText), "05");
+    EXPECT_EQ(text(controls.SpinText), "SPIN");
+}
+
 class Buttons : public MachineTest {
 protected:
     void Listen(SpinButtonBehavior& button) {
