@@ -11,6 +11,7 @@ class SmallParts : public MachineTest {};
 TEST_F(SmallParts, ALineLabelTakesItsSecondColourWhileTheLineIsSelected) {
     Start();
     LineBehavior& line = *Controls().linesController->Lines().at(2);
+    line.DeSelect();
     SceneObject& object = line.Object().AddChild("Number");
     object.SetActive(false);
     ui::Label& label = object.Add<ui::Label>();
@@ -24,6 +25,12 @@ TEST_F(SmallParts, ALineLabelTakesItsSecondColourWhileTheLineIsSelected) {
     EXPECT_EQ(label.Color, follower.color2);
     Controls().SetSelectedLinesCount(1, false);
     EXPECT_EQ(label.Color, follower.color1);
+    // One that starts on a selected line shows it at once.
+    ChangeTextColor& late = Controls().linesController->Lines().at(0)->Object().AddChild("Late").Add<ChangeTextColor>();
+    ui::Label& lateLabel = late.Object().Add<ui::Label>();
+    late.color2 = follower.color2;
+    Step();
+    EXPECT_EQ(lateLabel.Color, follower.color2);
 }
 
 TEST_F(SmallParts, ALockedButtonWaitsForItsLevelUntilTheSceneStartsAgain) {
