@@ -75,6 +75,23 @@ TEST_F(Reels, AStoppedEndlessSpinEndsOnTheStopDrawnAtItsStart) {
     }
 }
 
+TEST_F(Reels, AWindowOfEvenRowsIsCentredOnTheReel) {
+    for (const auto& [rows, firstAngle] : {std::pair(3, 348.0f), {4, 342.0f}}) {
+        SCOPED_TRACE(rows);
+        SlotGroupBehavior& reel = Spawn<SlotGroupBehavior>([rows](SlotGroupBehavior& made) {
+            made.symbOrder = {0, 1};
+            for (int row = 0; row < rows; ++row) {
+                made.rayCasters.push_back(made.Object().AddChild("Row").Add<RayCaster>());
+            }
+        });
+        reel.CreateSlotCylinder(std::vector<SlotIcon>(2), 30, Tile());
+        EXPECT_NEAR(reel.SlotSymbols()[0]->Object().LocalEulerAngles().x, firstAngle, 1e-3f);
+        EXPECT_EQ(reel.TopSector(), rows - 1);
+        // Tile i shows strip symbol i, the strip being shorter than the cylinder.
+        EXPECT_EQ(reel.SlotSymbols()[29]->IconID(), 1);
+    }
+}
+
 TEST_F(Reels, AReelSwitchedOffInASpinLetsTheMachineEndItsSpin) {
     Start();
     Click(Controls().spinButton);
