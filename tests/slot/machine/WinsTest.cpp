@@ -208,6 +208,12 @@ TEST_F(Wins, ThePayoutToolWalksEveryCombinationOfTheStrips) {
     EXPECT_NEAR(slot->CalcWin(), 3.0 * 9 / 27 / 3, 1e-9);
     slot->CreatTripleCombos();
     EXPECT_EQ(slot->tripleCombos.size(), 27U);
+    double payOut = 0;
+    double withFreeSpins = 0;
+    const auto table = slot->CreatePayTable(payOut, withFreeSpins);
+    EXPECT_NEAR(payOut, 100.0 * 9 / 27, 1e-4);
+    EXPECT_EQ(table.size(), 2U);
+    EXPECT_EQ(slot->CreatePropabilityTable().at(1).at(1), "0.3333");
 }
 
 } // namespace
