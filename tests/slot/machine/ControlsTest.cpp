@@ -65,6 +65,7 @@ TEST_F(Controls, WriteAmountsByTheirPattern) {
         EXPECT_EQ(FormatCoins(amount, "0,0"), text);
     }
     EXPECT_EQ(FormatCoins(1234, "0"), "1234");
+    EXPECT_EQ(FormatCoins(INT64_MIN, "0,0"), "-9,223,372,036,854,775,808");
 }
 
 TEST_F(Controls, TheirLabelsShowTheBetTheSpinAndTheWinCountingUp) {

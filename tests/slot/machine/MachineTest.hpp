@@ -44,6 +44,7 @@ struct MachineSpec {
     std::int64_t jackPotStart = 100;
     /// Gives the controls their labels.
     bool labels = false;
+    int tiles = 30;
 };
 
 /// A test that plays a machine through its buttons, beside a wallet of 500 coins.
@@ -91,6 +92,7 @@ protected:
                     controller.wild_id = spec.wildId;
                     controller.tileTemplate = Tile();
                     controller.logStatistic = false;
+                    controller.slotTilesCount = spec.tiles;
                     controller.mainRotateTime = 0.2f;
                     controller.mainRotateTimeRandomize = 0;
                     controller.inRotTime = controller.outRotTime = 0.05f;

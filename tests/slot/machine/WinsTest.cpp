@@ -184,7 +184,8 @@ TEST_F(Wins, AMachineThatCannotBePlayedIsRefusedAtStart) {
          {Case{"reel 2 has an empty strip", [](MachineSpec& spec) { spec.strips[1].clear(); }},
           Case{"reel 3 holds the icon id 5, but there are 5 icons", [](MachineSpec& spec) { spec.strips[2][0] = 5; }},
           Case{"pay line 1 wants the icon id 7", [](MachineSpec& spec) { spec.payTable[0].line[1] = 7; }},
-          Case{"nothing in its pay table pays", [](MachineSpec& spec) { spec.payTable[0].pay = 0; }}}) {
+          Case{"nothing in its pay table pays", [](MachineSpec& spec) { spec.payTable[0].pay = 0; }},
+          Case{"reel 1 needs 6 tiles at least, and has 5", [](MachineSpec& spec) { spec.tiles = 5; }}}) {
         SCOPED_TRACE(fault);
         Restart();
         MachineSpec spec;
