@@ -69,10 +69,10 @@ TEST_F(Controls, WriteAmountsByTheirPattern) {
 }
 
 TEST_F(Controls, TheirLabelsShowTheBetTheSpinAndTheWinCountingUp) {
-    MachineSpec spec;
-    spec.labels = true;
-    spec.payTable = {PayLine({0, 0, 0}, 5, 0)};
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.labels = true;
+    recipe.payTable = {PayLine({0, 0, 0}, 5, 0)};
+    Start(recipe);
     SlotControls& controls = MachineTest::Controls();
     const auto text = [](const Ref<ui::Label>& label) { return label->Text; };
     EXPECT_EQ(text(controls.InfoText), "Click to SPIN to start!");

@@ -30,13 +30,13 @@ TEST_F(Reels, EachWindowShowsItsStopAndTheTwoAfterIt) {
                                      extraStrips, seed));
             Restart();
             Random::Seed(seed);
-            MachineSpec spec;
-            spec.icons = 9;
-            spec.strips.assign(3, StripOf(length, spec.icons));
-            spec.payTable = {PayLine({8, 8, 8}, 5, 0)};
-            spec.randomStart = randomStart;
-            spec.extraStrips = extraStrips;
-            Start(spec);
+            MachineRecipe recipe;
+            recipe.icons = 9;
+            recipe.strips.assign(3, StripOf(length, recipe.icons));
+            recipe.payTable = {PayLine({8, 8, 8}, 5, 0)};
+            recipe.randomStart = randomStart;
+            recipe.extraStrips = extraStrips;
+            Start(recipe);
             // Before any spin the window shows where each reel was put.
             slot->EndSpinEvent();
             for (std::size_t reel = 0; reel < 3; ++reel) {
@@ -50,7 +50,7 @@ TEST_F(Reels, EachWindowShowsItsStopAndTheTwoAfterIt) {
                 for (std::size_t reel = 0; reel < window.size(); ++reel) {
                     const int stop = slot->RandsCache().at(reel);
                     ASSERT_EQ(slot->slotGroupsBeh[reel]->CurrOrderPosition(), stop);
-                    ASSERT_THAT(window[reel], ElementsAreArray(StripWindow(spec.strips[reel], stop)))
+                    ASSERT_THAT(window[reel], ElementsAreArray(StripWindow(recipe.strips[reel], stop)))
                         << "spin " << spin << ", reel " << reel;
                 }
             }
@@ -59,9 +59,9 @@ TEST_F(Reels, EachWindowShowsItsStopAndTheTwoAfterIt) {
 }
 
 TEST_F(Reels, AStoppedEndlessSpinEndsOnTheStopDrawnAtItsStart) {
-    MachineSpec spec;
-    spec.strips.assign(3, StripOf(12, spec.icons));
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.strips.assign(3, StripOf(12, recipe.icons));
+    Start(recipe);
     Controls().manualStop = true;
     Click(Controls().spinButton);
     Wait(1.3f);
@@ -71,7 +71,7 @@ TEST_F(Reels, AStoppedEndlessSpinEndsOnTheStopDrawnAtItsStart) {
     Click(Controls().spinButton);
     ASSERT_TRUE(WaitForRest());
     for (std::size_t reel = 0; reel < 3; ++reel) {
-        EXPECT_THAT(Window()[reel], ElementsAreArray(StripWindow(spec.strips[reel], slot->RandsCache()[reel])));
+        EXPECT_THAT(Window()[reel], ElementsAreArray(StripWindow(recipe.strips[reel], slot->RandsCache()[reel])));
     }
 }
 
@@ -103,8 +103,8 @@ TEST_F(Reels, AReelSwitchedOffInASpinLetsTheMachineEndItsSpin) {
 }
 
 TEST_F(Reels, BlurWhileFastAndKeepTheSharpPictureWithoutABlurredOne) {
-    MachineSpec spec;
-    Start(spec);
+    MachineRecipe recipe;
+    Start(recipe);
     const Ref<SlotSymbol> tile = slot->slotGroupsBeh[0]->SlotSymbols()[0];
     const Sprite sharp("item-coin");
     const Sprite blurred("item-hammer");

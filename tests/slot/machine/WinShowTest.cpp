@@ -11,9 +11,9 @@ using testing::IsEmpty;
 class WinShow : public MachineTest {
 protected:
     /// A spin whose middle row pays 4 (line 1) and whose bottom row pays 10 (line 3).
-    void WinOnLinesOneAndThree(MachineSpec spec = {}) {
-        spec.payTable = {PayLine({0, 0, 0}, 10, 0), PayLine({1, 1, 1}, 4, 0)};
-        Start(spec);
+    void WinOnLinesOneAndThree(MachineRecipe recipe = {}) {
+        recipe.payTable = {PayLine({0, 0, 0}, 10, 0), PayLine({1, 1, 1}, 4, 0)};
+        Start(recipe);
         Plan({0, 0, 0});
         ASSERT_TRUE(Spin());
     }
@@ -60,9 +60,9 @@ TEST_F(WinShow, ACancelledShowNeverCallsBack) {
 }
 
 TEST_F(WinShow, AnEndlessShowOfAWinWithoutSymbolsRepeatsOncePerFrameAtMost) {
-    MachineSpec spec;
-    spec.payTable = {PayLine({-1, -1, -1}, 1, 0)};
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.payTable = {PayLine({-1, -1, -1}, 1, 0)};
+    Start(recipe);
     ASSERT_TRUE(Spin());
     EXPECT_EQ(Wallet().Coins(), 500 - 3 + 3);
     int passes = 0;
