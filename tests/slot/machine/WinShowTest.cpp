@@ -101,6 +101,29 @@ TEST_F(WinShow, ASelectedLineBurnsForAMomentUnlessItIsLetGo) {
     }
 }
 
+TEST_F(WinShow, AGradientLineHasASegmentBetweenRowsAndFlashesBackToItsColours) {
+    Start();
+    Template renderer{"Gradient", [](SceneObject& root) {
+                          root.Add<GradientLineRenderer>().gradient = {{0, Color::Hex(0xff0000)},
+                                                                       {1, Color::Hex(0x0000ff)}};
+                      }};
+    LineBehavior& line = *Controls().linesController->Lines().at(0);
+    line.InitStart(slot, Controls().linesController, renderer);
+    SceneObject& drawn = line.Renderer()->Object();
+    const auto sprites = drawn.GetAllInChildren<SpriteRenderer>(IncludeInactive::Yes);
+    // Two segments between the three rows, and a dot on each.
+    ASSERT_EQ(sprites.size(), 5U);
+    EXPECT_FALSE(sprites[0]->Object().IsActive());
+    EXPECT_NEAR(sprites[0]->Size.x, 4, 1e-4f);
+    line.SetLineVisible(true);
+    line.LineFlashing(true);
+    Wait(0.5f);
+    EXPECT_LT(sprites[0]->Color.a, 0.1f);
+    line.LineFlashing(false);
+    EXPECT_EQ(sprites[0]->Color.a, 1);
+    EXPECT_TRUE(sprites[4]->Object().IsActive());
+}
+
 TEST_F(WinShow, ADottedLinePutsItsDotsEvenlyAndNoCloserThanAsked) {
     Start();
     DotLineRenderer& dots = Spawn<DotLineRenderer>();
