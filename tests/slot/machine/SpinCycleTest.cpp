@@ -107,6 +107,18 @@ TEST_F(SpinCycle, RefusesASpinItCannotPlayAndTakesNothing) {
     }
 }
 
+TEST_F(SpinCycle, FreeSpinsTooWaitForABalanceThatCoversTheBet) {
+    Start();
+    Controls().autoPlayFreeSpins = false;
+    Controls().AddFreeSpins(2);
+    Wallet().SetCoinsCount(2);
+    Click(Controls().spinButton);
+    Step();
+    EXPECT_EQ(MessageShown(), "You have no money.");
+    EXPECT_EQ(Controls().FreeSpins(), 2);
+    EXPECT_EQ(slot->SpinCount(), 0U);
+}
+
 TEST_F(SpinCycle, ABetOfTheWholeBalancePlaysAndLeavesNothing) {
     Start();
     Plan({1, 0, 0});
