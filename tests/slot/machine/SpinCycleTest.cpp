@@ -1,3 +1,4 @@
+#include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "slot/features/GameEvents.hpp"
 #include "slot/features/SlotStatistic.hpp"
@@ -248,6 +249,26 @@ TEST_F(SpinCycle, ALongPressStartsAutoSpinsOnlyWhenTheControlsSaySo) {
         EXPECT_EQ(slot->SpinCount(), holdToAutoSpin ? 3U : 1U);
         EXPECT_EQ(Wallet().Coins(), 500 - 3 * static_cast<int>(slot->SpinCount()));
     }
+}
+
+TEST_F(SpinCycle, LogsEachStateItEntersAndWhereFrom) {
+    LogReader log(LogLevel::Debug);
+    Start();
+    Plan({0, 0, 0});
+    ASSERT_TRUE(Spin());
+    std::vector<std::string> trail;
+    for (const LogLine& line : log.Lines()) {
+        if (line.text.find("State") != std::string::npos || line.text.starts_with("Spin Substate")) {
+            trail.push_back(line.text);
+        }
+    }
+    // The spin state has let go of its inner state by the time the win state is entered.
+    EXPECT_THAT(trail,
+                ElementsAreArray({"IddleState - enter from: ", "IddleState - Spin Click",
+                                  "IddleState - Exit To: PreSpinState", "PreSpinState - Enter From: IddleState",
+                                  "PreSpinState  - go to spin state", "Spin Substate: NormalSpinState",
+                                  "NormalSpinState - Enter From: PreSpinState", "NormalSpinState  - run normal spin",
+                                  "WinState - Enter From: SpinState", "FreeInputWinState - Enter From: WinState"}));
 }
 
 } // namespace
