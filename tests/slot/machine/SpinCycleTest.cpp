@@ -120,6 +120,42 @@ TEST_F(SpinCycle, FreeSpinsTooWaitForABalanceThatCoversTheBet) {
     EXPECT_EQ(slot->SpinCount(), 0U);
 }
 
+TEST_F(SpinCycle, FreeSpinsThatDoNotPlayThemselvesWaitForTheSpinButtonAndCountDown) {
+    MachineRecipe recipe;
+    recipe.labels = true;
+    Start(recipe);
+    Controls().autoPlayFreeSpins = false;
+    Controls().AddFreeSpins(2);
+    const auto restsOnTheSpinButton = [this] {
+        for (int frame = 0; frame < 2000; ++frame) {
+            Step();
+            if (dynamic_cast<const LooseState*>(slot->Machine().CurrentState()) && !slot->ReelsSpin() &&
+                Controls().spinButton->IsInteractable()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    struct Case {
+        const char* duringSpin;
+        const char* atRest;
+        bool othersOn;
+    };
+    // Only the spin button is on while free spins are left; the last one gives every control back.
+    for (const auto& [duringSpin, atRest, othersOn] : {Case{"1", "1", false}, Case{"0", "SPIN", true}}) {
+        SCOPED_TRACE(duringSpin);
+        Plan({1, 0, 0});
+        Click(Controls().spinButton);
+        EXPECT_EQ(Controls().SpinText->Text, duringSpin);
+        ASSERT_TRUE(restsOnTheSpinButton());
+        EXPECT_EQ(Controls().SpinText->Text, atRest);
+        EXPECT_EQ(Controls().autoSpinButton->IsInteractable(), othersOn);
+        EXPECT_EQ(Controls().linesController->ControlActivity(), othersOn);
+    }
+    EXPECT_EQ(slot->SpinCount(), 2U);
+    EXPECT_EQ(Wallet().Coins(), 500);
+}
+
 TEST_F(SpinCycle, ABetOfTheWholeBalancePlaysAndLeavesNothing) {
     Start();
     Plan({1, 0, 0});
