@@ -1,0 +1,54 @@
+#include "scenes/slot/SlotStage.hpp"
+
+#include "engine/render/Art.hpp"
+#include "engine/render/Screen.hpp"
+#include "scenes/theme/Theme.hpp"
+#include "scenes/theme/Windows.hpp"
+#include "slot/player/SlotPlayer.hpp"
+#include "toolkit/ads/AdsControl.hpp"
+#include "toolkit/sound/SoundMaster.hpp"
+#include "toolkit/sound/SoundPlayers.hpp"
+
+namespace palq {
+namespace {
+
+/// The slot's own atlas, beside the widgets' one.
+constexpr const char* kSlotAtlas = "slot";
+
+void AddWallet(SceneObject& scene) {
+    auto& wallet = scene.AddChild("Wallet").Add<slot::SlotPlayer>();
+    wallet.saveData = true;
+}
+
+void AddSound(SceneObject& scene, const AudioClip& music) {
+    auto& sound = scene.AddChild("Sound").Add<toolkit::SoundMaster>();
+    sound.music = music;
+    sound.buttonClick = AudioClip("AFX_SlotButton");
+    sound.openWindow = AudioClip("AFX_PropsPopupOpen");
+    sound.closeWindow = AudioClip("AFX_PropsPopupClose");
+    sound.musicVolumeMult = 1;
+}
+
+} // namespace
+
+SlotStage AddSlotStage(SceneObject& scene, const std::string& background, const AudioClip& music) {
+    Screen::SetBackdrop({.color = theme::kDusk, .picture = Sprite(background)});
+    Art::Preload("ui");
+    Art::Preload(kSlotAtlas);
+
+    AddWallet(scene);
+    AddSound(scene, music);
+    scene.AddChild("Ads").Add<toolkit::AdsControl>();
+    theme::AddSceneLoader(scene);
+
+    SceneObject& root = theme::AddStage(scene, "Screen", 0).root;
+    theme::AddImage(root, background, {}, Screen::Size());
+    toolkit::GuiController& windows = theme::AddWindowManager(root);
+    return {root, windows};
+}
+
+void AddClickSound(SceneObject& button) {
+    button.Add<toolkit::ButtonClickSound>();
+}
+
+} // namespace palq

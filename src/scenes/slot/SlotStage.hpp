@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "toolkit/windows/GuiController.hpp"
+
+namespace palq {
+
+/// What every scene of the slot game stands on.
+struct SlotStage {
+    /// The widgets' root, whose origin is the middle of the 1280x720 screen.
+    SceneObject& root;
+    toolkit::GuiController& windows;
+};
+
+/// The wallet first, so that it has loaded before its displays start; then the sound, the ads, the scene loader, the
+/// screen with the picture behind it, and the window manager.
+SlotStage AddSlotStage(SceneObject& scene, const std::string& background, const AudioClip& music);
+
+/// Sounds each click of the button on the object.
+void AddClickSound(SceneObject& button);
+
+} // namespace palq
