@@ -1,5 +1,6 @@
 #include "engine/Engine.hpp"
 #include "engine/render/Screen.hpp"
+#include "scenes/slot/SlotFeatures.hpp"
 #include "scenes/slot/SlotHud.hpp"
 #include "scenes/slot/SlotScenes.hpp"
 #include "scenes/theme/Theme.hpp"
@@ -17,6 +18,8 @@ constexpr Vec2 kCardSize{400, 470};
 constexpr float kCardPitch = 460;
 constexpr float kCardsY = -50;
 constexpr Vec2 kMenuButton{586, -kSlotHudHeight / 2};
+/// The lobby's column of offers, left of the cards.
+constexpr Vec2 kColumn{-540, 60};
 
 void AddMachineCard(SceneObject& lobby, slot::LobbyController& controller, int scene, Vec2 at) {
     const SlotMachineLook& look = kSlotMachines.at(scene - 1);
@@ -96,6 +99,8 @@ void BuildSlotLobby(SceneObject& root) {
     }
 
     SceneObject& hud = AddSlotHud(stage);
+    AddHudFeatures(root, hud, stage);
+    AddLobbyFeatures(root, AddGroup(lobby, "Column", kColumn), stage);
     const Template menu{"Menu", BuildMenuWindow};
     toolkit::GuiController& windows = stage.windows;
     const RoundButton open = AddRoundButton(hud, "Menu", Hue::Pink, "glyph-menu", kMenuButton,

@@ -1,4 +1,5 @@
 #include "engine/render/Screen.hpp"
+#include "scenes/slot/SlotFeatures.hpp"
 #include "scenes/slot/SlotHud.hpp"
 #include "scenes/slot/SlotScenes.hpp"
 #include "scenes/theme/Theme.hpp"
@@ -73,7 +74,9 @@ void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
     const SlotStage stage = AddSlotStage(root, look.background, AudioClip("BGM_Slot"));
     const MachineFrame frame = AddMachineFrame(stage.root, look);
     AddRestingReels(frame);
-    AddSlotMenu(AddSlotHud(stage));
+    SceneObject& hud = AddSlotHud(stage);
+    AddHudFeatures(root, hud, stage);
+    AddSlotMenu(hud);
 }
 
 } // namespace palq

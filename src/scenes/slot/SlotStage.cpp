@@ -33,7 +33,9 @@ void AddSound(SceneObject& scene, const AudioClip& music) {
 
 SlotStage AddSlotStage(SceneObject& scene, const std::string& background, const AudioClip& music) {
     Screen::SetBackdrop({.color = theme::kDusk, .picture = Sprite(background)});
-    Art::Preload("ui");
+    for (const char* atlas : {"ui", "lobby", "wheel"}) {
+        Art::Preload(atlas);
+    }
     Art::Preload(kSlotAtlas);
 
     AddWallet(scene);
