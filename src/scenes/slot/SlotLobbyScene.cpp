@@ -5,6 +5,7 @@
 #include "scenes/slot/SlotScenes.hpp"
 #include "scenes/theme/Theme.hpp"
 #include "scenes/theme/Windows.hpp"
+#include "slot/data/MachineLoader.hpp"
 #include "slot/gui/SlotPopUps.hpp"
 #include "slot/lobby/LobbyController.hpp"
 #include "toolkit/sound/SoundControls.hpp"
@@ -24,12 +25,12 @@ constexpr Vec2 kColumn{-540, 60};
 void AddMachineCard(SceneObject& lobby, slot::LobbyController& controller, int scene, Vec2 at) {
     const SlotMachineLook& look = kSlotMachines.at(scene - 1);
     const Callback<> play{&controller, [&controller, scene] { controller.SceneLoad(scene); }};
-    ui::Button& card = AddButton(lobby, look.scene, at, kCardSize, play);
+    ui::Button& card = AddButton(lobby, look.machineID, at, kCardSize, play);
     AddClickSound(card.Object());
     SceneObject& face = *card.Face;
     AddCard(face, {}, kCardSize);
     AddImage(face, look.card, {0, 70}, {352, 264});
-    AddLabel(face, look.title, OnCream(44), {0, -98}, {340, 52});
+    AddLabel(face, slot::MachineLoader::Load(look.file).title, OnCream(44), {0, -98}, {340, 52});
     AddLabel(face, look.features, Caption(24), {0, -146}, {340, 60}).Color = kCaramel;
     // Only a look: the whole card takes the tap.
     constexpr Vec2 kPlaySize{200, 80};

@@ -3,6 +3,7 @@
 #include "scenes/slot/SlotHud.hpp"
 #include "scenes/slot/SlotScenes.hpp"
 #include "scenes/theme/Theme.hpp"
+#include "slot/data/MachineLoader.hpp"
 #include "slot/gui/SlotMenuController.hpp"
 
 namespace palq {
@@ -18,40 +19,36 @@ constexpr float kWindowY = -4;
 constexpr float kFrameRim = 40;
 constexpr float kMenuButtonSize = 80;
 
-/// The symbols that the window shows before the first spin, by row from the top.
-constexpr std::array<std::array<const char*, kReels>, kRows> kRestingSymbols{{
-    {"slot-cherry", "slot-bell", "slot-lemon", "slot-grapes", "slot-plum"},
-    {"slot-crown", "slot-wild", "slot-jackpot", "slot-scatter", "slot-strawberry"},
-    {"slot-orange", "slot-clover", "slot-diamond", "slot-cupcake", "slot-watermelon"},
-}};
-
 struct MachineFrame {
     /// Its origin is the middle of the reels' window.
     SceneObject& window;
 };
 
-MachineFrame AddMachineFrame(SceneObject& root, const SlotMachineLook& look) {
-    SceneObject& machine = AddGroup(root, "Machine", {0, kWindowY});
-    AddImage(machine, "slot-frame", {}, kWindowSize + 2 * kFrameRim);
-    AddImage(machine, "slot-reel-window", {}, kWindowSize);
-    SceneObject& window = AddGroup(machine, "Window");
+MachineFrame AddMachineFrame(SceneObject& root, const slot::MachineData& machine) {
+    SceneObject& cabinet = AddGroup(root, "Machine", {0, kWindowY});
+    AddImage(cabinet, "slot-frame", {}, kWindowSize + 2 * kFrameRim);
+    AddImage(cabinet, "slot-reel-window", {}, kWindowSize);
+    SceneObject& window = AddGroup(cabinet, "Window");
     for (int reel = 1; reel < kReels; ++reel) {
         const float x = kCell * (static_cast<float>(reel) - kReels / 2.0f);
         AddImage(window, "slot-reel-divider", {x, 0}, {12, kWindowSize.y});
     }
-    AddImage(machine, "slot-reel-shade", {}, kWindowSize);
+    AddImage(cabinet, "slot-reel-shade", {}, kWindowSize);
 
-    SceneObject& plaque = AddImage(machine, "slot-title-plaque", {0, kWindowSize.y / 2 + kFrameRim + 6}).Object();
-    AddLabel(plaque, look.title, OnColor(Hue::Pink, 40), {0, 4}, {300, 50});
+    SceneObject& plaque = AddImage(cabinet, "slot-title-plaque", {0, kWindowSize.y / 2 + kFrameRim + 6}).Object();
+    AddLabel(plaque, machine.title, OnColor(Hue::Pink, 40), {0, 4}, {300, 50});
     return {window};
 }
 
-void AddRestingReels(const MachineFrame& frame) {
-    for (int row = 0; row < kRows; ++row) {
-        for (int reel = 0; reel < kReels; ++reel) {
+/// The reels as they stand before the first spin, each at the start of its strip.
+void AddRestingReels(const MachineFrame& frame, const slot::MachineData& machine) {
+    const slot::SlotWindow window = slot::WindowAt(machine, std::vector<int>(machine.reels.size(), 0));
+    for (int reel = 0; reel < kReels; ++reel) {
+        for (int row = 0; row < kRows; ++row) {
             const Vec2 at{kCell * (static_cast<float>(reel) - (kReels - 1) / 2.0f),
                           kCell * ((kRows - 1) / 2.0f - static_cast<float>(row))};
-            AddIcon(frame.window, kRestingSymbols.at(row).at(reel), at, kCell - 8);
+            const auto icon = std::ranges::find(machine.slotIcons, window.at(reel).at(row), &slot::SlotIconData::id);
+            AddIcon(frame.window, icon->iconSprite, at, kCell - 8);
         }
     }
 }
@@ -72,8 +69,9 @@ void AddSlotMenu(SceneObject& hud) {
 
 void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
     const SlotStage stage = AddSlotStage(root, look.background, AudioClip("BGM_Slot"));
-    const MachineFrame frame = AddMachineFrame(stage.root, look);
-    AddRestingReels(frame);
+    const slot::MachineData machine = slot::MachineLoader::Load(look.file);
+    const MachineFrame frame = AddMachineFrame(stage.root, machine);
+    AddRestingReels(frame, machine);
     SceneObject& hud = AddSlotHud(stage);
     AddHudFeatures(root, hud, stage);
     AddSlotMenu(hud);

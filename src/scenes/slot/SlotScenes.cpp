@@ -8,7 +8,7 @@ namespace palq {
 void LaunchSlot() {
     Scenes::Register("SlotLobby", BuildSlotLobby);
     for (const SlotMachineLook& look : kSlotMachines) {
-        Scenes::Register(look.scene, [&look](SceneObject& root) { BuildSlotMachine(root, look); });
+        Scenes::Register(look.machineID, [&look](SceneObject& root) { BuildSlotMachine(root, look); });
     }
     Scenes::Load(slot::kLobbyScene);
 }

@@ -8,8 +8,10 @@ namespace palq {
 
 /// A machine as the lobby shows it and its scene dresses it.
 struct SlotMachineLook {
-    const char* scene;
-    const char* title;
+    /// Also the name of its scene.
+    const char* machineID;
+    /// Its content: slot/FILE.json.
+    const char* file;
     const char* features;
     const char* background;
     const char* card;
@@ -17,9 +19,9 @@ struct SlotMachineLook {
 
 /// In the order of their scenes, which follow the lobby's.
 inline constexpr std::array kSlotMachines{
-    SlotMachineLook{"SugarRush", "Sugar Rush", "Growing wilds, free spins and three jackpots", "slot-background-1",
+    SlotMachineLook{"FruitParty", "fruit-party", "Growing wilds, free spins and two jackpots", "slot-background-1",
                     "slot-card-1"},
-    SlotMachineLook{"BerryBank", "Berry Bank", "Hold your reels, spin the bonus wheel, open the chests",
+    SlotMachineLook{"GoldRush", "gold-rush", "Hold your reels, open the chests, spin the bonus wheel",
                     "slot-background-2", "slot-card-2"},
 };
 
