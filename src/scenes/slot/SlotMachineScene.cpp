@@ -1,4 +1,5 @@
 #include "engine/render/Screen.hpp"
+#include "scenes/slot/SlotBonuses.hpp"
 #include "scenes/slot/SlotFeatures.hpp"
 #include "scenes/slot/SlotHud.hpp"
 #include "scenes/slot/SlotScenes.hpp"
@@ -75,6 +76,7 @@ void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
     SceneObject& hud = AddSlotHud(stage);
     AddHudFeatures(root, hud, stage);
     AddSlotMenu(hud);
+    AddSlotEvents(root, stage);
 }
 
 } // namespace palq
