@@ -61,6 +61,9 @@ void AddTimeGift(SceneObject& scene, SceneObject& hud) {
     AddIcon(countdown, "gift-box", {-70, 2}, 64);
     display.timerText = AddLabel(countdown, "", OnCream(30), {16, 0}, {100, 44});
     display.timerGroup = countdown;
+    // Hidden until the display knows whether a gift waits, since the gift pays whenever its button is tapped.
+    take.button.Object().SetActive(false);
+    countdown.SetActive(false);
 }
 
 /// A row of the achievements' popup.
@@ -187,7 +190,7 @@ void AddDailySpin(SceneObject& scene, SceneObject& column, const SlotStage& stag
     const RoundButton button = AddRoundButton(column, "DailySpin", Hue::Blue, "lucky-wheel", {}, open, 104);
     AddClickSound(button.button.Object());
     button.AddCaption(Hue::Blue, "Spin");
-    SceneObject& countdown = AddWell(column, {0, -84}, {150, 48}).Object();
+    SceneObject& countdown = AddWell(column, {0, -94}, {150, 48}).Object();
     spin.timerText = AddLabel(countdown, "", OnCream(26), {}, {130, 40});
 
     auto& shown = column.Add<DailySpinButton>();

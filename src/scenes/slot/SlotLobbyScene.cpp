@@ -43,8 +43,8 @@ void BuildAboutWindow(SceneObject& root) {
     const PopupFrame frame = BuildWindow(window, "About", {600, 440});
     AddIcon(frame.body, "slot-jackpot", {0, frame.content.max.y - 60}, 110);
     AddLabel(frame.body,
-             "Sweet Spins is played for fun with play coins only. Coins cannot be bought, won or paid out: they "
-             "are yours to spin.",
+             "Sweet Spins is played for fun, with play coins only: they are never bought with money, and never "
+             "paid out. Spin them, win more, and come back every day for more still.",
              OnCream(28), {0, frame.content.min.y + 90}, {frame.content.Size().x, 150});
 }
 
