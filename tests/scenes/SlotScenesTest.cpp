@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.hpp"
 #include "playtest/TestApp.hpp"
+#include "slot/features/DealSaleGUIController.hpp"
 #include "slot/features/SlotEvents.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "support/TempFolder.hpp"
@@ -30,6 +31,9 @@ protected:
 
     static std::int64_t Coins() { return SlotPlayer::Instance->Coins(); }
     static bool HasPopUp() { return !toolkit::GuiController::Instance->HasNoPopUp(); }
+    static bool DealShown() {
+        return Scenes::Find<slot::DealSaleGUIController>()->Object().Find("DealButton")->IsActive();
+    }
 
     TempFolder folder;
     TestApp app{{.dataDir = folder.Path(), .launch = {.mode = LaunchMode::Slot}}};
@@ -95,6 +99,22 @@ TEST_F(SlotScenes, AChestAndABonusWheelEachPayOnce) {
     EXPECT_THAT(won, testing::AnyOf(250, 300, 500, 750, 1000, 1500, 2500, 5000));
     app.Wait(3);
     EXPECT_EQ(Coins(), afterChest + won);
+}
+
+TEST_F(SlotScenes, TheDealGivesItsCoinsOnceInEachWindow) {
+    Open();
+    app.Tap("Deal");
+    app.Tap("TakeDeal");
+    app.WaitUntil("the deal's coins", [] { return Coins() == 600 + 2500; });
+    app.Wait(1);
+    EXPECT_FALSE(DealShown());
+
+    WallClock::Jump(TimeSpan::FromSeconds(4 * 3600 + 60));
+    app.Wait(1);
+    EXPECT_TRUE(DealShown());
+    app.Tap("Deal");
+    app.Tap("TakeDeal");
+    app.WaitUntil("the deal's coins", [] { return Coins() == 600 + 2 * 2500; });
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "slot/features/AchievementsPU.hpp"
 #include "slot/features/DailyRewardLine.hpp"
 #include "slot/features/DailyRewardPU.hpp"
+#include "slot/features/DealSalePU.hpp"
+#include "toolkit/shop/Purchaser.hpp"
 
 namespace palq {
 namespace {
@@ -53,7 +55,36 @@ void BuildDailyRewardWindow(SceneObject& root, const std::vector<int>& coins) {
     }
 }
 
+void BuildDealWindow(SceneObject& root) {
+    auto& window = root.Add<slot::DealSalePU>();
+    const PopupFrame frame = BuildWindow(window, "Sweet deal", {600, 500});
+    const float top = frame.content.max.y;
+    AddImage(frame.body, "sun-rays", {0, top - 70}, Vec2(260)).Color.a = 0.6f;
+    AddIcon(frame.body, "coins-4", {0, top - 70}, 150);
+    AddLabel(frame.body, fmt::format("{} coins", GroupThousands(kDealCoins)), OnCream(48), {0, top - 170}, {400, 56});
+    AddLabel(frame.body, "Yours for the taking while the deal lasts", Caption(26), {0, top - 214}, {480, 34}).Color =
+        kCaramel;
+    SceneObject& clock = AddWell(frame.body, {0, top - 264}, {200, 52}).Object();
+    AddIcon(clock, "glyph-clock", {-78, 0}, 40).Color = kCaramel;
+    window.dealTimeText = AddLabel(clock, "", OnCream(30), {16, 0}, {150, 44});
+
+    const Callback<> take = [] {
+        if (toolkit::Purchaser::Instance) {
+            toolkit::Purchaser::Instance->BuyProductID(kDealProduct);
+        }
+    };
+    const PillButton button =
+        AddPillButton(frame.body, "TakeDeal", Hue::Green, "Take it", {0, frame.content.min.y + 44}, take, {240, 88});
+    AddClickSound(button.button.Object());
+    button.button.Clicked.Add({&window, [&window] { window.CloseWindow(); }});
+    window.thingBuyButton = button.button;
+}
+
 } // namespace
+
+Template DealWindowTemplate() {
+    return {"Deal", BuildDealWindow};
+}
 
 Template AchievementsWindowTemplate() {
     return {"Achievements", BuildAchievementsWindow};

@@ -13,9 +13,13 @@
 #include "slot/features/DailyRewardGUIController.hpp"
 #include "slot/features/DailySpinController.hpp"
 #include "slot/features/DaysRowAchievement.hpp"
+#include "slot/features/DealSaleController.hpp"
+#include "slot/features/DealSaleGUIController.hpp"
+#include "slot/features/SlotPurchaseEvents.hpp"
 #include "slot/features/TimeGiftController.hpp"
 #include "slot/features/TimeGiftGUIController.hpp"
 #include "toolkit/effects/GUIFlyer.hpp"
+#include "toolkit/shop/Purchaser.hpp"
 #include "toolkit/windows/GuiFader_v2.hpp"
 #include "wheel/FortuneWheelInstantiator.hpp"
 
@@ -31,6 +35,7 @@ constexpr float kHudButtonSize = 80;
 constexpr std::array kDailyCoins{100, 200, 300, 500, 750, 1000, 2000};
 constexpr std::array kWheelCoins{100, 250, 50, 500, 150, 1000, 75, 300};
 constexpr int kWheelDepth = 150;
+constexpr Vec2 kDealAt{0, -230};
 constexpr float kWheelScale = 0.78f;
 
 /// A number that rises from the button and fades, for what was just collected.
@@ -210,6 +215,33 @@ void AddDailyReward(SceneObject& scene) {
         DailyRewardWindowTemplate(coins);
 }
 
+/// The deal gives its coins once in each of its windows: taking it ends the window.
+void AddDealSale(SceneObject& scene, SceneObject& column, const SlotStage& stage) {
+    auto& deal = scene.AddChild("Deal").Add<slot::DealSaleController>();
+    deal.workingTimeSpan = {.hours = 2};
+    deal.pausedTimeSpan = {.hours = 4};
+
+    auto& shop = scene.AddChild("Shop").Add<toolkit::Purchaser>();
+    toolkit::ShopThingData& product = shop.consumable.emplace_back();
+    product.name = "Sweet deal";
+    product.kProductID = kDealProduct;
+    product.PurchaseEvent.Add({&deal, &slot::DealSaleController::StartNewPausedTimer});
+    scene.Find("Shop")->Add<slot::SlotPurchaseEvents>().coinProducts = {{kDealProduct, kDealCoins}};
+
+    auto& relay = column.Add<slot::DealSaleGUIController>();
+    SceneObject& group = AddGroup(column, "DealButton", kDealAt);
+    toolkit::GuiController& windows = stage.windows;
+    const Template popup = DealWindowTemplate();
+    const RoundButton open = AddRoundButton(group, "Deal", Hue::Orange, "sale-tag", {},
+                                            {&windows, [&windows, popup] { windows.ShowPopUp(popup); }}, 104);
+    AddClickSound(open.button.Object());
+    open.AddCaption(Hue::Orange, "Deal");
+    ui::Label& countdown = AddLabel(AddWell(group, {0, -94}, {150, 48}).Object(), "", OnCream(26), {}, {130, 40});
+    relay.TimeUpdateEvent.Add({&countdown, [&countdown](const std::string& text) { countdown.Text = text; }});
+    relay.SaleEvent.Add({&group, [&group](bool on) { group.SetActive(on); }});
+    group.SetActive(false);
+}
+
 } // namespace
 
 void AddHudFeatures(SceneObject& scene, SceneObject& hud, const SlotStage& stage) {
@@ -221,6 +253,7 @@ void AddHudFeatures(SceneObject& scene, SceneObject& hud, const SlotStage& stage
 void AddLobbyFeatures(SceneObject& scene, SceneObject& column, const SlotStage& stage) {
     AddDailyReward(scene);
     AddDailySpin(scene, column, stage);
+    AddDealSale(scene, column, stage);
 }
 
 } // namespace palq

@@ -20,7 +20,7 @@ constexpr float kCardPitch = 460;
 constexpr float kCardsY = -50;
 constexpr Vec2 kMenuButton{586, -kSlotHudHeight / 2};
 /// The lobby's column of offers, left of the cards.
-constexpr Vec2 kColumn{-540, 60};
+constexpr Vec2 kColumn{-540, 110};
 
 void AddMachineCard(SceneObject& lobby, slot::LobbyController& controller, int scene, Vec2 at) {
     const SlotMachineLook& look = kSlotMachines.at(scene - 1);
