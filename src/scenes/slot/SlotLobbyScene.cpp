@@ -1,5 +1,6 @@
 #include "engine/Engine.hpp"
 #include "engine/render/Screen.hpp"
+#include "scenes/slot/SlotBackKey.hpp"
 #include "scenes/slot/SlotFeatures.hpp"
 #include "scenes/slot/SlotHud.hpp"
 #include "scenes/slot/SlotScenes.hpp"
@@ -104,8 +105,9 @@ void BuildSlotLobby(SceneObject& root) {
     AddLobbyFeatures(root, AddGroup(lobby, "Column", kColumn), stage);
     const Template menu{"Menu", BuildMenuWindow};
     toolkit::GuiController& windows = stage.windows;
-    const RoundButton open = AddRoundButton(hud, "Menu", Hue::Pink, "glyph-menu", kMenuButton,
-                                            {&windows, [&windows, menu] { windows.ShowPopUp(menu); }}, 80);
+    const Callback<> showMenu{&windows, [&windows, menu] { windows.ShowPopUp(menu); }};
+    const RoundButton open = AddRoundButton(hud, "Menu", Hue::Pink, "glyph-menu", kMenuButton, showMenu, 80);
+    root.AddChild("BackKey").Add<SlotBackKey>().WhenNoWindow = showMenu;
     AddClickSound(open.button.Object());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/Screen.hpp"
+#include "scenes/slot/SlotBackKey.hpp"
 #include "scenes/slot/SlotBonuses.hpp"
 #include "scenes/slot/SlotFeatures.hpp"
 #include "scenes/slot/SlotHud.hpp"
@@ -54,7 +55,7 @@ void AddRestingReels(const MachineFrame& frame, const slot::MachineData& machine
     }
 }
 
-void AddSlotMenu(SceneObject& hud) {
+void AddSlotMenu(SceneObject& scene, SceneObject& hud) {
     SceneObject& group = AddGroup(hud, "SlotMenu", {0, -kSlotHudHeight / 2});
     auto& menu = group.Add<slot::SlotMenuController>();
     const Vec2 right{Screen::Size().x / 2 - kMenuButtonSize / 2 - 14, 0};
@@ -64,6 +65,7 @@ void AddSlotMenu(SceneObject& hud) {
     const RoundButton quit = AddRoundButton(group, "Quit", Hue::Red, "glyph-exit", right,
                                             {&menu, &slot::SlotMenuController::Quit}, kMenuButtonSize);
     AddClickSound(quit.button.Object());
+    scene.AddChild("BackKey").Add<SlotBackKey>().WhenNoWindow = {&menu, &slot::SlotMenuController::Lobby_Click};
 }
 
 } // namespace
@@ -75,7 +77,7 @@ void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
     AddRestingReels(frame, machine);
     SceneObject& hud = AddSlotHud(stage);
     AddHudFeatures(root, hud, stage);
-    AddSlotMenu(hud);
+    AddSlotMenu(root, hud);
     AddSlotEvents(root, stage);
 }
 
