@@ -1,0 +1,66 @@
+#include "slot/machine/SlotController.hpp"
+#include "slot/machine/reels/SlotGroupBehavior.hpp"
+
+namespace palq::slot {
+namespace {
+
+bool Pays(int pay, int freeSpins) {
+    return pay > 0 || freeSpins > 0;
+}
+
+} // namespace
+
+std::string SlotController::FindMachineFault() const {
+    const int icons = static_cast<int>(slotIcons.size());
+    const auto outOfRange = [icons](int id) { return id < 0 || id >= icons; };
+    if (!controls || !winController) {
+        return "it needs its controls and its win controller";
+    }
+    if (!tileTemplate) {
+        return "it has no tile template";
+    }
+    if (slotGroupsBeh.empty()) {
+        return "it has no reels";
+    }
+    for (std::size_t index = 0; index < slotGroupsBeh.size(); ++index) {
+        const Ref<SlotGroupBehavior>& reel = slotGroupsBeh[index];
+        if (!reel) {
+            return fmt::format("reel {} is missing", index + 1);
+        }
+        if (reel->symbOrder.empty()) {
+            return fmt::format("reel {} has an empty strip", index + 1);
+        }
+        if (reel->rayCasters.empty()) {
+            return fmt::format("reel {} has no rows to read", index + 1);
+        }
+        for (const int id : reel->symbOrder) {
+            if (outOfRange(id)) {
+                return fmt::format("reel {} holds the icon id {}, but there are {} icons", index + 1, id, icons);
+            }
+        }
+    }
+    bool rewards = false;
+    for (std::size_t index = 0; index < payTable.size(); ++index) {
+        for (const int id : payTable[index].line) {
+            if (id >= icons) {
+                return fmt::format("pay line {} wants the icon id {}, but there are {} icons", index + 1, id, icons);
+            }
+        }
+        rewards = rewards || Pays(payTable[index].pay, payTable[index].freeSpins);
+    }
+    if (useWild && outOfRange(wild_id)) {
+        return fmt::format("the wild's icon id {} is not one of its {} icons", wild_id, icons);
+    }
+    if (useScatter && outOfRange(scatter_id)) {
+        return fmt::format("the scatter's icon id {} is not one of its {} icons", scatter_id, icons);
+    }
+    for (const ScatterPay& scatterPay : scatterPayTable) {
+        rewards = rewards || (useScatter && Pays(scatterPay.pay, scatterPay.freeSpins));
+    }
+    if (!rewards) {
+        return "nothing in its pay table pays";
+    }
+    return {};
+}
+
+} // namespace palq::slot

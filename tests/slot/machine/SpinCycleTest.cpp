@@ -1,0 +1,168 @@
+#include "engine/core/Random.hpp"
+#include "slot/machine/MachineTest.hpp"
+
+namespace palq::slot {
+namespace {
+
+using testing::ElementsAreArray;
+
+/// Three of a kind pays by the symbol, and exactly three scatters (icon 4) pay 2 anywhere.
+MachineSpec Paying() {
+    MachineSpec spec;
+    spec.strips = {{0, 0, 1, 4, 2, 3, 1}, {0, 1, 1, 2, 4, 3}, {1, 0, 2, 2, 4, 3, 0, 1}};
+    spec.payTable = {PayLine({0, 0, 0}, 5, 0), PayLine({1, 1, 1}, 8, 0), PayLine({2, 2, 2}, 12, 0),
+                     PayLine({3, 3, 3}, 20, 0), PayLine({1, 1, -1}, 1, 0)};
+    spec.useScatter = true;
+    spec.scatterPays = {ScatterPay{.scattersCount = 3, .pay = 2}};
+    return spec;
+}
+
+/// What a window pays per line bet, worked out here from the strips alone.
+std::int64_t PayOf(const MachineSpec& spec, const std::vector<std::vector<int>>& window) {
+    std::int64_t pay = 0;
+    for (const std::vector<int>& rows : spec.lines) {
+        int best = 0;
+        for (const PayLine& payLine : spec.payTable) {
+            bool matches = true;
+            for (std::size_t reel = 0; reel < rows.size(); ++reel) {
+                // Rows are counted from the top, the window from the bottom.
+                const int shown = window[reel][2 - rows[reel]];
+                matches = matches && (payLine.line[reel] < 0 || payLine.line[reel] == shown);
+            }
+            best = matches ? std::max(best, payLine.pay) : best;
+        }
+        pay += best;
+    }
+    int scatters = 0;
+    for (const std::vector<int>& column : window) {
+        scatters += static_cast<int>(std::ranges::count(column, spec.scatterId));
+    }
+    return pay + (scatters == 3 ? 2 : 0);
+}
+
+class SpinCycle : public MachineTest {};
+
+TEST_F(SpinCycle, PaysWhatTheStripsShowAndKeepsTheWalletExact) {
+    Random::Seed(7);
+    const MachineSpec spec = Paying();
+    Start(spec);
+    Controls().SetLineBet(2);
+    Wallet().SetCoinsCount(100000);
+    int wins = 0;
+    for (int spin = 0; spin < 200; ++spin) {
+        const std::int64_t before = Wallet().Coins();
+        ASSERT_TRUE(Spin()) << "spin " << spin;
+        std::vector<std::vector<int>> expected;
+        for (std::size_t reel = 0; reel < 3; ++reel) {
+            expected.push_back(StripWindow(spec.strips[reel], slot->RandsCache().at(reel)));
+        }
+        ASSERT_THAT(Window(), ElementsAreArray(expected)) << "spin " << spin;
+        const std::int64_t pay = PayOf(spec, expected) * 2;
+        ASSERT_EQ(Wallet().Coins(), before - 6 + pay) << "spin " << spin;
+        ASSERT_EQ(Wallet().WinCoins(), pay);
+        wins += pay > 0 ? 1 : 0;
+    }
+    EXPECT_GT(wins, 20);
+    EXPECT_LT(wins, 180);
+}
+
+TEST_F(SpinCycle, RefusesASpinItCannotPlayAndTakesNothing) {
+    struct Case {
+        std::vector<std::vector<int>> lines;
+        std::int64_t coins;
+        const char* message;
+    };
+    for (const auto& [lines, coins, message] :
+         {Case{{{1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}}, 9, "You have no money."},
+          Case{{}, 500, "Please select a any line."}}) {
+        SCOPED_TRACE(message);
+        Restart();
+        MachineSpec spec;
+        spec.lines = lines;
+        Start(spec);
+        Controls().SetLineBet(2);
+        Wallet().SetCoinsCount(coins);
+        Click(Controls().spinButton);
+        Step();
+        EXPECT_EQ(MessageShown(), message);
+        EXPECT_EQ(slot->SpinCount(), 0U);
+        EXPECT_EQ(Wallet().Coins(), coins);
+        EXPECT_TRUE(WaitForRest());
+    }
+}
+
+TEST_F(SpinCycle, ABetOfTheWholeBalancePlaysAndLeavesNothing) {
+    Start();
+    Plan({1, 0, 0});
+    Wallet().SetCoinsCount(3);
+    ASSERT_TRUE(Spin());
+    EXPECT_EQ(Wallet().Coins(), 0);
+    EXPECT_EQ(slot->SpinCount(), 1U);
+}
+
+TEST_F(SpinCycle, TheControlsComeBackOnAfterEveryKindOfEnding) {
+    enum class Play { Spin, LongPress, AutoButton };
+    struct Case {
+        const char* name;
+        Play play;
+        int autoSpins;
+        std::vector<std::vector<int>> stops;
+    };
+    // Stops {0, 0, 0} show three 0s on the bottom row: a win on line 3. Stops {1, 0, 0} lose.
+    for (const auto& [name, play, autoSpins, stops] :
+         {Case{"a loss", Play::Spin, 1, {{1, 0, 0}}}, Case{"a win", Play::Spin, 1, {{0, 0, 0}}},
+          Case{"auto spins ending on a loss", Play::AutoButton, 2, {{0, 0, 0}, {1, 0, 0}}},
+          Case{"auto spins ending on a win", Play::LongPress, 2, {{1, 0, 0}, {0, 0, 0}}},
+          Case{"free spins", Play::Spin, 1, {{3, 3, 3}, {1, 0, 0}, {0, 0, 0}}}}) {
+        SCOPED_TRACE(name);
+        Restart();
+        MachineSpec spec;
+        spec.useScatter = true;
+        spec.scatterId = 4;
+        spec.scatterPays = {ScatterPay{.scattersCount = 3, .freeSpins = 2}};
+        Start(spec);
+        Controls().SetAutoSpinsCount(autoSpins);
+        for (const std::vector<int>& stop : stops) {
+            Plan(stop);
+        }
+        if (play == Play::Spin) {
+            Click(Controls().spinButton);
+        } else if (play == Play::AutoButton) {
+            Click(Controls().autoSpinButton);
+        } else {
+            Controls().spinButton->PointerDown();
+            Wait(2.1f);
+            Controls().spinButton->PointerUp();
+        }
+        Step();
+        ASSERT_TRUE(WaitForRest(60));
+        EXPECT_FALSE(Controls().Auto());
+        EXPECT_EQ(slot->SpinCount(), stops.size());
+        EXPECT_TRUE(planned.empty());
+    }
+}
+
+TEST_F(SpinCycle, FreeSpinsCostNothingAndPlayThemselves) {
+    MachineSpec spec;
+    spec.useScatter = true;
+    spec.scatterPays = {ScatterPay{.scattersCount = 3, .freeSpins = 2}};
+    Start(spec);
+    Controls().SetLineBet(3);
+    int ended = 0;
+    slot->EndFreeGamesEvent.Add(Unowned{[&ended] { ++ended; }});
+    // Three scatters on the top row give 2 free spins for each coin of the line bet. The free spins lose but for the
+    // last, which shows three 0s on the bottom row.
+    Plan({2, 2, 2});
+    for (int free = 0; free < 5; ++free) {
+        Plan({0, 1, 2});
+    }
+    Plan({0, 0, 0});
+    ASSERT_TRUE(Spin());
+    EXPECT_EQ(slot->SpinCount(), 7U);
+    EXPECT_EQ(Wallet().Coins(), 500 - 9 + 30);
+    EXPECT_EQ(Controls().FreeSpins(), 0);
+    EXPECT_EQ(ended, 1);
+}
+
+} // namespace
+} // namespace palq::slot
