@@ -14,6 +14,8 @@ namespace {
 
 /// The slot's own atlas, beside the widgets' one.
 constexpr const char* kSlotAtlas = "slot";
+/// Behind the world's camera, which draws the reels.
+constexpr int kBackDepth = -2;
 
 void AddWallet(SceneObject& scene) {
     auto& wallet = scene.AddChild("Wallet").Add<slot::SlotPlayer>();
@@ -43,10 +45,11 @@ SlotStage AddSlotStage(SceneObject& scene, const std::string& background, const 
     scene.AddChild("Ads").Add<toolkit::AdsControl>();
     theme::AddSceneLoader(scene);
 
+    SceneObject& back = theme::AddStage(scene, "Backdrop", kBackDepth).root;
+    theme::AddImage(back, background, {}, Screen::Size());
     SceneObject& root = theme::AddStage(scene, "Screen", 0).root;
-    theme::AddImage(root, background, {}, Screen::Size());
     toolkit::GuiController& windows = theme::AddWindowManager(root);
-    return {root, windows};
+    return {root, back, windows};
 }
 
 void AddClickSound(SceneObject& button) {

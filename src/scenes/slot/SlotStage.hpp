@@ -12,11 +12,13 @@ namespace palq {
 struct SlotStage {
     /// The widgets' root, whose origin is the middle of the 1280x720 screen.
     SceneObject& root;
+    /// The same behind the world, which holds the picture behind everything.
+    SceneObject& back;
     toolkit::GuiController& windows;
 };
 
 /// The wallet first, so that it has loaded before its displays start; then the sound, the ads, the scene loader, the
-/// screen with the picture behind it, and the window manager.
+/// picture behind everything, the screen and the window manager.
 SlotStage AddSlotStage(SceneObject& scene, const std::string& background, const AudioClip& music);
 
 /// Sounds each click of the button on the object.

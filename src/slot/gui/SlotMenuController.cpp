@@ -11,7 +11,7 @@ void SlotMenuController::OnStart() {
 }
 
 void SlotMenuController::SetControlActivity(bool activity) {
-    ControlActivity = activity;
+    ControlledMenu::SetControlActivity(activity);
     for (const Ref<ui::Button>& button : buttons) {
         if (button) {
             button->SetInteractable(activity);

@@ -4,17 +4,15 @@
 #include <vector>
 
 #include "engine/ui/Button.hpp"
+#include "slot/machine/controls/ControlledMenu.hpp"
 
 namespace palq::slot {
 
-/// The menu of a machine's scene: back to the lobby, or out of the game. Its buttons follow the machine's controls,
-/// which switch them off while the reels turn.
-class SlotMenuController : public Component {
+/// The menu of a machine's scene: back to the lobby, or out of the game. Its buttons, which are all those under it,
+/// follow the machine's controls, which switch them off while the reels turn.
+class SlotMenuController : public ControlledMenu {
 public:
-    /// The last activity that was set.
-    bool ControlActivity = true;
-
-    void SetControlActivity(bool activity);
+    void SetControlActivity(bool activity) override;
     void Lobby_Click() const;
     void Quit() const;
     static std::string GetMoneyName(int count);

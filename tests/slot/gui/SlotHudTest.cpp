@@ -165,7 +165,7 @@ TEST_F(SlotHud, TheMenuFollowsTheControlsAndNamesCoins) {
     Step();
     menu.SetControlActivity(false);
     EXPECT_FALSE(lobby.IsInteractable() || quit.IsInteractable());
-    EXPECT_FALSE(menu.ControlActivity);
+    EXPECT_FALSE(menu.ControlActivity());
     menu.SetControlActivity(true);
     EXPECT_TRUE(lobby.IsInteractable() && quit.IsInteractable());
 
