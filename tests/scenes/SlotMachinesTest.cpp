@@ -1,0 +1,124 @@
+#include "engine/input/Pointer.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "playtest/TestApp.hpp"
+#include "slot/data/MachineLoader.hpp"
+#include "slot/data/WindowEvaluator.hpp"
+#include "slot/machine/SlotController.hpp"
+#include "slot/machine/controls/SlotButtons.hpp"
+#include "slot/machine/controls/SlotControls.hpp"
+#include "slot/machine/reels/RayCaster.hpp"
+#include "slot/machine/reels/SlotGroupBehavior.hpp"
+#include "slot/machine/reels/SlotSymbol.hpp"
+#include "slot/player/SlotPlayer.hpp"
+#include "toolkit/windows/GuiController.hpp"
+
+namespace palq {
+namespace {
+
+using namespace slot;
+
+/// The machines as their scenes build them, played through their buttons.
+class SlotMachines : public testing::TestWithParam<const char*> {
+protected:
+    void Enter() {
+        app.WaitUntil("the daily reward", [] {
+            return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp();
+        });
+        app.Tap("Collect");
+        app.Tap(machine.machineID);
+        app.WaitUntil("the machine", [] { return SlotController::CurrentSlot && Controls().IsReady(); });
+    }
+
+    static SlotController& Slot() { return *SlotController::CurrentSlot; }
+    static SlotControls& Controls() { return *Slot().controls; }
+    static SlotPlayer& Wallet() { return *SlotPlayer::Instance; }
+
+    /// At rest and waiting for the player, with the controls on and nothing to pick.
+    static bool AtRest() {
+        return !Slot().ReelsSpin() && Controls().spinButton->IsInteractable() && Controls().FreeSpins() == 0 &&
+               toolkit::GuiController::Instance->HasNoPopUp();
+    }
+
+    /// Picks a chest when the chests are up, and closes the windows that wait for the player, as the free spins' does.
+    void PlayUntilRest() {
+        constexpr float kPatience = 120;
+        for (const Moment start(Time::SystemClock()); !AtRest(); app.Step()) {
+            ASSERT_FALSE(start.HasPassed(kPatience))
+                << "The machine does not come to rest: reels " << Slot().ReelsSpin() << ", spin button "
+                << Controls().spinButton->IsInteractable() << ", free spins " << Controls().FreeSpins() << ", windows "
+                << toolkit::GuiController::Instance->GetAllPopUps().size() << ", " << app.State().Dump();
+            for (const TapTarget& target : Pointer::TapTargets()) {
+                if (target.name == "Chest1" || target.name == "Close") {
+                    picked = picked || target.name == "Chest1";
+                    app.Tap(target.point);
+                    break;
+                }
+            }
+        }
+    }
+
+    /// What the reels show, by reel and then by row from the top, as the ray casters read it.
+    static SlotWindow Shown() {
+        SlotWindow shown;
+        for (const Ref<SlotGroupBehavior>& reel : Slot().slotGroupsBeh) {
+            std::vector<int>& column = shown.emplace_back();
+            for (const Ref<RayCaster>& row : reel->rayCasters) {
+                column.push_back(row->Symbol() ? row->Symbol()->IconID() : -1);
+            }
+        }
+        return shown;
+    }
+
+    static std::vector<int> Stops() {
+        std::vector<int> stops;
+        for (const Ref<SlotGroupBehavior>& reel : Slot().slotGroupsBeh) {
+            stops.push_back(reel->CurrOrderPosition());
+        }
+        return stops;
+    }
+
+    MachineData machine = MachineLoader::Load(GetParam());
+    TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+    bool picked = false;
+};
+
+TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
+    constexpr int kSpins = 25;
+    constexpr int kLineBet = 2;
+    Enter();
+    app.Tap("BetPlus");
+    app.WaitUntil("the bet", [] { return Controls().LineBet() == kLineBet; });
+    Wallet().SetCoinsCount(100'000);
+    const WindowEvaluator evaluator(machine);
+    const std::int64_t bet = Controls().TotalBet();
+    ASSERT_EQ(bet, kLineBet * static_cast<std::int64_t>(machine.lines.size()));
+
+    int paidSpins = 0;
+    for (int spin = 0; spin < kSpins; ++spin) {
+        SCOPED_TRACE(spin);
+        const std::int64_t before = Wallet().Coins();
+        picked = false;
+        int turns = 0;
+        const Callback<> count = Unowned{[&turns] { ++turns; }};
+        Slot().StartSpinEvent.Add(count);
+        app.Tap("Spin");
+        PlayUntilRest();
+        Slot().StartSpinEvent.Remove(count);
+        // Free spins, a jackpot or the chests pay beyond what the last window shows.
+        if (turns > 1 || picked || !Slot().JackPotWin().empty()) {
+            continue;
+        }
+        // The rows read the stops' symbols, with the reels that a wild took over read as wild.
+        const SlotWindow window = WindowAt(machine, Stops());
+        ASSERT_EQ(Shown(), evaluator.Searched(window));
+        const WindowPay pay = evaluator.Evaluate(window, kLineBet, static_cast<int>(machine.lines.size()));
+        EXPECT_EQ(Wallet().Coins(), before - bet + pay.coins) << testing::PrintToString(window);
+        paidSpins += 1;
+    }
+    EXPECT_GT(paidSpins, kSpins / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SlotMachines, testing::Values("fruit-party", "gold-rush"));
+
+} // namespace
+} // namespace palq
