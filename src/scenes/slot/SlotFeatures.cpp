@@ -29,8 +29,6 @@ namespace {
 using namespace theme;
 
 constexpr float kBarY = -kSlotHudHeight / 2;
-constexpr float kGiftX = 300;
-constexpr float kAchievementsX = 490;
 constexpr float kHudButtonSize = 80;
 constexpr std::array kDailyCoins{100, 200, 300, 500, 750, 1000, 2000};
 constexpr std::array kWheelCoins{100, 250, 50, 500, 150, 1000, 75, 300};
@@ -49,12 +47,12 @@ Template FlyerTemplate() {
             }};
 }
 
-void AddTimeGift(SceneObject& scene, SceneObject& hud) {
+void AddTimeGift(SceneObject& scene, SceneObject& hud, float x) {
     auto& gift = scene.AddChild("TimeGift").Add<slot::TimeGiftController>();
     gift.countGlobalTime = true;
     gift.debug = false;
 
-    SceneObject& group = AddGroup(hud, "Gift", {kGiftX, kBarY});
+    SceneObject& group = AddGroup(hud, "Gift", {x, kBarY});
     auto& display = group.Add<slot::TimeGiftGUIController>();
     display.guiFlyerTemplate = FlyerTemplate();
     const RoundButton take = AddRoundButton(group, "TakeGift", Hue::Gold, "gift-box", {}, {}, kHudButtonSize);
@@ -117,8 +115,8 @@ slot::AchievementsController& AddAchievementsController(SceneObject& scene) {
     return controller;
 }
 
-void AddAchievementsButton(SceneObject& hud, const SlotStage& stage) {
-    SceneObject& group = AddGroup(hud, "AchievementsButton", {kAchievementsX, kBarY});
+void AddAchievementsButton(SceneObject& hud, const SlotStage& stage, float x) {
+    SceneObject& group = AddGroup(hud, "AchievementsButton", {x, kBarY});
     toolkit::GuiController& windows = stage.windows;
     const Template popup = AchievementsWindowTemplate();
     const RoundButton open =
@@ -244,10 +242,10 @@ void AddDealSale(SceneObject& scene, SceneObject& column, const SlotStage& stage
 
 } // namespace
 
-void AddHudFeatures(SceneObject& scene, SceneObject& hud, const SlotStage& stage) {
-    AddTimeGift(scene, hud);
+void AddHudFeatures(SceneObject& scene, SceneObject& hud, const SlotStage& stage, HudPlaces places) {
+    AddTimeGift(scene, hud, places.gift);
     AddAchievementsController(scene);
-    AddAchievementsButton(hud, stage);
+    AddAchievementsButton(hud, stage, places.achievements);
 }
 
 void AddLobbyFeatures(SceneObject& scene, SceneObject& column, const SlotStage& stage) {

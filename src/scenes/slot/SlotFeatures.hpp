@@ -4,8 +4,14 @@
 
 namespace palq {
 
+/// Where the bar's feature buttons stand, from the screen's middle.
+struct HudPlaces {
+    float gift = 300;
+    float achievements = 490;
+};
+
 /// The timed gift and the achievements, on the bar of every slot scene: the controllers and their buttons.
-void AddHudFeatures(SceneObject& scene, SceneObject& hud, const SlotStage& stage);
+void AddHudFeatures(SceneObject& scene, SceneObject& hud, const SlotStage& stage, HudPlaces places = {});
 
 /// What only the lobby offers: the daily reward, which opens by itself when it is due, and, in the lobby's left
 /// column, the daily spin of the fortune wheel and the deal.

@@ -4,6 +4,7 @@
 #include "scenes/slot/SlotControlsBar.hpp"
 #include "scenes/slot/SlotFeatures.hpp"
 #include "scenes/slot/SlotHud.hpp"
+#include "scenes/slot/SlotPayTable.hpp"
 #include "scenes/slot/SlotReels.hpp"
 #include "scenes/slot/SlotScenes.hpp"
 #include "scenes/theme/Theme.hpp"
@@ -48,7 +49,7 @@ void AddCabinetFront(SceneObject& root, const slot::MachineData& machine) {
 
 /// Back to the lobby and out of the game, in the bar's right end. The menu takes every button of the screen, which the
 /// machine's controls switch off while the reels turn.
-void AddSlotMenu(SceneObject& scene, const SlotStage& stage, SceneObject& hud) {
+void AddSlotMenu(SceneObject& scene, const SlotStage& stage, SceneObject& hud, const slot::MachineData& machine) {
     auto& menu = stage.root.Add<slot::SlotMenuController>();
     SceneObject& group = AddGroup(hud, "SlotMenu", {0, -kSlotHudHeight / 2});
     const Vec2 right{Screen::Size().x / 2 - kMenuButtonSize / 2 - 14, 0};
@@ -58,6 +59,11 @@ void AddSlotMenu(SceneObject& scene, const SlotStage& stage, SceneObject& hud) {
     const RoundButton quit = AddRoundButton(group, "Quit", Hue::Red, "glyph-exit", right,
                                             {&menu, &slot::SlotMenuController::Quit}, kMenuButtonSize);
     AddClickSound(quit.button.Object());
+    toolkit::GuiController& windows = stage.windows;
+    const Template pays = PayTableWindowTemplate(machine);
+    const RoundButton info = AddRoundButton(group, "Pays", Hue::Blue, "glyph-info", right - Vec2(288, 0),
+                                            {&windows, [&windows, pays] { windows.ShowPopUp(pays); }}, kMenuButtonSize);
+    AddClickSound(info.button.Object());
     scene.AddChild("BackKey").Add<SlotBackKey>().WhenNoWindow = {&menu, &slot::SlotMenuController::Lobby_Click};
 }
 
@@ -71,8 +77,8 @@ void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
     slot::SlotController& controller = AddSlotMachine(root, machine);
     AddCabinetFront(stage.root, machine);
     SceneObject& hud = AddSlotHud(stage);
-    AddHudFeatures(root, hud, stage);
-    AddSlotMenu(root, stage, hud);
+    AddHudFeatures(root, hud, stage, {.gift = 180, .achievements = 394});
+    AddSlotMenu(root, stage, hud, machine);
     AddMachineControls(stage, controller, machine);
 }
 

@@ -31,6 +31,8 @@ constexpr float kPixelsPerUnit = ReelWindow::kCell / (kTileSize + kTileGap);
 constexpr int kSymbolOrder = 10;
 constexpr int kLineOrder = 60;
 constexpr Color kPaper = Color::Hex(0xfffaf0);
+/// Where a line does not pass, in the pay table's drawing of it.
+constexpr Color kPaperShade = Color::Hex(0xe9cfa6);
 
 /// The pay lines' colours, in turn.
 constexpr std::array kLineColors{Color::Hex(0xff2e4d), Color::Hex(0x29aeff), Color::Hex(0x62d42c),
@@ -165,6 +167,7 @@ LinesController& AddLines(SceneObject& machineObject, SlotController& controller
         auto& line = lines.Object().AddChild(fmt::format("Line{}", number + 1)).Add<LineBehavior>();
         line.number = static_cast<int>(number) + 1;
         line.lineInfoColor = kLineColors.at(number % kLineColors.size());
+        line.lineInfoBGColor = kPaperShade;
         for (std::size_t reel = 0; reel < machine.lines[number].rayCasters.size(); ++reel) {
             line.rayCasters.push_back(
                 controller.slotGroupsBeh.at(reel)->rayCasters.at(machine.lines[number].rayCasters[reel]));
