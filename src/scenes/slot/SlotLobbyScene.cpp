@@ -9,6 +9,7 @@
 #include "slot/data/MachineLoader.hpp"
 #include "slot/gui/SlotPopUps.hpp"
 #include "slot/lobby/LobbyController.hpp"
+#include "slot/machine/jackpots/JackPot.hpp"
 #include "toolkit/sound/SoundControls.hpp"
 
 namespace palq {
@@ -23,6 +24,17 @@ constexpr Vec2 kMenuButton{586, -kSlotHudHeight / 2};
 /// The lobby's column of offers, left of the cards.
 constexpr Vec2 kColumn{-540, 110};
 
+/// The machine's largest jackpot as it stands, on the foot of its picture.
+void AddJackPotInfo(SceneObject& face, const slot::MachineData& machine, const slot::JackPotData& jackPot) {
+    SceneObject& plaque = AddImage(face, "slot-jackpot-plaque", {0, -42}, {230, 56}).Object();
+    AddLabel(plaque, jackPot.jpName, OnColor(Hue::Purple, 22), {-62, 2}, {80, 28});
+    auto& info = plaque.Add<slot::JackPotInfo>();
+    info.jpName = jackPot.jpName;
+    info.machineID = machine.machineID;
+    info.defaultValue = jackPot.startAmount;
+    info.amountText = AddLabel(plaque, "", OnColor(Hue::Gold, 28), {36, 2}, {120, 32});
+}
+
 void AddMachineCard(SceneObject& lobby, slot::LobbyController& controller, int scene, Vec2 at) {
     const SlotMachineLook& look = kSlotMachines.at(scene - 1);
     const Callback<> play{&controller, [&controller, scene] { controller.SceneLoad(scene); }};
@@ -31,7 +43,11 @@ void AddMachineCard(SceneObject& lobby, slot::LobbyController& controller, int s
     SceneObject& face = *card.Face;
     AddCard(face, {}, kCardSize);
     AddImage(face, look.card, {0, 70}, {352, 264});
-    AddLabel(face, slot::MachineLoader::Load(look.file).title, OnCream(44), {0, -98}, {340, 52});
+    const slot::MachineData machine = slot::MachineLoader::Load(look.file);
+    AddLabel(face, machine.title, OnCream(44), {0, -98}, {340, 52});
+    if (!machine.jackPots.empty()) {
+        AddJackPotInfo(face, machine, machine.jackPots.back());
+    }
     AddLabel(face, look.features, Caption(24), {0, -146}, {340, 60}).Color = kCaramel;
     // Only a look: the whole card takes the tap.
     constexpr Vec2 kPlaySize{200, 80};
