@@ -5,6 +5,7 @@
 #include "engine/core/Strings.hpp"
 #include "game/core/level/LevelText.hpp"
 #include "playtest/Gallery.hpp"
+#include "playtest/Monkey.hpp"
 #include "playtest/Script.hpp"
 #include "playtest/TestApp.hpp"
 #include "playtest/match/MatchCommands.hpp"
@@ -52,6 +53,15 @@ void AddBotCommand(CLI::App& program, const TestAppOptions& options) {
     command->callback([&options, plan] { RunBot(options, *plan); });
 }
 
+void AddMonkeyCommand(CLI::App& program, const TestAppOptions& options) {
+    CLI::App* command = program.add_subcommand("monkey", "Play at random, and check that nothing breaks");
+    const auto minutes = std::make_shared<float>(1);
+    command->add_option("--minutes", *minutes, "How long, in game time")->check(CLI::PositiveNumber);
+    command->callback([&options, minutes] {
+        fmt::print("{{\"seed\": {}, \"actions\": {}}}\n", options.seed, RunMonkey(options, *minutes));
+    });
+}
+
 void AddBenchCommand(CLI::App& program, const TestAppOptions& options) {
     program.add_subcommand("bench", "Measure the speed of matches")->callback([&options] {
         fmt::print("{}\n", RunBench(options).Dump());
@@ -78,6 +88,7 @@ int Run(int argc, char** argv) {
     AddGalleryCommand(program, options);
     AddSketchCommand(program);
     AddBotCommand(program, options);
+    AddMonkeyCommand(program, options);
     AddBenchCommand(program, options);
 
     try {

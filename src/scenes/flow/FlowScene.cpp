@@ -144,6 +144,7 @@ void FlowBuilder::AddWorldFlow() {
          {&flow, [&flow](const std::string& name) { flow.BoostToggleCommand->Raise(name); }});
     When(own, assets.BuyBooster, {&flow, [&flow](const std::string& name) { flow.BuyBoostItemCommand->Raise(name); }});
     When(own, assets.NextLevel, Ending(flow.NextLevelCommand, shell.MoveMatch));
+    When(own, assets.LeaveForLuckyWheel, Ending(flow.EndCommand, shell.EnterLuckyWheel));
     When(own, assets.Replay, Ending(flow.RestartCommand, shell.ResetMatch));
     When(own, assets.ContinueFree, Raising(flow.ContinueFreeCommand));
     When(own, assets.ContinueForAd, Raising(flow.ContinueAdCommand));

@@ -35,6 +35,8 @@ struct FlowAssets {
     /// Leaves a level that was not cleared.
     Ref<GameEvent> Abandon = Asset::Create<GameEvent>("Flow.Abandon");
     Ref<GameEvent> LeaveResult = Asset::Create<GameEvent>("Flow.LeaveResult");
+    /// Leaves a level of the world map for the lucky wheel.
+    Ref<GameEvent> LeaveForLuckyWheel = Asset::Create<GameEvent>("Flow.LeaveForLuckyWheel");
     Ref<GameEvent> NextLevel = Asset::Create<GameEvent>("Flow.NextLevel");
     Ref<GameEvent> Replay = Asset::Create<GameEvent>("Flow.Replay");
     Ref<GameEvent> ContinueFree = Asset::Create<GameEvent>("Flow.ContinueFree");

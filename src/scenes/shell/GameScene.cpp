@@ -5,6 +5,7 @@
 #include "scenes/economy/HardPackageScene.hpp"
 #include "scenes/economy/HotTimeScene.hpp"
 #include "scenes/economy/LuckyWheelScene.hpp"
+#include "scenes/economy/RewardOffersScene.hpp"
 #include "scenes/economy/ShopScene.hpp"
 #include "scenes/economy/TournamentScene.hpp"
 #include "scenes/flow/FlowScene.hpp"
@@ -51,6 +52,7 @@ void BuildGameScene(SceneObject& root) {
     BuildMenuPopups(scene);
     BuildHotTime(scene);
     BuildHardPackage(scene);
+    BuildRewardOffers(scene, match.match);
     BuildTitleScreen(scene);
     BuildLoadingOverlay(scene);
     BuildDevTools(scene);

@@ -35,7 +35,8 @@ struct SlotReelData {
     PALQ_JSON_FIELDS(symbOrder)
 };
 
-/// One pay line: the window row that it reads on each reel, left to right, 0 being the top row.
+/// One pay line: the window row that it reads on each reel, left to right, 0 being the top row. Lines are numbered from
+/// 1 in the order of the machine's list, and the player plays the first so many.
 struct LineData {
     std::vector<int> rayCasters;
 
@@ -116,14 +117,18 @@ struct MachineData {
     bool useLineBetFreeSpinMultiplier = true;
     bool useLineBetProgressMultiplier = true;
     bool autoPlayFreeSpins = true;
+    /// Paid spins outside auto mode turn until the player stops them.
+    bool manualStop = false;
+    /// A long press of the spin button starts the auto spins.
+    bool holdToAutoSpin = true;
     int maxLineBet = 20;
     int defLineBet = 1;
     HoldData hold;
 
     PALQ_JSON_FIELDS(machineID, title, rows, slotIcons, reels, lines, payTable, scatterPayTable, jackPots, scatter_id,
                      wild_id, useWild, useScatter, useWildInFirstPosition, useExpandingWild, useLineBetMultiplier,
-                     useLineBetFreeSpinMultiplier, useLineBetProgressMultiplier, autoPlayFreeSpins, maxLineBet,
-                     defLineBet, hold)
+                     useLineBetFreeSpinMultiplier, useLineBetProgressMultiplier, autoPlayFreeSpins, manualStop,
+                     holdToAutoSpin, maxLineBet, defLineBet, hold)
 };
 
 /// The symbol ids that a window shows, by reel and then by row from the top.

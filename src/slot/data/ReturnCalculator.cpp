@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "slot/data/WindowEvaluator.hpp"
@@ -144,9 +145,9 @@ void ReturnEnumeration::BuildLineTable() {
     for (int reel = 0; reel < reels; ++reel) {
         cases *= symbols;
     }
-    if (cases > kMostLineCases) {
+    if (cases > kMostLineCases || machine.payTable.size() > std::numeric_limits<std::int16_t>::max()) {
         throw std::invalid_argument(
-            fmt::format("{} has too many symbols for the return to be counted", machine.machineID));
+            fmt::format("{} has too many symbols or pay table rows for its return to be counted", machine.machineID));
     }
     lineTable.resize(cases);
     std::vector<int> line(reels, 0);

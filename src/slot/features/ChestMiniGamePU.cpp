@@ -55,6 +55,7 @@ void ChestMiniGamePU::Pick(ChestBehavior& chest) {
     } else {
         Log::Error("The chest's {} coins have no wallet to go to", chest.Coins);
     }
+    PaidEvent(chest.Coins);
     CloseWindow(kCloseDelaySeconds);
 }
 

@@ -24,6 +24,8 @@ public:
     int maxCoinsInChest = 0;
 
     std::vector<Ref<ChestBehavior>> chests;
+    /// With the coins of the chest picked, once they are in the wallet.
+    CallbackList<int> PaidEvent;
 
     void RefreshWindow() override;
     /// Keeps 0 <= min <= max.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/storage/Preferences.hpp"
+#include "slot/features/SlotEvents.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "toolkit/SingleInstance.hpp"
 #include "toolkit/windows/GuiController.hpp"
@@ -16,6 +17,9 @@ void DailySpinController::OnCreate() {
 void DailySpinController::OnStart() {
     SetTimerText("");
     IsWork = false;
+    if (fwInstantiator && SlotEvents::Instance && SlotEvents::Instance->Instantiator == fwInstantiator) {
+        Log::Error("The daily spin shares its wheel with the bonus wheel, which would pay each spin twice");
+    }
     if (fwInstantiator) {
         fwInstantiator->CreateEvent.Add({this, &DailySpinController::WheelCreated});
         fwInstantiator->SpinResultEvent.Add({this, &DailySpinController::SpinResult});

@@ -82,7 +82,8 @@ TEST_F(AccountTest, BytesThatAreNoRecordChangeNothing) {
     PlayerPrefsModel::SetInt("MyGold", 50);
     StartPlatform();
     for (const char* bytes : {"", "\xff\xfe", "null", "[]", "{}", R"({"MyGold": 1)", R"({"MyGold": "many"})",
-                              R"({"MyGold": 1, "BestStartData": "3x2"})"}) {
+                              R"({"MyGold": 1, "BestStartData": "3x2"})", R"({"MyGold": -5})", R"({"MyStar": -1})",
+                              R"({"MyPowerItemCounts": [1, -2, 0]})", R"({"MyBoostItemCounts": [-1]})"}) {
         SCOPED_TRACE(bytes);
         EXPECT_EQ(LoadBytes(bytes), 196);
         EXPECT_EQ(record.MyGold, 50);

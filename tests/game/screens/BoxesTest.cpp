@@ -75,7 +75,7 @@ TEST_F(BoxesTest, ARewardIsListedAnewEachTimeItIsShown) {
     for (const auto& line : box.GetAllInChildren<RewardViewItem>(IncludeInactive::Yes)) {
         lines.push_back(line->Name->Text);
     }
-    EXPECT_THAT(lines, testing::ElementsAre("Extra Moves  x2", "Coin 50"));
+    EXPECT_THAT(lines, testing::ElementsAre("Extra Moves  x2", "Coins  x50"));
     EXPECT_FALSE(view.RewardButton->IsActive());
     view.EnableAd->SetValue(true);
     EXPECT_TRUE(view.RewardButton->IsActive());

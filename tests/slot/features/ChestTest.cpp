@@ -39,12 +39,18 @@ Template Chests(int minCoins, int maxCoins) {
 
 class Chest : public FeatureTest {
 protected:
-    Ref<ChestMiniGamePU> Open(int minCoins, int maxCoins) {
+    static SlotEvents& StartEvents(int minCoins, int maxCoins) {
         StartGui();
-        SlotEvents& events =
-            Spawn<SlotEvents>([=](SlotEvents& made) { made.chestsTemplate = Chests(minCoins, maxCoins); });
-        events.ShowChestMiniGame();
+        return Spawn<SlotEvents>([=](SlotEvents& made) { made.chestsTemplate = Chests(minCoins, maxCoins); });
+    }
+
+    static Ref<ChestMiniGamePU> Open(int minCoins, int maxCoins) {
+        StartEvents(minCoins, maxCoins).ShowChestMiniGame();
         return Popups().at(0).As<ChestMiniGamePU>();
+    }
+
+    static void Pick(const Ref<ChestMiniGamePU>& popup, int chest) {
+        popup->chests.at(chest)->Object().Get<ui::Button>()->Clicked();
     }
 };
 
@@ -81,12 +87,11 @@ TEST_F(Chest, OnePickPaysOnceEvenAcrossARestart) {
     const Ref<ChestMiniGamePU> popup = Open(100, 200);
     Wait(2);
     const Ref<ChestBehavior> picked = popup->chests.at(1);
-    const Ref<ui::Button> button = picked->Object().Get<ui::Button>();
-    button->Clicked();
+    Pick(popup, 1);
     EXPECT_TRUE(popup->touchBlocker->IsActive());
     EXPECT_FALSE(popup->chests.at(2)->Object().Get<ui::Button>()->IsInteractable());
-    popup->chests.at(2)->Object().Get<ui::Button>()->Clicked();
-    button->Clicked();
+    Pick(popup, 2);
+    Pick(popup, 1);
     EXPECT_EQ(Coins(), 500 + picked->Coins);
 
     Wait(1);
@@ -100,8 +105,27 @@ TEST_F(Chest, OnePickPaysOnceEvenAcrossARestart) {
     const std::int64_t paid = Coins();
     Step();
     Restart();
+    StartEvents(100, 200);
     Wait(1);
+    EXPECT_THAT(Popups(), testing::IsEmpty());
     EXPECT_EQ(Coins(), paid);
+}
+
+TEST_F(Chest, ABonusLeftUnpickedComesBackAtTheNextStart) {
+    Open(100, 100);
+    Wait(1);
+    Restart();
+    StartEvents(100, 100);
+    Wait(2);
+    ASSERT_EQ(Popups().size(), 1);
+    Pick(Popups().at(0).As<ChestMiniGamePU>(), 0);
+    EXPECT_EQ(Coins(), 600);
+
+    Step();
+    Restart();
+    StartEvents(100, 100);
+    Wait(1);
+    EXPECT_THAT(Popups(), testing::IsEmpty());
 }
 
 } // namespace

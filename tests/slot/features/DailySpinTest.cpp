@@ -1,5 +1,6 @@
 #include "slot/features/DailySpinController.hpp"
 #include "slot/features/FeatureTest.hpp"
+#include "slot/features/SlotEvents.hpp"
 #include "wheel/FortuneWheelInstantiator.hpp"
 
 namespace palq::slot {
@@ -88,6 +89,14 @@ TEST_F(DailySpin, AWaitingSpinOutlastsARestartAndATakenOneDoesNotComeBack) {
     EXPECT_FALSE(DailySpinController::HaveDailySpin());
     EXPECT_FALSE(SpinTheWheel());
     EXPECT_EQ(Coins(), 540);
+}
+
+TEST_F(DailySpin, SharingTheBonusWheelsMakerIsAnError) {
+    auto& maker = Spawn<wheel::FortuneWheelInstantiator>();
+    Spawn<SlotEvents>([&maker](SlotEvents& events) { events.Instantiator = maker; });
+    Spawn<DailySpinController>([&maker](DailySpinController& spin) { spin.fwInstantiator = maker; });
+    Step();
+    EXPECT_EQ(TakeErrors("pay each spin twice"), 1);
 }
 
 } // namespace

@@ -96,6 +96,23 @@ TEST_F(BonusWheel, PaysEachResultOnceAndIsAMiniGameWhileItIsUp) {
     EXPECT_EQ(Coins(), 620);
 }
 
+TEST_F(BonusWheel, OneLeftBeforeItsResultComesBackAtTheNextStartAndPaysOnce) {
+    StartEvents().ShowFortuneWheel();
+    Wait(1);
+    Restart();
+    SlotEvents& events = StartEvents();
+    Wait(0.1f);
+    EXPECT_TRUE(events.MiniGameStarted());
+    Wait(3.5f);
+    EXPECT_EQ(Coins(), 540);
+
+    Step();
+    Restart();
+    EXPECT_FALSE(StartEvents().MiniGameStarted());
+    Wait(4);
+    EXPECT_EQ(Coins(), 540);
+}
+
 TEST_F(BonusWheel, WithoutAnInstantiatorThereIsNoMiniGame) {
     SlotEvents& events = Spawn<SlotEvents>();
     Step();

@@ -40,11 +40,6 @@ struct Cipher {
     std::string iv;
 };
 
-std::string StoredKey(std::string_view key) {
-    const std::string composite = fmt::format("{}.{}", *PlayerPrefsModel::PrefixKey, key);
-    return PlayerPrefsModel::Encryption ? PlayerPrefsModel::MakeHash(composite + Cipher::Get().saltForKey) : composite;
-}
-
 /// The value in a stored text; empty when the text does not decode or fails its check.
 std::string CheckedValue(const std::string& stored) {
     std::string value;
@@ -62,6 +57,11 @@ std::string CheckedValue(const std::string& stored) {
 }
 
 } // namespace
+
+std::string PlayerPrefsModel::StoredKey(std::string_view key) {
+    const std::string composite = fmt::format("{}.{}", *PlayerPrefsModel::PrefixKey, key);
+    return PlayerPrefsModel::Encryption ? PlayerPrefsModel::MakeHash(composite + Cipher::Get().saltForKey) : composite;
+}
 
 void PlayerPrefsModel::SetBool(std::string_view key, bool value) {
     SetSecurityValue(key, BoolText(value));

@@ -39,6 +39,8 @@ public:
     /// Empty when the key is absent or its value fails its check.
     static std::string GetSecurityValue(std::string_view key);
 
+    /// The key under which the engine's preferences keep the value of `key`.
+    static std::string StoredKey(std::string_view key);
     /// MD5, in hexadecimal.
     static std::string MakeHash(std::string_view text);
     static std::vector<std::uint8_t> Encrypt(const std::vector<std::uint8_t>& bytes);

@@ -70,6 +70,9 @@ public:
     /// Always signs in interactively first.
     void ManuallyOpenSavedGame(const std::string& filename, SaveGameType type, bool showNotices);
 
+    /// The player's record in a saved game's bytes, checked whole; empty, with a warning, when it cannot be used.
+    static std::optional<GameData> ReadRecord(const std::string& bytes);
+
     // The game has no use for scores read back or for a code of its own.
     void loadLeaderboards() {}
     void getHighScoreFromLeaderboard() {}

@@ -18,8 +18,10 @@ void PadTo(std::vector<int>& counts, std::size_t size) {
     counts.resize(std::max(counts.size(), size));
 }
 
-/// Checks the whole record first, since loading it overwrites the player's progress.
-std::optional<GameData> ReadRecord(const std::string& bytes) {
+} // namespace
+
+// Checks the whole record first, since loading it overwrites the player's progress.
+std::optional<GameData> GpgManager::ReadRecord(const std::string& bytes) {
     GameData record;
     try {
         const Json json = Json::Parse(bytes);
@@ -31,6 +33,11 @@ std::optional<GameData> ReadRecord(const std::string& bytes) {
         if (record.BestStartData.find_first_not_of("0123456789") != std::string::npos) {
             throw JsonError("the stars are not all digits");
         }
+        const auto negative = [](int count) { return count < 0; };
+        if (record.MyGold < 0 || record.MyStar < 0 || std::ranges::any_of(record.MyPowerItemCounts, negative) ||
+            std::ranges::any_of(record.MyBoostItemCounts, negative)) {
+            throw JsonError("it holds a negative amount");
+        }
     } catch (const JsonError& error) {
         Log::Warning("The saved game cannot be used: {}", error.what());
         return std::nullopt;
@@ -39,8 +46,6 @@ std::optional<GameData> ReadRecord(const std::string& bytes) {
     PadTo(record.MyBoostItemCounts, GameData::MaxBoostItemCount);
     return record;
 }
-
-} // namespace
 
 void GpgManager::OpenSavedGame(const std::string& filename, SaveGameType type, bool bLogin, bool showNotices) {
     openNotice = showNotices;

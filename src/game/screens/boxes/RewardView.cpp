@@ -21,8 +21,8 @@ void RewardViewItem::SetItem(std::string_view imageName, int nameIndex, int coun
 }
 
 void RewardViewItem::SetCoin(std::string_view imageName, int value) const {
-    Image->SetSpriteName(imageName);
-    Name->Text = fmt::format("Coin {0}", value);
+    constexpr int kTextCoins = 201006;
+    SetItem(imageName, kTextCoins, value);
 }
 
 void RewardView::OnCreate() {
