@@ -8,6 +8,24 @@ bool Pays(int pay, int freeSpins) {
     return pay > 0 || freeSpins > 0;
 }
 
+std::string FindReelFault(const Ref<SlotGroupBehavior>& reel, int icons) {
+    if (!reel) {
+        return "is missing";
+    }
+    if (reel->symbOrder.empty()) {
+        return "has an empty strip";
+    }
+    if (reel->rayCasters.empty()) {
+        return "has no rows to read";
+    }
+    for (const int id : reel->symbOrder) {
+        if (id < 0 || id >= icons) {
+            return fmt::format("holds the icon id {}, but there are {} icons", id, icons);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 std::string SlotController::FindMachineFault() const {
@@ -23,20 +41,8 @@ std::string SlotController::FindMachineFault() const {
         return "it has no reels";
     }
     for (std::size_t index = 0; index < slotGroupsBeh.size(); ++index) {
-        const Ref<SlotGroupBehavior>& reel = slotGroupsBeh[index];
-        if (!reel) {
-            return fmt::format("reel {} is missing", index + 1);
-        }
-        if (reel->symbOrder.empty()) {
-            return fmt::format("reel {} has an empty strip", index + 1);
-        }
-        if (reel->rayCasters.empty()) {
-            return fmt::format("reel {} has no rows to read", index + 1);
-        }
-        for (const int id : reel->symbOrder) {
-            if (outOfRange(id)) {
-                return fmt::format("reel {} holds the icon id {}, but there are {} icons", index + 1, id, icons);
-            }
+        if (std::string fault = FindReelFault(slotGroupsBeh[index], icons); !fault.empty()) {
+            return fmt::format("reel {} {}", index + 1, fault);
         }
     }
     bool rewards = false;

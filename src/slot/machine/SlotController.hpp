@@ -195,6 +195,10 @@ private:
     Routine LooseShowC(Callback<bool> completeCallBack);
     Routine Pause() const;
     Routine PayJackPots();
+    Routine PayCoins();
+    Routine AwardFreeSpins();
+    Routine AwardProgress();
+    Routine ShowFreeGames();
     bool NeedSpin() const;
     void StartSpinRelay() const;
     void AnyWinRelay() const;
@@ -216,6 +220,9 @@ private:
     std::vector<Ref<JackPot>> jackPotWin;
     std::vector<int> randsCache;
     std::int64_t jackPotsWinCoins = 0;
+    /// What the win show pays in coins and in free spins.
+    std::int64_t shownCoins = 0;
+    std::int64_t shownFreeSpins = 0;
     unsigned spinCount = 0;
     bool reelsSpin = false;
     bool reelsStopped = false;

@@ -34,6 +34,12 @@ StatisticData::Win Shared(const WinData& win) {
     return std::make_shared<const WinData>(win);
 }
 
+/// A jackpot, for the statistic, as a win of its symbols that pays its amount.
+StatisticData::Win JackPotRecord(const JackPot& jackPot) {
+    const int pay = static_cast<int>(std::min<std::int64_t>(jackPot.Amount(), INT_MAX));
+    return Shared(WinData(*jackPot.WinSymbols(), 0, pay, 1, 1, {}));
+}
+
 } // namespace
 
 void SlotController::EvaluateSpin() {
@@ -55,9 +61,7 @@ void SlotController::EvaluateSpin() {
     for (const Ref<JackPot>& jackPot : jackPotWin) {
         if (jackPot->Amount() >= 1) {
             jackPotCoins += static_cast<double>(jackPot->Amount());
-            jackPotWins.push_back(
-                Shared(WinData(*jackPot->WinSymbols(), 0,
-                               static_cast<int>(std::min<std::int64_t>(jackPot->Amount(), INT_MAX)), 1, 1, {})));
+            jackPotWins.push_back(JackPotRecord(*jackPot));
         }
     }
     // Sums of whole coins, wide enough for any bet on any pay.
@@ -134,34 +138,55 @@ Routine SlotController::WinShowC(Callback<> completeCallBack) {
     winController->WinEffectsShow(winLineFlashing == slot::WinLineFlashing::All, winSymbolParticles);
     co_await PayJackPots();
     co_await Pause();
+    co_await PayCoins();
+    co_await AwardFreeSpins();
+    co_await AwardProgress();
+    if (startFreeGames) {
+        co_await ShowFreeGames();
+    }
+    reelsSpin = false;
+    if (MSound()) {
+        MSound()->PlayCurrentMusic();
+    }
+    if (controls->Auto() && controls->AutoSpinsCounter() >= controls->AutoSpinCount()) {
+        controls->ResetAutoSpinsMode();
+    }
+    if (logStatistic) {
+        SlotStatistic::PrintStatistic();
+    }
+    completeCallBack();
+}
 
-    const std::int64_t winCoins = std::int64_t{winController->GetWinCoins()} * winController->GetPayMultiplier() *
-                                  LineBetFactor(useLineBetMultiplier);
-    MPlayer()->SetWinCoinsCount(jackPotsWinCoins + winCoins);
-    MPlayer()->AddCoins(winCoins);
+Routine SlotController::PayCoins() {
+    shownCoins = std::int64_t{winController->GetWinCoins()} * winController->GetPayMultiplier() *
+                 LineBetFactor(useLineBetMultiplier);
+    MPlayer()->SetWinCoinsCount(jackPotsWinCoins + shownCoins);
+    MPlayer()->AddCoins(shownCoins);
     co_await Pause();
-
-    const std::int64_t wonSpins = std::int64_t{winController->GetWinSpins()} * winController->GetFreeSpinsMultiplier() *
-                                  LineBetFactor(useLineBetFreeSpinMultiplier);
-    const int winningLines = winController->GetWinLinesCount();
-    if (winCoins >= 1) {
-        bigWin = winCoins >= MPlayer()->MinWin() && MPlayer()->UseBigWinCongratulation();
-        if (bigWin && VGUI()) {
-            while (PopupOpen()) {
-                co_await NextFrame();
-            }
-            VGUI()->ShowMessage(BigWinTemplate, " ", fmt::format("{}", winCoins), kBigWinSeconds, {});
-        } else {
-            PlayClip(winCoinsSound);
+    if (shownCoins < 1) {
+        co_return;
+    }
+    bigWin = shownCoins >= MPlayer()->MinWin() && MPlayer()->UseBigWinCongratulation();
+    if (bigWin && VGUI()) {
+        while (PopupOpen()) {
+            co_await NextFrame();
         }
-        co_await Pause();
+        VGUI()->ShowMessage(BigWinTemplate, " ", fmt::format("{}", shownCoins), kBigWinSeconds, {});
+    } else {
+        PlayClip(winCoinsSound);
     }
-    if (wonSpins > 0) {
-        PlayClip(winFreeSpinSound, winCoins > 0 || jackPotsWinCoins > 0 ? kFreeSpinSoundDelay : 0);
-        controls->AddFreeSpins(static_cast<int>(std::min<std::int64_t>(wonSpins, INT_MAX)));
-        co_await Pause();
-    }
+    // This also outlasts the message.
+    co_await Pause();
+}
 
+Routine SlotController::AwardFreeSpins() {
+    shownFreeSpins = std::int64_t{winController->GetWinSpins()} * winController->GetFreeSpinsMultiplier() *
+                     LineBetFactor(useLineBetFreeSpinMultiplier);
+    if (shownFreeSpins > 0) {
+        PlayClip(winFreeSpinSound, shownCoins > 0 || jackPotsWinCoins > 0 ? kFreeSpinSoundDelay : 0);
+        controls->AddFreeSpins(static_cast<int>(std::min<std::int64_t>(shownFreeSpins, INT_MAX)));
+        co_await Pause();
+    }
     playFreeSpins = controls->autoPlayFreeSpins && controls->FreeSpins() > 0;
     if (isFreeSpin) {
         startFreeGames = false;
@@ -174,46 +199,37 @@ Routine SlotController::WinShowC(Callback<> completeCallBack) {
         endFreeGames = false;
     }
     co_await Pause();
+}
+
+Routine SlotController::AwardProgress() {
     if (const std::optional<WinData>& scatter = winController->ScatterWin();
         scatter && !scatter->WinEvent().IsEmpty()) {
         co_await Seconds(kScatterEventDelay);
         scatter->WinEvent()();
         co_await Pause();
     }
-    const float progress = winSpinLevelProgress * static_cast<float>(winningLines) *
-                           (useLineBetProgressMultiplier ? static_cast<float>(controls->LineBet()) : 1.0f);
-    MPlayer()->AddLevelProgress(progress);
+    const float lineBet = useLineBetProgressMultiplier ? static_cast<float>(controls->LineBet()) : 1.0f;
+    MPlayer()->AddLevelProgress(winSpinLevelProgress * static_cast<float>(winController->GetWinLinesCount()) * lineBet);
     co_await Pause();
     winController->StartLineEvents();
     co_await Pause();
+}
 
-    if (startFreeGames) {
-        if (VGUI()) {
-            VGUI()->ShowMessage(FreeGamesPUTemplate, "", fmt::format("{}", wonSpins), kFreeGamesMessageSeconds, [] {});
-        }
-        StartFreeGamesEvent();
-        while (MiniGameRunning()) {
-            co_await NextFrame();
-        }
-        const std::string description =
-            FreeGamesPUTemplate ? FreeGamesPUTemplate.Prototype().Get<toolkit::PopUpsController>()->description
-                                : "freespinswin";
-        while (VGUI() && VGUI()->GetPopUpWindowByDescription(description)) {
-            co_await NextFrame();
-        }
+Routine SlotController::ShowFreeGames() {
+    if (VGUI()) {
+        VGUI()->ShowMessage(FreeGamesPUTemplate, "", fmt::format("{}", shownFreeSpins), kFreeGamesMessageSeconds,
+                            [] {});
     }
-
-    reelsSpin = false;
-    if (MSound()) {
-        MSound()->PlayCurrentMusic();
+    StartFreeGamesEvent();
+    while (MiniGameRunning()) {
+        co_await NextFrame();
     }
-    if (controls->Auto() && controls->AutoSpinsCounter() >= controls->AutoSpinCount()) {
-        controls->ResetAutoSpinsMode();
+    const std::string description = FreeGamesPUTemplate
+                                        ? FreeGamesPUTemplate.Prototype().Get<toolkit::PopUpsController>()->description
+                                        : "freespinswin";
+    while (VGUI() && VGUI()->GetPopUpWindowByDescription(description)) {
+        co_await NextFrame();
     }
-    if (logStatistic) {
-        SlotStatistic::PrintStatistic();
-    }
-    completeCallBack();
 }
 
 Routine SlotController::FreeInputWinShowC(Callback<bool> completeCallBack) {

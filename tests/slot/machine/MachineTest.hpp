@@ -42,6 +42,8 @@ struct MachineSpec {
     /// A jackpot won by that many symbols of any kind, with its start amount.
     int jackPotSymbols = 0;
     std::int64_t jackPotStart = 100;
+    /// Gives the controls their labels.
+    bool labels = false;
 };
 
 /// A test that plays a machine through its buttons, beside a wallet of 500 coins.
@@ -141,6 +143,12 @@ protected:
                     autoSpin.Add<ui::Button>();
                     controls.autoSpinButton = autoSpin.Add<AutoSpinButtonBehavior>();
                     controls.autoSpinButton->slotControls = controls;
+                    if (spec.labels) {
+                        for (Ref<ui::Label>* label : {&controls.TotalBetSumText, &controls.SpinText, &controls.InfoText,
+                                                      &controls.WinAmountText, &controls.FreeSpinCountText}) {
+                            *label = controls.Object().AddChild("Label").Add<ui::Label>();
+                        }
+                    }
                     if (spec.jackPotSymbols > 0) {
                         JackPot& jackPot = controls.Object().AddChild("Mega").Add<JackPot>();
                         jackPot.jpName = "Mega";

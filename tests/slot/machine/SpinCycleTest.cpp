@@ -1,4 +1,6 @@
 #include "engine/core/Random.hpp"
+#include "slot/features/GameEvents.hpp"
+#include "slot/features/SlotStatistic.hpp"
 #include "slot/machine/MachineTest.hpp"
 
 namespace palq::slot {
@@ -48,6 +50,10 @@ TEST_F(SpinCycle, PaysWhatTheStripsShowAndKeepsTheWalletExact) {
     Start(spec);
     Controls().SetLineBet(2);
     Wallet().SetCoinsCount(100000);
+    SlotStatistic::Clear();
+    int announced = 0;
+    GameEvents::SpinEvent->Add(Unowned{[&announced](const std::string& machine) { announced += machine == "Test"; }});
+    std::int64_t paid = 0;
     int wins = 0;
     for (int spin = 0; spin < 200; ++spin) {
         const std::int64_t before = Wallet().Coins();
@@ -61,9 +67,19 @@ TEST_F(SpinCycle, PaysWhatTheStripsShowAndKeepsTheWalletExact) {
         ASSERT_EQ(Wallet().Coins(), before - 6 + pay) << "spin " << spin;
         ASSERT_EQ(Wallet().WinCoins(), pay);
         wins += pay > 0 ? 1 : 0;
+        paid += pay;
     }
     EXPECT_GT(wins, 20);
     EXPECT_LT(wins, 180);
+    // The statistic saw every spin, its bet and its win.
+    EXPECT_EQ(announced, 200);
+    ASSERT_EQ(SlotStatistic::Get().size(), 200U);
+    double recorded = 0;
+    for (const StatisticData& record : SlotStatistic::Get()) {
+        EXPECT_EQ(record.bet, 6);
+        recorded += record.winCoins;
+    }
+    EXPECT_EQ(recorded, static_cast<double>(paid));
 }
 
 TEST_F(SpinCycle, RefusesASpinItCannotPlayAndTakesNothing) {
@@ -162,6 +178,64 @@ TEST_F(SpinCycle, FreeSpinsCostNothingAndPlayThemselves) {
     EXPECT_EQ(Wallet().Coins(), 500 - 9 + 30);
     EXPECT_EQ(Controls().FreeSpins(), 0);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SpinCycle, AutoModeStopsOnAnyButtonAndLeavesTheAutoButtonOnAfterALossOnly) {
+    Start();
+    Controls().SetAutoSpinsCount(5);
+    // A loss, then a win, then the player stops auto mode in the win's show.
+    Plan({1, 0, 0});
+    Plan({0, 0, 0});
+    Click(Controls().autoSpinButton);
+    Wait(0.8f);
+    EXPECT_TRUE(Controls().Auto());
+    for (int frame = 0; frame < 600 && !dynamic_cast<const LooseState*>(slot->Machine().CurrentState()); ++frame) {
+        Step();
+    }
+    EXPECT_TRUE(Controls().autoSpinButton->IsInteractable());
+    EXPECT_FALSE(Controls().linesController->ControlActivity());
+    for (int frame = 0; frame < 600 && !dynamic_cast<const WinState*>(slot->Machine().CurrentState()); ++frame) {
+        Step();
+    }
+    Click(Controls().spinButton);
+    EXPECT_FALSE(Controls().Auto());
+    EXPECT_FALSE(Controls().spinButton->IsInteractable());
+    EXPECT_TRUE(WaitForRest());
+    EXPECT_EQ(slot->SpinCount(), 2U);
+}
+
+TEST_F(SpinCycle, AnEndlessSpinStopsOnlyOnTheNextPressAndIgnoresTheAutoButton) {
+    Start();
+    Controls().manualStop = true;
+    Click(Controls().spinButton);
+    Click(Controls().autoSpinButton);
+    Wait(2);
+    EXPECT_TRUE(slot->ReelsSpin());
+    EXPECT_FALSE(Controls().Auto());
+    Click(Controls().spinButton);
+    EXPECT_FALSE(Controls().spinButton->IsInteractable());
+    EXPECT_TRUE(WaitForRest());
+    EXPECT_EQ(slot->SpinCount(), 1U);
+}
+
+TEST_F(SpinCycle, ALongPressStartsAutoSpinsOnlyWhenTheControlsSaySo) {
+    for (const bool holdToAutoSpin : {true, false}) {
+        SCOPED_TRACE(holdToAutoSpin);
+        Restart();
+        Start();
+        Controls().holdToAutoSpin = holdToAutoSpin;
+        Controls().SetAutoSpinsCount(3);
+        for (int spin = 0; spin < 3; ++spin) {
+            Plan({1, 0, 0});
+        }
+        Controls().spinButton->PointerDown();
+        Wait(2.1f);
+        Controls().spinButton->PointerUp();
+        Step();
+        EXPECT_TRUE(WaitForRest());
+        EXPECT_EQ(slot->SpinCount(), holdToAutoSpin ? 3U : 1U);
+        EXPECT_EQ(Wallet().Coins(), 500 - 3 * static_cast<int>(slot->SpinCount()));
+    }
 }
 
 } // namespace

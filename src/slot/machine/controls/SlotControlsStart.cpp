@@ -1,4 +1,3 @@
-#include "engine/storage/Preferences.hpp"
 #include "slot/machine/controls/CoinsFormat.hpp"
 #include "slot/machine/controls/SlotControls.hpp"
 #include "slot/machine/jackpots/JackPot.hpp"
@@ -37,9 +36,6 @@ Routine SlotControls::StartUp() {
     ChangeAutoSpinsCounterEvent.Add({this, &SlotControls::ShowChosenAutoSpins});
     SetFreeSpinsCount(0);
     SetAutoSpinsCount(defAutoSpins);
-    if (saveData) {
-        Preferences::SetInt(SaveAutoSpinsKey(), autoSpinCount);
-    }
     ShowInfo(selectedLinesCount);
     ChangeSelectedLinesEvent.Add({this, [this](int count, bool) { ShowInfo(count); }});
     SetControlActivity(true);

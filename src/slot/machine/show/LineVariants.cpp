@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/core/Log.hpp"
+
 #include "slot/machine/lines/LineBehavior.hpp"
 #include "slot/machine/show/SlotLineRenderer.hpp"
 #include "toolkit/util/Creator.hpp"
@@ -141,7 +143,10 @@ Sprite GradientLineRenderer::CreateLinearGradientTexture(const std::vector<Gradi
         const Color row = Evaluate(gradient, static_cast<float>(y) / (kLineTextureHeight - 1));
         pixels.insert(pixels.end(), kLineTextureWidth, row);
     }
-    return Sprite::FromPixels("SlotLineGradient", kLineTextureWidth, kLineTextureHeight, pixels);
+    Log::Debug("Create procedural texture");
+    const Sprite made = Sprite::FromPixels("SlotLineGradient", kLineTextureWidth, kLineTextureHeight, pixels);
+    Log::Debug("line procedural texture created");
+    return made;
 }
 
 Sprite GradientLineRenderer::CreateRadialGradientTexture(const std::vector<GradientKey>& gradient) {
@@ -154,12 +159,19 @@ Sprite GradientLineRenderer::CreateRadialGradientTexture(const std::vector<Gradi
             pixels.push_back(r <= kCentre ? Evaluate(gradient, r / kReach) : Color{1, 1, 1, 0});
         }
     }
-    return Sprite::FromPixels("SlotLineDot", kDotTextureSize, kDotTextureSize, pixels);
+    // Each renderer may have a gradient of its own.
+    static Static<int> made{0};
+    made += 1;
+    return Sprite::FromPixels(fmt::format("SlotLineDot{}", static_cast<int>(made)), kDotTextureSize, kDotTextureSize,
+                              pixels);
 }
 
 void GradientLineRenderer::Create(Ref<LinesController> lines, Ref<LineBehavior> line) {
     SlotLineRenderer::Create(std::move(lines), std::move(line));
-    const Sprite texture = lineTexture ? lineTexture : CreateLinearGradientTexture(gradient);
+    if (!lineTexture && !*procLineTexture) {
+        procLineTexture = CreateLinearGradientTexture(gradient);
+    }
+    const Sprite texture = lineTexture ? lineTexture : *procLineTexture;
     const Sprite dot = dotTexture ? dotTexture : CreateRadialGradientTexture(gradient);
     const std::vector<Vec3> points = LinePoints();
     for (std::size_t index = 0; index + 1 < points.size(); ++index) {

@@ -120,6 +120,9 @@ public:
     int sortingOrder = 0;
     int sortingLayerID = 0;
 
+    /// Made of the first renderer's gradient, and shared by every renderer that has no texture of its own.
+    static inline Static<Sprite> procLineTexture;
+
     static Color Evaluate(const std::vector<GradientKey>& gradient, float place);
     /// Rows across the line, from one edge to the other.
     static Sprite CreateLinearGradientTexture(const std::vector<GradientKey>& gradient);

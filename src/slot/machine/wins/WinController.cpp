@@ -30,9 +30,8 @@ std::vector<Ref<LineBehavior>> WinController::Lines() const {
     return linesController ? linesController->Lines() : std::vector<Ref<LineBehavior>>();
 }
 
-const std::vector<Ref<JackPot>>& WinController::JackPots() const {
-    static const std::vector<Ref<JackPot>> kNone;
-    return controls ? controls->JackPots() : kNone;
+std::vector<Ref<JackPot>> WinController::JackPots() const {
+    return controls ? controls->JackPots() : std::vector<Ref<JackPot>>();
 }
 
 void WinController::SearchWinSymbols() {

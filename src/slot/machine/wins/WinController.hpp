@@ -75,7 +75,7 @@ private:
     void OnDestroy() override { WinShowCancel(); }
 
     std::vector<Ref<LineBehavior>> Lines() const;
-    const std::vector<Ref<JackPot>>& JackPots() const;
+    std::vector<Ref<JackPot>> JackPots() const;
     void AddLineSteps(toolkit::TweenSeq& sequence, const LineWinCallBack& lineWinCallBack);
     void ShowLine(const Ref<LineBehavior>& line, bool visible, const LineWinCallBack& lineWinCallBack, Callback<> next);
     void AddScatterStep(toolkit::TweenSeq& sequence, const Callback<>& scatterWinCallBack);
