@@ -102,6 +102,12 @@ TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
         const Callback<> count = Unowned{[&turns] { ++turns; }};
         Slot().StartSpinEvent.Add(count);
         app.Tap("Spin");
+        if (machine.manualStop) {
+            // The reels turn until the player stops them.
+            app.Wait(1);
+            EXPECT_TRUE(Slot().ReelsSpin());
+            app.Tap("Spin");
+        }
         PlayUntilRest();
         Slot().StartSpinEvent.Remove(count);
         // Free spins, a jackpot or the chests pay beyond what the last window shows.

@@ -203,6 +203,8 @@ void AddMachineControls(const SlotStage& stage, slot::SlotController& controller
     controls.maxLineBet = machine.maxLineBet;
     controls.defLineBet = machine.defLineBet;
     controls.autoPlayFreeSpins = machine.autoPlayFreeSpins;
+    controls.manualStop = machine.manualStop;
+    controls.holdToAutoSpin = machine.holdToAutoSpin;
     controls.defAutoSpins = kAutoSpins;
     controls.linesController = controller.winController->linesController;
     controls.linesController->controls = controls;
