@@ -15,6 +15,7 @@
 #include "slot/machine/reels/HoldFeature.hpp"
 #include "slot/machine/wins/WinController.hpp"
 #include "toolkit/touch/SceneButton.hpp"
+#include "toolkit/util/WidgetExtensions.hpp"
 
 namespace palq {
 namespace {
@@ -82,6 +83,8 @@ void AddSpinButtons(SceneObject& bar, slot::SlotControls& controls) {
     const RoundButton autoSpin =
         AddRoundButton(bar, "Auto", Hue::Purple, "glyph-replay", {kSpinX - 118, kBarY}, {}, 80);
     AddClickSound(autoSpin.button.Object());
+    // Gold while auto spins run.
+    autoSpin.button.Object().Add<toolkit::SourceButtonImages>().pressedSprite = Sprite("round-gold");
     auto& autoBehavior = autoSpin.button.Object().Add<slot::AutoSpinButtonBehavior>();
     autoBehavior.slotControls = controls;
     controls.autoSpinButton = autoBehavior;
