@@ -49,6 +49,7 @@ SlotStage AddSlotStage(SceneObject& scene, const std::string& background, const 
     theme::AddImage(back, background, {}, Screen::Size());
     SceneObject& root = theme::AddStage(scene, "Screen", 0).root;
     toolkit::GuiController& windows = theme::AddWindowManager(root);
+    windows.MessageWindowTemplate = theme::MessageWindowTemplate({.untitled = "Sweet Spins"});
     return {root, back, windows};
 }
 
