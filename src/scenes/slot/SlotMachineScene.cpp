@@ -10,6 +10,7 @@
 #include "scenes/theme/Theme.hpp"
 #include "slot/data/MachineLoader.hpp"
 #include "slot/gui/SlotMenuController.hpp"
+#include "slot/machine/SlotController.hpp"
 
 namespace palq {
 namespace {
@@ -49,8 +50,10 @@ void AddCabinetFront(SceneObject& root, const slot::MachineData& machine) {
 
 /// Back to the lobby and out of the game, in the bar's right end. The menu takes every button of the screen, which the
 /// machine's controls switch off while the reels turn.
-void AddSlotMenu(SceneObject& scene, const SlotStage& stage, SceneObject& hud, const slot::MachineData& machine) {
+void AddSlotMenu(SceneObject& scene, const SlotStage& stage, SceneObject& hud, slot::SlotController& controller,
+                 const slot::MachineData& machine) {
     auto& menu = stage.root.Add<slot::SlotMenuController>();
+    menu.slot = controller;
     SceneObject& group = AddGroup(hud, "SlotMenu", {0, -kSlotHudHeight / 2});
     const Vec2 right{Screen::Size().x / 2 - kMenuButtonSize / 2 - 14, 0};
     const RoundButton lobby = AddRoundButton(group, "Lobby", Hue::Pink, "glyph-home", right - Vec2(96, 0),
@@ -78,7 +81,7 @@ void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
     AddCabinetFront(stage.root, machine);
     SceneObject& hud = AddSlotHud(stage);
     AddHudFeatures(root, hud, stage, {.gift = 180, .achievements = 394});
-    AddSlotMenu(root, stage, hud, machine);
+    AddSlotMenu(root, stage, hud, controller, machine);
     AddMachineControls(stage, controller, machine);
 }
 

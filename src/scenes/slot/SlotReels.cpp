@@ -1,6 +1,7 @@
 #include "scenes/slot/SlotReels.hpp"
 
 #include "engine/input/Collider.hpp"
+#include "engine/motion/ParticleSystem.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -65,6 +66,27 @@ Template TileTemplate() {
                 paper.Color = kPaper;
                 paper.SortingOrder = kSymbolOrder;
                 paper.Masking = Masking::InsideMasks;
+            }};
+}
+
+/// Twinkles that rise off a winning symbol for as long as its win is shown.
+Template WinSparkles() {
+    return {"Sparkles", [](SceneObject& root) {
+                auto& sparkles = root.Add<ParticleSystem>();
+                sparkles.Sprite = Sprite("twinkle");
+                sparkles.Looping = true;
+                sparkles.Duration = 1;
+                sparkles.Rate = 9;
+                sparkles.Shape = ParticleSystem::Area::Box;
+                sparkles.ShapeScale = {kTileSize * 0.8f, kTileSize * 0.8f, 0};
+                sparkles.Direction = {0, 1, 0};
+                sparkles.Spread = 40;
+                sparkles.StartLifetime = {0.6f, 1.1f};
+                sparkles.StartSpeed = {0.6f, 1.4f};
+                sparkles.StartSize = {0.35f, 0.8f};
+                sparkles.Spin = {-180, 180};
+                sparkles.SizeOverLife = {{0, 0.2f}, {0.3f, 1}, {1, 0}};
+                sparkles.SortingOrder = kLineOrder + 10;
             }};
 }
 
@@ -216,7 +238,7 @@ SlotController& AddSlotMachine(SceneObject& scene, const MachineData& machine) {
     controller.tileTemplate = TileTemplate();
     controller.slotTilesCount = kTiles;
     controller.logStatistic = false;
-    controller.winSymbolParticles = false;
+    controller.particlesStars = WinSparkles();
     controller.mainRotateTime = 1.6f;
     controller.inRotTime = 0.18f;
     controller.outRotTime = 0.22f;

@@ -8,10 +8,15 @@
 
 namespace palq::slot {
 
+class SlotController;
+
 /// The menu of a machine's scene: back to the lobby, or out of the game. Its buttons, which are all those under it,
 /// follow the machine's controls, which switch them off while the reels turn.
 class SlotMenuController : public ControlledMenu {
 public:
+    /// The machine of its scene.
+    Ref<SlotController> slot;
+
     void SetControlActivity(bool activity) override;
     void Lobby_Click() const;
     void Quit() const;
