@@ -1,7 +1,10 @@
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/Label.hpp"
 #include "playtest/TestApp.hpp"
 #include "slot/features/DealSaleGUIController.hpp"
 #include "slot/features/SlotEvents.hpp"
+#include "slot/machine/SlotController.hpp"
+#include "slot/machine/controls/SlotControls.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "support/TempFolder.hpp"
 #include "toolkit/windows/GuiController.hpp"
@@ -64,6 +67,43 @@ TEST_F(SlotScenes, ANewPlayerKeepsHisCoinsAndGoesToEachMachineAndBack) {
     EXPECT_EQ(Coins(), 500);
     app.Tap("Quit");
     EXPECT_TRUE(app.HasQuit());
+}
+
+TEST_F(SlotScenes, FiveLinesAtABetOfTwoCostTenAndAShortWalletIsRefused) {
+    Open();
+    Enter("FruitParty");
+    const slot::SlotControls& controls = *slot::SlotController::CurrentSlot->controls;
+    while (controls.SelectedLinesCount() > 5) {
+        app.Tap("LinesMinus");
+    }
+    app.Tap("BetPlus");
+    app.WaitUntil("the bet", [&] { return controls.TotalBet() == 10; });
+
+    SlotPlayer::Instance->SetCoinsCount(9);
+    app.Tap("Spin");
+    app.WaitUntil("the refusal", [] { return HasPopUp(); });
+    EXPECT_THAT(ui::Label::VisibleTexts(), testing::Contains("You have no money."));
+    EXPECT_EQ(Coins(), 9);
+    app.WaitUntil("the refusal to go", [] { return !HasPopUp(); });
+
+    SlotPlayer::Instance->SetCoinsCount(10);
+    app.Tap("Spin");
+    app.Wait(0.5f);
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(SlotScenes, EscapeLeavesAMachineOnlyOnceItsSpinIsOver) {
+    Open();
+    Enter("FruitParty");
+    app.Tap("Spin");
+    app.Wait(0.3f);
+    app.PressKey(Key::Escape);
+    app.Wait(0.5f);
+    EXPECT_EQ(Scenes::ActiveName(), "FruitParty");
+    app.WaitUntil("the spin to end", [] { return !slot::SlotController::CurrentSlot->ReelsSpin(); });
+    app.Wait(2);
+    app.PressKey(Key::Escape);
+    app.WaitUntil("the lobby", [] { return Scenes::ActiveIndex() == 0; });
 }
 
 TEST_F(SlotScenes, ALevelRewardIsOfferedOnceWhateverTheScene) {

@@ -1,4 +1,5 @@
 #include "engine/render/Screen.hpp"
+#include "scenes/slot/CabinetLights.hpp"
 #include "scenes/slot/SlotBackKey.hpp"
 #include "scenes/slot/SlotBonuses.hpp"
 #include "scenes/slot/SlotControlsBar.hpp"
@@ -31,6 +32,7 @@ void AddCabinet(SceneObject& back) {
 /// Over the reels: the dividers and the shade that rounds the drum, the bulbs along the rim and the machine's name.
 void AddCabinetFront(SceneObject& root, const slot::MachineData& machine) {
     SceneObject& front = AddGroup(root, "CabinetFront", ReelWindow::kMiddle);
+    auto& chase = front.Add<BulbChase>();
     for (int reel = 1; reel < ReelWindow::kReels; ++reel) {
         const float x = ReelWindow::kCell * (static_cast<float>(reel) - ReelWindow::kReels / 2.0f);
         AddImage(front, "slot-reel-divider", {x, 0}, {12, ReelWindow::kSize.y});
@@ -40,7 +42,7 @@ void AddCabinetFront(SceneObject& root, const slot::MachineData& machine) {
     for (float x = -ReelWindow::kSize.x / 2; x <= ReelWindow::kSize.x / 2; x += kBulbPitch) {
         for (const float y : {top, -top}) {
             if (std::abs(x) > 120 || y < 0) {
-                AddImage(front, "slot-bulb-lit", {x, y}, Vec2(26));
+                chase.bulbs.emplace_back(AddImage(front, "slot-bulb-lit", {x, y}, Vec2(26)));
             }
         }
     }
@@ -67,7 +69,12 @@ void AddSlotMenu(SceneObject& scene, const SlotStage& stage, SceneObject& hud, s
     const RoundButton info = AddRoundButton(group, "Pays", Hue::Blue, "glyph-info", right - Vec2(288, 0),
                                             {&windows, [&windows, pays] { windows.ShowPopUp(pays); }}, kMenuButtonSize);
     AddClickSound(info.button.Object());
-    scene.AddChild("BackKey").Add<SlotBackKey>().WhenNoWindow = {&menu, &slot::SlotMenuController::Lobby_Click};
+    // Not while the reels turn or the win is counted, which the menu's buttons are off for.
+    scene.AddChild("BackKey").Add<SlotBackKey>().WhenNoWindow = {&menu, [&menu] {
+                                                                     if (menu.ControlActivity()) {
+                                                                         menu.Lobby_Click();
+                                                                     }
+                                                                 }};
 }
 
 } // namespace
@@ -79,6 +86,7 @@ void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
     AddSlotEvents(root, stage);
     slot::SlotController& controller = AddSlotMachine(root, machine);
     AddCabinetFront(stage.root, machine);
+    controller.Object().Add<ReelStopSound>().reels = controller.slotGroupsBeh;
     SceneObject& hud = AddSlotHud(stage);
     AddHudFeatures(root, hud, stage, {.gift = 180, .achievements = 394});
     AddSlotMenu(root, stage, hud, controller, machine);
