@@ -187,27 +187,27 @@ Routine SlotController::RunSlotsAsync(ReelStarter rotAction) {
     EvaluateSpin();
 }
 
-void SlotController::RotateSlots(Callback<> rotCallBack) {
-    std::vector<int> targets = rng->GetRandSymbols();
-    randsCache = targets;
-    const Ref<HoldFeature> hold = controls->hold;
-    const bool holds = controls->UseHold() && hold && hold->Length() == std::ssize(slotGroupsBeh);
+std::vector<bool> SlotController::HeldReels() const {
     std::vector<bool> held(slotGroupsBeh.size(), false);
-    for (std::size_t reel = 0; holds && reel < slotGroupsBeh.size(); ++reel) {
+    const Ref<HoldFeature> hold = controls->hold;
+    // Holds count only when there is one button for each reel.
+    if (!controls->UseHold() || !hold || hold->Length() != std::ssize(slotGroupsBeh)) {
+        return held;
+    }
+    for (std::size_t reel = 0; reel < slotGroupsBeh.size(); ++reel) {
         held[reel] = hold->GetHoldReels().at(reel);
-        if (held[reel]) {
-            targets[reel] = slotGroupsBeh[reel]->CurrOrderPosition();
-        }
     }
-    if (debugPredictSymbols) {
-        PredictSymbols(targets);
-    }
+    return held;
+}
+
+void SlotController::StartReels(const std::vector<int>& targets, Callback<> rotCallBack) {
+    const std::vector<bool> held = HeldReels();
     toolkit::ParallelTween reels;
     for (std::size_t reel = 0; reel < slotGroupsBeh.size(); ++reel) {
         if (held[reel]) {
             continue;
         }
-        reels.Add({this, [this, reel, target = targets[reel]](Callback<> ended) {
+        reels.Add({this, [this, reel, target = targets.at(reel)](Callback<> ended) {
                        slotGroupsBeh[reel]->NextRotateCylinderEase(
                            mainRotateType, inRotType, outRotType, mainRotateTime,
                            static_cast<float>(mainRotateTimeRandomize) / 100, inRotTime, outRotTime, inRotAngle,
@@ -217,26 +217,27 @@ void SlotController::RotateSlots(Callback<> rotCallBack) {
     reels.Start(std::move(rotCallBack));
 }
 
+void SlotController::RotateSlots(Callback<> rotCallBack) {
+    std::vector<int> targets = rng->GetRandSymbols();
+    randsCache = targets;
+    const std::vector<bool> held = HeldReels();
+    for (std::size_t reel = 0; reel < slotGroupsBeh.size(); ++reel) {
+        if (held[reel]) {
+            targets[reel] = slotGroupsBeh[reel]->CurrOrderPosition();
+        }
+    }
+    if (debugPredictSymbols) {
+        PredictSymbols(targets);
+    }
+    StartReels(targets, std::move(rotCallBack));
+}
+
 void SlotController::RotateSlotsEndless(Callback<> rotCallBack) {
     randsCache = rng->GetRandSymbols();
-    const Ref<HoldFeature> hold = controls->hold;
-    const bool holds = controls->UseHold() && hold && hold->Length() == std::ssize(slotGroupsBeh);
     if (debugPredictSymbols) {
         PredictSymbols(randsCache);
     }
-    toolkit::ParallelTween reels;
-    for (std::size_t reel = 0; reel < slotGroupsBeh.size(); ++reel) {
-        if (holds && hold->GetHoldReels().at(reel)) {
-            continue;
-        }
-        reels.Add({this, [this, reel](Callback<> ended) {
-                       slotGroupsBeh[reel]->NextRotateCylinderEase(
-                           mainRotateType, inRotType, outRotType, mainRotateTime,
-                           static_cast<float>(mainRotateTimeRandomize) / 100, inRotTime, outRotTime, inRotAngle,
-                           outRotAngle, -1, std::move(ended));
-                   }});
-    }
-    reels.Start(std::move(rotCallBack));
+    StartReels(std::vector<int>(slotGroupsBeh.size(), -1), std::move(rotCallBack));
 }
 
 void SlotController::PredictSymbols(const std::vector<int>& targets) const {

@@ -205,6 +205,10 @@ private:
     void WinCoinsRelay(double coins) const;
     void EvaluateSpin();
     void PredictSymbols(const std::vector<int>& targets) const;
+    /// The reels that the hold feature keeps still.
+    std::vector<bool> HeldReels() const;
+    /// Turns every reel that is not held to its target, and calls back when all have come to rest.
+    void StartReels(const std::vector<int>& targets, Callback<> rotCallBack);
     std::int64_t LineBetFactor(bool use) const;
     void PlayClip(const AudioClip& clip, float delay = 0) const;
 

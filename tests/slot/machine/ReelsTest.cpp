@@ -75,6 +75,16 @@ TEST_F(Reels, AStoppedEndlessSpinEndsOnTheStopDrawnAtItsStart) {
     }
 }
 
+TEST_F(Reels, AReelSwitchedOffInASpinLetsTheMachineEndItsSpin) {
+    Start();
+    Click(Controls().spinButton);
+    Wait(0.2f);
+    slot->slotGroupsBeh[2]->Object().SetActive(false);
+    Wait(1);
+    EXPECT_FALSE(slot->ReelsSpin());
+    EXPECT_EQ(Window()[2], std::vector<int>(3, -1));
+}
+
 TEST_F(Reels, BlurWhileFastAndKeepTheSharpPictureWithoutABlurredOne) {
     MachineSpec spec;
     Start(spec);

@@ -11,6 +11,7 @@ class SmallParts : public MachineTest {};
 TEST_F(SmallParts, ALineLabelTakesItsSecondColourWhileTheLineIsSelected) {
     Start();
     LineBehavior& line = *Controls().linesController->Lines().at(2);
+    line.DeSelect();
     SceneObject& object = line.Object().AddChild("Number");
     object.SetActive(false);
     ui::Label& label = object.Add<ui::Label>();
@@ -24,6 +25,12 @@ TEST_F(SmallParts, ALineLabelTakesItsSecondColourWhileTheLineIsSelected) {
     EXPECT_EQ(label.Color, follower.color2);
     Controls().SetSelectedLinesCount(1, false);
     EXPECT_EQ(label.Color, follower.color1);
+    // One that starts on a selected line shows it at once.
+    ChangeTextColor& late = Controls().linesController->Lines().at(0)->Object().AddChild("Late").Add<ChangeTextColor>();
+    ui::Label& lateLabel = late.Object().Add<ui::Label>();
+    late.color2 = follower.color2;
+    Step();
+    EXPECT_EQ(lateLabel.Color, follower.color2);
 }
 
 TEST_F(SmallParts, ALockedButtonWaitsForItsLevelUntilTheSceneStartsAgain) {
@@ -89,6 +96,63 @@ TEST_F(SmallParts, AWinEffectPulsesItsSymbolAndGivesItsSizeBack) {
     Step();
     EXPECT_EQ(symbol->Object().LocalScale(), Vec3(1));
     EXPECT_FALSE(symbol->WinObject());
+}
+
+TEST_F(SmallParts, AJumpingCopyFliesToTheTopAndDownAndIsGone) {
+    Start();
+    slot->topJumpTarget = SceneObject::Create("Top");
+    slot->topJumpTarget->SetPosition({0, 10, 0});
+    slot->bottomJumpTarget = SceneObject::Create("Bottom");
+    slot->bottomJumpTarget->SetPosition({0, -10, 0});
+    SlotIcon icon;
+    icon.iconSprite = Sprite("item-coin");
+    const Ref<SlotSymbol> symbol = slot->slotGroupsBeh[0]->SlotSymbols()[0];
+    symbol->SetIcon(icon, 0);
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled);
+        slot->winSymbolBehaviors = {{"Jump", [](SceneObject& root) { root.Add<WinJumpBehavior>().winTag = "jump"; }}};
+        symbol->ShowWinTemplate("jump");
+        Wait(0.75f);
+        const Ref<SceneObject> clone = symbol->WinObject()->Object().Child(0);
+        EXPECT_GT(clone->Position().y, 8);
+        if (cancelled) {
+            symbol->DestroyWinObject();
+            Step();
+        } else {
+            Wait(0.5f);
+        }
+        EXPECT_FALSE(clone);
+    }
+}
+
+TEST_F(SmallParts, AWildCoverShowsItsOwnWinInPlaceOfItsPicture) {
+    MachineSpec spec;
+    spec.useWild = true;
+    spec.wildId = 3;
+    spec.expandingWild = true;
+    Start(spec);
+    ExpandingWildFeature& feature = *slot->wildFeature.As<ExpandingWildFeature>();
+    feature.expandingWildTemplate = {"Cover", [](SceneObject& cover) {
+                                         cover.Add<SpriteRenderer>(Sprite("item-coin"));
+                                         cover.Add<ExpandingWildSymbol>().winObjectTemplate = {"Glow",
+                                                                                               [](SceneObject&) {}};
+                                     }};
+    Plan({0, 1, 0});
+    ASSERT_TRUE(Spin());
+    ASSERT_EQ(feature.Covers().size(), 1U);
+    const Ref<ExpandingWildSymbol> cover = feature.Covers()[0];
+    const Ref<SlotSymbol> covered = slot->slotGroupsBeh[1]->rayCasters[0]->Symbol();
+    Wait(0.5f);
+    EXPECT_EQ(cover->Object().LocalScale(), Vec3(1));
+    covered->WinShowEvent(*covered);
+    EXPECT_TRUE(cover->WinObject());
+    EXPECT_FALSE(cover->Object().Get<SpriteRenderer>()->IsEnabled());
+    covered->DestroyWinObject();
+    EXPECT_FALSE(cover->WinObject());
+    EXPECT_TRUE(cover->Object().Get<SpriteRenderer>()->IsEnabled());
+    Plan({0, 0, 0});
+    ASSERT_TRUE(Spin());
+    EXPECT_FALSE(cover);
 }
 
 TEST_F(SmallParts, ACurvedTileIsNarrowerFarFromTheMiddleOfItsReel) {

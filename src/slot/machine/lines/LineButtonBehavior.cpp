@@ -28,6 +28,7 @@ void ChangeTextColor::OnStart() {
     SetColor(color1);
     if (line) {
         line->ChangeSelectionEvent.Add({this, &ChangeTextColor::Follow});
+        Follow(line->IsSelected());
     }
 }
 

@@ -33,13 +33,13 @@ public:
     Color color1;
     Color color2;
 
+    void SetColor(Color color) const;
     void SetColor1() { SetColor(color1); }
     void SetColor2() { SetColor(color2); }
 
 private:
     void OnStart() override;
     void OnDestroy() override;
-    void SetColor(Color color) const;
     void Follow(bool selected) { SetColor(selected ? color2 : color1); }
 
     Ref<ui::Label> text;

@@ -262,6 +262,11 @@ void SlotGroupBehavior::CancelRotation() {
     turning = false;
 }
 
+void SlotGroupBehavior::Abandon() {
+    CancelRotation();
+    std::exchange(pendingCallBack, {})();
+}
+
 void SlotGroupBehavior::ForceStop() {
     if (!turning) {
         return;

@@ -91,8 +91,10 @@ public:
     void Validate();
 
 private:
-    void OnDisable() override { CancelRotation(); }
-    void OnDestroy() override { CancelRotation(); }
+    void OnDisable() override { Abandon(); }
+    void OnDestroy() override { Abandon(); }
+    /// Stops the turn, and reports the reel at rest, so that a machine does not wait for ever for a reel that went.
+    void Abandon();
 
     void PlaceTiles(float startAngleDeg, float radius);
     void TurnGroup(float degrees);
