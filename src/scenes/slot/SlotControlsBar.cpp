@@ -70,8 +70,8 @@ void AddSpinButtons(SceneObject& bar, slot::SlotControls& controls) {
     controls.SpinText = AddLabel(*spin.Face, "SPIN", OnColor(Hue::Green, 34), {0, 4}, {110, 44});
     auto& behavior = spin.Object().Add<slot::SpinButtonBehavior>();
     behavior.slotControls = controls;
-    behavior.singleSpinModeText = "Hold for auto";
-    behavior.autoText = AddLabel(*spin.Face, "", OnColor(Hue::Green, 18), {0, -34}, {100, 22});
+    behavior.singleSpinModeText = "Hold: auto";
+    behavior.autoText = AddLabel(*spin.Face, "", OnColor(Hue::Green, 22), {0, -36}, {110, 26});
     behavior.autoText->Color = kCaramel;
     AddClickSound(spin.Object());
     controls.spinButton = behavior;
