@@ -21,7 +21,7 @@ constexpr float kBalanceWidth = 290;
 constexpr float kStarSize = 84;
 
 void BuildLevelUpWindow(SceneObject& root) {
-    constexpr Vec2 kSize{560, 470};
+    constexpr Vec2 kSize{560, 540};
     auto& window = root.Add<toolkit::WarningMessController>();
     const PopupFrame frame = BuildWindow(window, "Level up!", kSize, kMessageDepth);
     window.cancelButton = frame.close;
