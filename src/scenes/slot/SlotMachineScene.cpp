@@ -5,6 +5,7 @@
 #include "scenes/slot/SlotControlsBar.hpp"
 #include "scenes/slot/SlotFeatures.hpp"
 #include "scenes/slot/SlotHud.hpp"
+#include "scenes/slot/SlotLineMarkers.hpp"
 #include "scenes/slot/SlotPayTable.hpp"
 #include "scenes/slot/SlotReels.hpp"
 #include "scenes/slot/SlotScenes.hpp"
@@ -86,6 +87,7 @@ void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
     AddSlotEvents(root, stage);
     slot::SlotController& controller = AddSlotMachine(root, machine);
     AddCabinetFront(stage.root, machine);
+    AddLineMarkers(stage.root, controller);
     controller.Object().Add<ReelStopSound>().reels = controller.slotGroupsBeh;
     SceneObject& hud = AddSlotHud(stage);
     AddHudFeatures(root, hud, stage, {.gift = 180, .achievements = 394});

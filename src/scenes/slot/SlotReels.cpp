@@ -5,6 +5,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "scenes/slot/SlotLineMarkers.hpp"
 #include "slot/data/MachineData.hpp"
 #include "slot/features/SlotEvents.hpp"
 #include "slot/machine/SlotController.hpp"
@@ -34,11 +35,6 @@ constexpr int kLineOrder = 60;
 constexpr Color kPaper = Color::Hex(0xfffaf0);
 /// Where a line does not pass, in the pay table's drawing of it.
 constexpr Color kPaperShade = Color::Hex(0xe9cfa6);
-
-/// The pay lines' colours, in turn.
-constexpr std::array kLineColors{Color::Hex(0xff2e4d), Color::Hex(0x29aeff), Color::Hex(0x62d42c),
-                                 Color::Hex(0xffcb2b), Color::Hex(0xb957fa), Color::Hex(0xff8d16),
-                                 Color::Hex(0xff76b0), Color::Hex(0x3fd8c4)};
 
 Vec3 World(Vec2 layout) {
     return {layout / kPixelsPerUnit, 0};
