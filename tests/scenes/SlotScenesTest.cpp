@@ -73,9 +73,12 @@ TEST_F(SlotScenes, FiveLinesAtABetOfTwoCostTenAndAShortWalletIsRefused) {
     Open();
     Enter("FruitParty");
     const slot::SlotControls& controls = *slot::SlotController::CurrentSlot->controls;
-    while (controls.SelectedLinesCount() > 5) {
-        app.Tap("LinesMinus");
-    }
+    // A line's tab selects the lines up to it.
+    app.Tap("Line7");
+    EXPECT_EQ(controls.SelectedLinesCount(), 7);
+    app.Tap("LinesMinus");
+    app.Tap("LinesMinus");
+    EXPECT_EQ(controls.SelectedLinesCount(), 5);
     app.Tap("BetPlus");
     app.WaitUntil("the bet", [&] { return controls.TotalBet() == 10; });
 
