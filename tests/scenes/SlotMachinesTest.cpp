@@ -6,6 +6,7 @@
 #include "slot/machine/SlotController.hpp"
 #include "slot/machine/controls/SlotButtons.hpp"
 #include "slot/machine/controls/SlotControls.hpp"
+#include "slot/machine/jackpots/JackPot.hpp"
 #include "slot/machine/reels/RayCaster.hpp"
 #include "slot/machine/reels/SlotGroupBehavior.hpp"
 #include "slot/machine/reels/SlotSymbol.hpp"
@@ -122,6 +123,65 @@ TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
         paidSpins += 1;
     }
     EXPECT_GT(paidSpins, kSpins / 2);
+}
+
+/// Stops at which the reels show a jackpot, searched over every combination.
+std::optional<std::vector<int>> StopsThatWin(const WindowEvaluator& evaluator, const JackPotData& jackPot) {
+    const MachineData& machine = evaluator.Machine();
+    std::vector<int> stops(machine.reels.size(), 0);
+    for (;;) {
+        if (evaluator.JackPotWon(jackPot, evaluator.Searched(WindowAt(machine, stops)))) {
+            return stops;
+        }
+        std::size_t reel = 0;
+        while (reel < stops.size() && ++stops[reel] == std::ssize(machine.reels[reel].symbOrder)) {
+            stops[reel++] = 0;
+        }
+        if (reel == stops.size()) {
+            return std::nullopt;
+        }
+    }
+}
+
+TEST(SlotJackPot, TheGrandJackPotGrowsPaysOnceAndStartsAgain) {
+    const MachineData machine = MachineLoader::Load("fruit-party");
+    const WindowEvaluator evaluator(machine);
+    const JackPotData& grand = machine.jackPots.back();
+    const std::optional<std::vector<int>> stops = StopsThatWin(evaluator, grand);
+    ASSERT_TRUE(stops);
+
+    TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+    app.WaitUntil("the daily reward",
+                  [] { return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp(); });
+    app.Tap("Collect");
+    app.Tap(machine.machineID);
+    app.WaitUntil("the machine",
+                  [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
+    SlotController& slot = *SlotController::CurrentSlot;
+    const Ref<JackPot> jackPot = slot.controls->JackPots().back();
+    ASSERT_EQ(jackPot->jpName, grand.jpName);
+
+    app.Tap("Spin");
+    app.WaitUntil("a losing spin", [&] { return !slot.ReelsSpin() && slot.controls->spinButton->IsInteractable(); });
+    EXPECT_GT(jackPot->Amount(), grand.startAmount);
+
+    for (std::size_t reel = 0; reel < stops->size(); ++reel) {
+        slot.slotGroupsBeh[reel]->simulate = true;
+        slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
+    }
+    SlotPlayer::Instance->SetCoinsCount(1000);
+    app.Tap("Spin");
+    app.WaitUntil("the jackpot", [&] { return !slot.JackPotWin().empty(); });
+    app.Tap("Close");
+    app.WaitUntil("the rest", [&] {
+        return !slot.ReelsSpin() && slot.controls->spinButton->IsInteractable() &&
+               toolkit::GuiController::Instance->HasNoPopUp();
+    });
+    const std::int64_t won = slot.JackPotsWinCoins();
+    EXPECT_GT(won, grand.startAmount);
+    const WindowPay pay = evaluator.Evaluate(WindowAt(machine, *stops), 1, static_cast<int>(machine.lines.size()));
+    EXPECT_EQ(SlotPlayer::Instance->Coins(), 1000 - slot.controls->TotalBet() + pay.coins + won);
+    EXPECT_LE(jackPot->Amount(), grand.startAmount + grand.incValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SlotMachines, testing::Values("fruit-party", "gold-rush"));

@@ -22,21 +22,6 @@ constexpr std::array kBonusCoins{500, 1500, 250, 5000, 750, 2500, 300, 1000};
 constexpr int kWheelDepth = 150;
 constexpr float kWheelScale = 0.78f;
 
-toolkit::CoinProcAnim& AddCoinFountain(SceneObject& parent) {
-    SceneObject& object = parent.AddChild("Fountain");
-    object.Add<ui::Panel>(kMessageDepth + 1);
-    auto& fountain = object.Add<toolkit::CoinProcAnim>();
-    fountain.coinTemplates = {{"Coin", [](SceneObject& coin) { AddIcon(coin, "item-coin", {}, 56); }}};
-    fountain.coinsCount = 20;
-    fountain.maxDelay = 0.4f;
-    fountain.radius = 12;
-    fountain.V01 = {-420, 600, 0};
-    fountain.V02 = {420, 1100, 0};
-    fountain.gravity = 2000;
-    fountain.lifeTime = 1.6f;
-    return fountain;
-}
-
 void AddChest(SceneObject& row, int index) {
     SceneObject& object = AddGroup(row, fmt::format("Chest{}", index + 1));
     object.Add<ui::Widget>(Vec2(kChestSize));
@@ -65,7 +50,7 @@ void BuildChestsWindow(SceneObject& root) {
     for (int chest = 0; chest < kChests; ++chest) {
         AddChest(row.Object(), chest);
     }
-    window.coinsFountain = AddCoinFountain(frame.body);
+    window.coinsFountain = AddSlotCoinFountain(frame.body, kMessageDepth + 1);
     window.touchBlocker = AddBlocker(frame.body, "Blocker").Object();
 }
 

@@ -14,6 +14,7 @@
 #include "slot/machine/lines/LinesController.hpp"
 #include "slot/machine/reels/HoldFeature.hpp"
 #include "slot/machine/wins/WinController.hpp"
+#include "toolkit/effects/CoinProcAnim.hpp"
 #include "toolkit/touch/SceneButton.hpp"
 #include "toolkit/util/WidgetExtensions.hpp"
 

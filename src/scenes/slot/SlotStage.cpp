@@ -6,6 +6,7 @@
 #include "scenes/theme/Windows.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "toolkit/ads/AdsControl.hpp"
+#include "toolkit/effects/CoinProcAnim.hpp"
 #include "toolkit/sound/SoundMaster.hpp"
 #include "toolkit/sound/SoundPlayers.hpp"
 
@@ -51,6 +52,21 @@ SlotStage AddSlotStage(SceneObject& scene, const std::string& background, const 
     toolkit::GuiController& windows = theme::AddWindowManager(root);
     windows.MessageWindowTemplate = theme::MessageWindowTemplate({.untitled = "Sweet Spins"});
     return {root, back, windows};
+}
+
+toolkit::CoinProcAnim& AddSlotCoinFountain(SceneObject& parent, int depth) {
+    SceneObject& object = parent.AddChild("Fountain");
+    object.Add<ui::Panel>(depth);
+    auto& fountain = object.Add<toolkit::CoinProcAnim>();
+    fountain.coinTemplates = {{"Coin", [](SceneObject& coin) { theme::AddIcon(coin, "item-coin", {}, 56); }}};
+    fountain.coinsCount = 20;
+    fountain.maxDelay = 0.4f;
+    fountain.radius = 12;
+    fountain.V01 = {-420, 600, 0};
+    fountain.V02 = {420, 1100, 0};
+    fountain.gravity = 2000;
+    fountain.lifeTime = 1.6f;
+    return fountain;
 }
 
 void AddClickSound(SceneObject& button) {
