@@ -125,12 +125,12 @@ TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
     EXPECT_GT(paidSpins, kSpins / 2);
 }
 
-/// Stops at which the reels show a jackpot, searched over every combination.
-std::optional<std::vector<int>> StopsThatWin(const WindowEvaluator& evaluator, const JackPotData& jackPot) {
-    const MachineData& machine = evaluator.Machine();
+/// The first stops, over every combination, at which the reels show what is asked for.
+std::optional<std::vector<int>> StopsWhere(const MachineData& machine,
+                                           const std::function<bool(const SlotWindow&)>& wanted) {
     std::vector<int> stops(machine.reels.size(), 0);
     for (;;) {
-        if (evaluator.JackPotWon(jackPot, evaluator.Searched(WindowAt(machine, stops)))) {
+        if (wanted(WindowAt(machine, stops))) {
             return stops;
         }
         std::size_t reel = 0;
@@ -147,7 +147,8 @@ TEST(SlotJackPot, TheGrandJackPotGrowsPaysOnceAndStartsAgain) {
     const MachineData machine = MachineLoader::Load("fruit-party");
     const WindowEvaluator evaluator(machine);
     const JackPotData& grand = machine.jackPots.back();
-    const std::optional<std::vector<int>> stops = StopsThatWin(evaluator, grand);
+    const std::optional<std::vector<int>> stops = StopsWhere(
+        machine, [&](const SlotWindow& window) { return evaluator.JackPotWon(grand, evaluator.Searched(window)); });
     ASSERT_TRUE(stops);
 
     TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
@@ -182,6 +183,63 @@ TEST(SlotJackPot, TheGrandJackPotGrowsPaysOnceAndStartsAgain) {
     const WindowPay pay = evaluator.Evaluate(WindowAt(machine, *stops), 1, static_cast<int>(machine.lines.size()));
     EXPECT_EQ(SlotPlayer::Instance->Coins(), 1000 - slot.controls->TotalBet() + pay.coins + won);
     EXPECT_LE(jackPot->Amount(), grand.startAmount + grand.incValue);
+}
+
+TEST(SlotFreeSpins, CostNothingAndPlayThemselves) {
+    const MachineData machine = MachineLoader::Load("fruit-party");
+    const WindowEvaluator evaluator(machine);
+    const int lines = static_cast<int>(machine.lines.size());
+    const std::optional<std::vector<int>> stops = StopsWhere(machine, [&](const SlotWindow& window) {
+        const WindowPay pay = evaluator.Evaluate(window, 1, lines);
+        return pay.freeSpins > 0 && pay.jackPots.empty();
+    });
+    ASSERT_TRUE(stops);
+    const std::int64_t freeSpins = evaluator.Evaluate(WindowAt(machine, *stops), 1, lines).freeSpins;
+
+    TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+    app.WaitUntil("the daily reward",
+                  [] { return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp(); });
+    app.Tap("Collect");
+    app.Tap(machine.machineID);
+    app.WaitUntil("the machine",
+                  [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
+    SlotController& slot = *SlotController::CurrentSlot;
+    // Only the first spin lands on the stops; the free ones are drawn.
+    for (std::size_t reel = 0; reel < stops->size(); ++reel) {
+        slot.slotGroupsBeh[reel]->simulate = true;
+        slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
+    }
+    int turns = 0;
+    slot.StartSpinEvent.Add(Unowned{[&turns] { ++turns; }});
+    slot.EndSpinEvent.Add(Unowned{[&slot] {
+        for (const Ref<SlotGroupBehavior>& reel : slot.slotGroupsBeh) {
+            reel->simulate = false;
+        }
+    }});
+    const std::int64_t bet = slot.controls->TotalBet();
+    // Each fall of the balance is a charge.
+    std::vector<std::int64_t> charges;
+    std::int64_t last = SlotPlayer::Instance->Coins();
+    SlotPlayer::Instance->ChangeCoinsEvent.Add(Unowned{[&charges, &last](std::int64_t coins) {
+        if (coins < last) {
+            charges.push_back(last - coins);
+        }
+        last = coins;
+    }});
+
+    app.Tap("Spin");
+    app.WaitUntil("the free spins", [&] { return !toolkit::GuiController::Instance->HasNoPopUp(); });
+    EXPECT_EQ(slot.controls->FreeSpins(), freeSpins);
+    app.Tap("Close");
+    app.WaitUntil(
+        "the free spins to end",
+        [&] {
+            return slot.controls->FreeSpins() == 0 && !slot.ReelsSpin() &&
+                   slot.controls->spinButton->IsInteractable() && toolkit::GuiController::Instance->HasNoPopUp();
+        },
+        300);
+    EXPECT_GE(turns, 1 + freeSpins);
+    EXPECT_THAT(charges, testing::ElementsAre(bet));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SlotMachines, testing::Values("fruit-party", "gold-rush"));
