@@ -4,6 +4,8 @@
 namespace palq::slot {
 namespace {
 
+constexpr int kTilesAhead = 3;
+
 bool Pays(int pay, int freeSpins) {
     return pay > 0 || freeSpins > 0;
 }
@@ -43,6 +45,11 @@ std::string SlotController::FindMachineFault() const {
     for (std::size_t index = 0; index < slotGroupsBeh.size(); ++index) {
         if (std::string fault = FindReelFault(slotGroupsBeh[index], icons); !fault.empty()) {
             return fmt::format("reel {} {}", index + 1, fault);
+        }
+        // The tape is laid two tiles ahead of the top row, out of sight.
+        const int leastTiles = static_cast<int>(slotGroupsBeh[index]->rayCasters.size()) + kTilesAhead;
+        if (slotTilesCount < leastTiles) {
+            return fmt::format("reel {} needs {} tiles at least, and has {}", index + 1, leastTiles, slotTilesCount);
         }
     }
     bool rewards = false;

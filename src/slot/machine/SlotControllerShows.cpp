@@ -66,17 +66,16 @@ void SlotController::EvaluateSpin() {
     }
     // Sums of whole coins, wide enough for any bet on any pay.
     const std::int64_t multiplier = winController->GetPayMultiplier() * LineBetFactor(useLineBetMultiplier);
-    const std::int64_t lineCoins = std::int64_t{winController->GetLineWinCoins()} * multiplier;
-    const std::int64_t scatterCoins = std::int64_t{winController->GetScatterWinCoins()} * multiplier;
+    const std::int64_t lineCoins = winController->GetLineWinCoins() * multiplier;
+    const std::int64_t scatterCoins = winController->GetScatterWinCoins() * multiplier;
     const double winCoins = jackPotCoins + static_cast<double>(lineCoins + scatterCoins);
     if (winCoins > 0) {
         WinCoinsEvent(winCoins);
     }
-    const std::int64_t freeSpins = std::int64_t{winController->GetWinSpins()} *
-                                   winController->GetFreeSpinsMultiplier() *
+    const std::int64_t freeSpins = winController->GetWinSpins() * winController->GetFreeSpinsMultiplier() *
                                    LineBetFactor(useLineBetFreeSpinMultiplier);
     if (freeSpins >= 1) {
-        FreeSpinWinEvent(static_cast<int>(freeSpins));
+        FreeSpinWinEvent(static_cast<int>(std::min<std::int64_t>(freeSpins, INT_MAX)));
     }
     std::vector<StatisticData::Win> lineWins;
     for (const Ref<LineBehavior>& line : winController->GetWinLines()) {
@@ -158,8 +157,7 @@ Routine SlotController::WinShowC(Callback<> completeCallBack) {
 }
 
 Routine SlotController::PayCoins() {
-    shownCoins = std::int64_t{winController->GetWinCoins()} * winController->GetPayMultiplier() *
-                 LineBetFactor(useLineBetMultiplier);
+    shownCoins = winController->GetWinCoins() * winController->GetPayMultiplier() * LineBetFactor(useLineBetMultiplier);
     MPlayer()->SetWinCoinsCount(jackPotsWinCoins + shownCoins);
     MPlayer()->AddCoins(shownCoins);
     co_await Pause();
@@ -180,7 +178,7 @@ Routine SlotController::PayCoins() {
 }
 
 Routine SlotController::AwardFreeSpins() {
-    shownFreeSpins = std::int64_t{winController->GetWinSpins()} * winController->GetFreeSpinsMultiplier() *
+    shownFreeSpins = winController->GetWinSpins() * winController->GetFreeSpinsMultiplier() *
                      LineBetFactor(useLineBetFreeSpinMultiplier);
     if (shownFreeSpins > 0) {
         PlayClip(winFreeSpinSound, shownCoins > 0 || jackPotsWinCoins > 0 ? kFreeSpinSoundDelay : 0);

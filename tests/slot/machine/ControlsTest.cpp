@@ -65,13 +65,14 @@ TEST_F(Controls, WriteAmountsByTheirPattern) {
         EXPECT_EQ(FormatCoins(amount, "0,0"), text);
     }
     EXPECT_EQ(FormatCoins(1234, "0"), "1234");
+    EXPECT_EQ(FormatCoins(INT64_MIN, "0,0"), "-9,223,372,036,854,775,808");
 }
 
 TEST_F(Controls, TheirLabelsShowTheBetTheSpinAndTheWinCountingUp) {
-    MachineSpec spec;
-    spec.labels = true;
-    spec.payTable = {PayLine({0, 0, 0}, 5, 0)};
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.labels = true;
+    recipe.payTable = {PayLine({0, 0, 0}, 5, 0)};
+    Start(recipe);
     SlotControls& controls = MachineTest::Controls();
     const auto text = [](const Ref<ui::Label>& label) { return label->Text; };
     EXPECT_EQ(text(controls.InfoText), "Click to SPIN to start!");

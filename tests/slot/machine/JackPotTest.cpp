@@ -9,11 +9,11 @@ namespace {
 using testing::ElementsAre;
 
 /// Stops {0, 0, 0} fill the window with 0s; stops {3, 3, 3} show 1, 2 and 3 on each reel.
-MachineSpec JackPotMachine(int symbols) {
-    MachineSpec spec;
-    spec.strips.assign(3, {0, 0, 0, 1, 2, 3, 4});
-    spec.jackPotSymbols = symbols;
-    return spec;
+MachineRecipe JackPotMachine(int symbols) {
+    MachineRecipe recipe;
+    recipe.strips.assign(3, {0, 0, 0, 1, 2, 3, 4});
+    recipe.jackPotSymbols = symbols;
+    return recipe;
 }
 
 class JackPots : public MachineTest {

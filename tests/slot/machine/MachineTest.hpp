@@ -24,7 +24,7 @@
 namespace palq::slot {
 
 /// A small machine of three-row reels, made in code.
-struct MachineSpec {
+struct MachineRecipe {
     int icons = 5;
     std::vector<std::vector<int>> strips{{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}};
     std::vector<PayLine> payTable{PayLine({0, 0, 0}, 10, 0)};
@@ -44,6 +44,7 @@ struct MachineSpec {
     std::int64_t jackPotStart = 100;
     /// Gives the controls their labels.
     bool labels = false;
+    int tiles = 30;
 };
 
 /// A test that plays a machine through its buttons, beside a wallet of 500 coins.
@@ -52,13 +53,13 @@ protected:
     static constexpr float kRowHeight = 3.4418f;
 
     /// Makes the machine and lets it start.
-    SlotController& Start(const MachineSpec& spec = {}) {
+    SlotController& Start(const MachineRecipe& recipe = {}) {
         if (!SlotPlayer::Instance) {
             Spawn<SlotPlayer>();
             Spawn<toolkit::GuiController>().MessageWindowTemplate = MessageWindow();
             Step();
         }
-        SceneObject& root = MachineOf(spec).Instantiate();
+        SceneObject& root = MachineOf(recipe).Instantiate();
         slot = root.Get<SlotController>();
         slot->StartSpinEvent.Add(Unowned{[this] { PlanNextSpin(); }});
         Step(3);
@@ -76,39 +77,40 @@ protected:
                 }};
     }
 
-    static Template MachineOf(const MachineSpec& spec) {
-        return {"Machine", [spec](SceneObject& root) {
+    static Template MachineOf(const MachineRecipe& recipe) {
+        return {"Machine", [recipe](SceneObject& root) {
                     SlotController& controller = root.Add<SlotController>();
                     WinController& wins = root.Add<WinController>();
                     controller.machineID = "Test";
                     controller.winController = wins;
-                    controller.slotIcons.resize(spec.icons);
-                    controller.payTable = spec.payTable;
-                    controller.useScatter = spec.useScatter;
-                    controller.scatter_id = spec.scatterId;
-                    controller.scatterPayTable = spec.scatterPays;
-                    controller.useWild = spec.useWild;
-                    controller.wild_id = spec.wildId;
+                    controller.slotIcons.resize(recipe.icons);
+                    controller.payTable = recipe.payTable;
+                    controller.useScatter = recipe.useScatter;
+                    controller.scatter_id = recipe.scatterId;
+                    controller.scatterPayTable = recipe.scatterPays;
+                    controller.useWild = recipe.useWild;
+                    controller.wild_id = recipe.wildId;
                     controller.tileTemplate = Tile();
                     controller.logStatistic = false;
+                    controller.slotTilesCount = recipe.tiles;
                     controller.mainRotateTime = 0.2f;
                     controller.mainRotateTimeRandomize = 0;
                     controller.inRotTime = controller.outRotTime = 0.05f;
                     wins.lineWinShowTime = 3;
 
                     SceneObject& reels = root.AddChild("Reels");
-                    for (std::size_t index = 0; index < spec.strips.size(); ++index) {
+                    for (std::size_t index = 0; index < recipe.strips.size(); ++index) {
                         SceneObject& object = reels.AddChild(fmt::format("Reel {}", index), {4.0f * index, 0, 0});
                         SlotGroupBehavior& reel = object.Add<SlotGroupBehavior>();
-                        reel.symbOrder = spec.strips[index];
-                        reel.randomStartPosition = spec.randomStart;
-                        reel.spinSpeedMultiplier = spec.extraStrips;
+                        reel.symbOrder = recipe.strips[index];
+                        reel.randomStartPosition = recipe.randomStart;
+                        reel.spinSpeedMultiplier = recipe.extraStrips;
                         for (const float y : {kRowHeight, 0.0f, -kRowHeight}) {
                             reel.rayCasters.push_back(object.AddChild("Row", {0, y, 0}).Add<RayCaster>());
                         }
                         controller.slotGroupsBeh.push_back(reel);
                     }
-                    if (spec.useWild && spec.expandingWild) {
+                    if (recipe.useWild && recipe.expandingWild) {
                         ExpandingWildFeature& feature = root.AddChild("Wild").Add<ExpandingWildFeature>();
                         feature.expandingWildTemplate = {"Cover",
                                                          [](SceneObject& cover) { cover.Add<ExpandingWildSymbol>(); }};
@@ -124,13 +126,13 @@ protected:
                     lines.burnLinesAtStart = false;
                     controls.linesController = lines;
                     wins.linesController = lines;
-                    for (std::size_t number = 0; number < spec.lines.size(); ++number) {
+                    for (std::size_t number = 0; number < recipe.lines.size(); ++number) {
                         LineBehavior& line =
                             lines.Object().AddChild(fmt::format("Line{}", number + 1)).Add<LineBehavior>();
                         line.number = static_cast<int>(number) + 1;
-                        for (std::size_t reel = 0; reel < spec.lines[number].size(); ++reel) {
+                        for (std::size_t reel = 0; reel < recipe.lines[number].size(); ++reel) {
                             line.rayCasters.push_back(
-                                controller.slotGroupsBeh.at(reel)->rayCasters.at(spec.lines[number][reel]));
+                                controller.slotGroupsBeh.at(reel)->rayCasters.at(recipe.lines[number][reel]));
                         }
                     }
                     SceneObject& spin = controls.Object().AddChild("Spin");
@@ -143,19 +145,19 @@ protected:
                     autoSpin.Add<ui::Button>();
                     controls.autoSpinButton = autoSpin.Add<AutoSpinButtonBehavior>();
                     controls.autoSpinButton->slotControls = controls;
-                    if (spec.labels) {
+                    if (recipe.labels) {
                         for (Ref<ui::Label>* label : {&controls.TotalBetSumText, &controls.SpinText, &controls.InfoText,
                                                       &controls.WinAmountText, &controls.FreeSpinCountText}) {
                             *label = controls.Object().AddChild("Label").Add<ui::Label>();
                         }
                     }
-                    if (spec.jackPotSymbols > 0) {
+                    if (recipe.jackPotSymbols > 0) {
                         JackPot& jackPot = controls.Object().AddChild("Mega").Add<JackPot>();
                         jackPot.jpName = "Mega";
                         jackPot.slot = controller;
                         jackPot.controls = controls;
-                        jackPot.symbolsCount = spec.jackPotSymbols;
-                        jackPot.startAmount = spec.jackPotStart;
+                        jackPot.symbolsCount = recipe.jackPotSymbols;
+                        jackPot.startAmount = recipe.jackPotStart;
                         jackPot.incValue = 10;
                     }
                 }};

@@ -26,9 +26,9 @@ protected:
 };
 
 TEST_F(PayTable, DrawsEachLineAsAGridInTheOrderOfTheirNames) {
-    MachineSpec spec;
-    spec.lines = {{1, 1, 1}, {0, 1, 2}, {2, 2, 2}};
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.lines = {{1, 1, 1}, {0, 1, 2}, {2, 2, 2}};
+    Start(recipe);
     Controls().linesController->Lines().at(2)->Object().SetName("Line10");
     PayTableController& window = Spawn<PayTableController>([](PayTableController& made) {
         made.payLinesGridParent = made.Object().AddChild("Grids");

@@ -30,13 +30,13 @@ TEST_F(Reels, EachWindowShowsItsStopAndTheTwoAfterIt) {
                                      extraStrips, seed));
             Restart();
             Random::Seed(seed);
-            MachineSpec spec;
-            spec.icons = 9;
-            spec.strips.assign(3, StripOf(length, spec.icons));
-            spec.payTable = {PayLine({8, 8, 8}, 5, 0)};
-            spec.randomStart = randomStart;
-            spec.extraStrips = extraStrips;
-            Start(spec);
+            MachineRecipe recipe;
+            recipe.icons = 9;
+            recipe.strips.assign(3, StripOf(length, recipe.icons));
+            recipe.payTable = {PayLine({8, 8, 8}, 5, 0)};
+            recipe.randomStart = randomStart;
+            recipe.extraStrips = extraStrips;
+            Start(recipe);
             // Before any spin the window shows where each reel was put.
             slot->EndSpinEvent();
             for (std::size_t reel = 0; reel < 3; ++reel) {
@@ -50,7 +50,7 @@ TEST_F(Reels, EachWindowShowsItsStopAndTheTwoAfterIt) {
                 for (std::size_t reel = 0; reel < window.size(); ++reel) {
                     const int stop = slot->RandsCache().at(reel);
                     ASSERT_EQ(slot->slotGroupsBeh[reel]->CurrOrderPosition(), stop);
-                    ASSERT_THAT(window[reel], ElementsAreArray(StripWindow(spec.strips[reel], stop)))
+                    ASSERT_THAT(window[reel], ElementsAreArray(StripWindow(recipe.strips[reel], stop)))
                         << "spin " << spin << ", reel " << reel;
                 }
             }
@@ -59,9 +59,9 @@ TEST_F(Reels, EachWindowShowsItsStopAndTheTwoAfterIt) {
 }
 
 TEST_F(Reels, AStoppedEndlessSpinEndsOnTheStopDrawnAtItsStart) {
-    MachineSpec spec;
-    spec.strips.assign(3, StripOf(12, spec.icons));
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.strips.assign(3, StripOf(12, recipe.icons));
+    Start(recipe);
     Controls().manualStop = true;
     Click(Controls().spinButton);
     Wait(1.3f);
@@ -71,7 +71,24 @@ TEST_F(Reels, AStoppedEndlessSpinEndsOnTheStopDrawnAtItsStart) {
     Click(Controls().spinButton);
     ASSERT_TRUE(WaitForRest());
     for (std::size_t reel = 0; reel < 3; ++reel) {
-        EXPECT_THAT(Window()[reel], ElementsAreArray(StripWindow(spec.strips[reel], slot->RandsCache()[reel])));
+        EXPECT_THAT(Window()[reel], ElementsAreArray(StripWindow(recipe.strips[reel], slot->RandsCache()[reel])));
+    }
+}
+
+TEST_F(Reels, AWindowOfEvenRowsIsCentredOnTheReel) {
+    for (const auto& [rows, firstAngle] : {std::pair(3, 348.0f), {4, 342.0f}}) {
+        SCOPED_TRACE(rows);
+        SlotGroupBehavior& reel = Spawn<SlotGroupBehavior>([rows](SlotGroupBehavior& made) {
+            made.symbOrder = {0, 1};
+            for (int row = 0; row < rows; ++row) {
+                made.rayCasters.push_back(made.Object().AddChild("Row").Add<RayCaster>());
+            }
+        });
+        reel.CreateSlotCylinder(std::vector<SlotIcon>(2), 30, Tile());
+        EXPECT_NEAR(reel.SlotSymbols()[0]->Object().LocalEulerAngles().x, firstAngle, 1e-3f);
+        EXPECT_EQ(reel.TopSector(), rows - 1);
+        // Tile i shows strip symbol i, the strip being shorter than the cylinder.
+        EXPECT_EQ(reel.SlotSymbols()[29]->IconID(), 1);
     }
 }
 
@@ -86,8 +103,8 @@ TEST_F(Reels, AReelSwitchedOffInASpinLetsTheMachineEndItsSpin) {
 }
 
 TEST_F(Reels, BlurWhileFastAndKeepTheSharpPictureWithoutABlurredOne) {
-    MachineSpec spec;
-    Start(spec);
+    MachineRecipe recipe;
+    Start(recipe);
     const Ref<SlotSymbol> tile = slot->slotGroupsBeh[0]->SlotSymbols()[0];
     const Sprite sharp("item-coin");
     const Sprite blurred("item-hammer");

@@ -126,11 +126,11 @@ TEST_F(SmallParts, AJumpingCopyFliesToTheTopAndDownAndIsGone) {
 }
 
 TEST_F(SmallParts, AWildCoverShowsItsOwnWinInPlaceOfItsPicture) {
-    MachineSpec spec;
-    spec.useWild = true;
-    spec.wildId = 3;
-    spec.expandingWild = true;
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.useWild = true;
+    recipe.wildId = 3;
+    recipe.expandingWild = true;
+    Start(recipe);
     ExpandingWildFeature& feature = *slot->wildFeature.As<ExpandingWildFeature>();
     feature.expandingWildTemplate = {"Cover", [](SceneObject& cover) {
                                          cover.Add<SpriteRenderer>(Sprite("item-coin"));

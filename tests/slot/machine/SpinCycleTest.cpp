@@ -9,22 +9,22 @@ namespace {
 using testing::ElementsAreArray;
 
 /// Three of a kind pays by the symbol, and exactly three scatters (icon 4) pay 2 anywhere.
-MachineSpec Paying() {
-    MachineSpec spec;
-    spec.strips = {{0, 0, 1, 4, 2, 3, 1}, {0, 1, 1, 2, 4, 3}, {1, 0, 2, 2, 4, 3, 0, 1}};
-    spec.payTable = {PayLine({0, 0, 0}, 5, 0), PayLine({1, 1, 1}, 8, 0), PayLine({2, 2, 2}, 12, 0),
-                     PayLine({3, 3, 3}, 20, 0), PayLine({1, 1, -1}, 1, 0)};
-    spec.useScatter = true;
-    spec.scatterPays = {ScatterPay{.scattersCount = 3, .pay = 2}};
-    return spec;
+MachineRecipe Paying() {
+    MachineRecipe recipe;
+    recipe.strips = {{0, 0, 1, 4, 2, 3, 1}, {0, 1, 1, 2, 4, 3}, {1, 0, 2, 2, 4, 3, 0, 1}};
+    recipe.payTable = {PayLine({0, 0, 0}, 5, 0), PayLine({1, 1, 1}, 8, 0), PayLine({2, 2, 2}, 12, 0),
+                       PayLine({3, 3, 3}, 20, 0), PayLine({1, 1, -1}, 1, 0)};
+    recipe.useScatter = true;
+    recipe.scatterPays = {ScatterPay{.scattersCount = 3, .pay = 2}};
+    return recipe;
 }
 
 /// What a window pays per line bet, worked out here from the strips alone.
-std::int64_t PayOf(const MachineSpec& spec, const std::vector<std::vector<int>>& window) {
+std::int64_t PayOf(const MachineRecipe& recipe, const std::vector<std::vector<int>>& window) {
     std::int64_t pay = 0;
-    for (const std::vector<int>& rows : spec.lines) {
+    for (const std::vector<int>& rows : recipe.lines) {
         int best = 0;
-        for (const PayLine& payLine : spec.payTable) {
+        for (const PayLine& payLine : recipe.payTable) {
             bool matches = true;
             for (std::size_t reel = 0; reel < rows.size(); ++reel) {
                 // Rows are counted from the top, the window from the bottom.
@@ -37,7 +37,7 @@ std::int64_t PayOf(const MachineSpec& spec, const std::vector<std::vector<int>>&
     }
     int scatters = 0;
     for (const std::vector<int>& column : window) {
-        scatters += static_cast<int>(std::ranges::count(column, spec.scatterId));
+        scatters += static_cast<int>(std::ranges::count(column, recipe.scatterId));
     }
     return pay + (scatters == 3 ? 2 : 0);
 }
@@ -46,8 +46,8 @@ class SpinCycle : public MachineTest {};
 
 TEST_F(SpinCycle, PaysWhatTheStripsShowAndKeepsTheWalletExact) {
     Random::Seed(7);
-    const MachineSpec spec = Paying();
-    Start(spec);
+    const MachineRecipe recipe = Paying();
+    Start(recipe);
     Controls().SetLineBet(2);
     Wallet().SetCoinsCount(100000);
     SlotStatistic::Clear();
@@ -60,10 +60,10 @@ TEST_F(SpinCycle, PaysWhatTheStripsShowAndKeepsTheWalletExact) {
         ASSERT_TRUE(Spin()) << "spin " << spin;
         std::vector<std::vector<int>> expected;
         for (std::size_t reel = 0; reel < 3; ++reel) {
-            expected.push_back(StripWindow(spec.strips[reel], slot->RandsCache().at(reel)));
+            expected.push_back(StripWindow(recipe.strips[reel], slot->RandsCache().at(reel)));
         }
         ASSERT_THAT(Window(), ElementsAreArray(expected)) << "spin " << spin;
-        const std::int64_t pay = PayOf(spec, expected) * 2;
+        const std::int64_t pay = PayOf(recipe, expected) * 2;
         ASSERT_EQ(Wallet().Coins(), before - 6 + pay) << "spin " << spin;
         ASSERT_EQ(Wallet().WinCoins(), pay);
         wins += pay > 0 ? 1 : 0;
@@ -93,9 +93,9 @@ TEST_F(SpinCycle, RefusesASpinItCannotPlayAndTakesNothing) {
           Case{{}, 500, "Please select a any line."}}) {
         SCOPED_TRACE(message);
         Restart();
-        MachineSpec spec;
-        spec.lines = lines;
-        Start(spec);
+        MachineRecipe recipe;
+        recipe.lines = lines;
+        Start(recipe);
         Controls().SetLineBet(2);
         Wallet().SetCoinsCount(coins);
         Click(Controls().spinButton);
@@ -105,6 +105,18 @@ TEST_F(SpinCycle, RefusesASpinItCannotPlayAndTakesNothing) {
         EXPECT_EQ(Wallet().Coins(), coins);
         EXPECT_TRUE(WaitForRest());
     }
+}
+
+TEST_F(SpinCycle, FreeSpinsTooWaitForABalanceThatCoversTheBet) {
+    Start();
+    Controls().autoPlayFreeSpins = false;
+    Controls().AddFreeSpins(2);
+    Wallet().SetCoinsCount(2);
+    Click(Controls().spinButton);
+    Step();
+    EXPECT_EQ(MessageShown(), "You have no money.");
+    EXPECT_EQ(Controls().FreeSpins(), 2);
+    EXPECT_EQ(slot->SpinCount(), 0U);
 }
 
 TEST_F(SpinCycle, ABetOfTheWholeBalancePlaysAndLeavesNothing) {
@@ -132,11 +144,11 @@ TEST_F(SpinCycle, TheControlsComeBackOnAfterEveryKindOfEnding) {
           Case{"free spins", Play::Spin, 1, {{3, 3, 3}, {1, 0, 0}, {0, 0, 0}}}}) {
         SCOPED_TRACE(name);
         Restart();
-        MachineSpec spec;
-        spec.useScatter = true;
-        spec.scatterId = 4;
-        spec.scatterPays = {ScatterPay{.scattersCount = 3, .freeSpins = 2}};
-        Start(spec);
+        MachineRecipe recipe;
+        recipe.useScatter = true;
+        recipe.scatterId = 4;
+        recipe.scatterPays = {ScatterPay{.scattersCount = 3, .freeSpins = 2}};
+        Start(recipe);
         Controls().SetAutoSpinsCount(autoSpins);
         for (const std::vector<int>& stop : stops) {
             Plan(stop);
@@ -159,10 +171,10 @@ TEST_F(SpinCycle, TheControlsComeBackOnAfterEveryKindOfEnding) {
 }
 
 TEST_F(SpinCycle, FreeSpinsCostNothingAndPlayThemselves) {
-    MachineSpec spec;
-    spec.useScatter = true;
-    spec.scatterPays = {ScatterPay{.scattersCount = 3, .freeSpins = 2}};
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.useScatter = true;
+    recipe.scatterPays = {ScatterPay{.scattersCount = 3, .freeSpins = 2}};
+    Start(recipe);
     Controls().SetLineBet(3);
     int ended = 0;
     slot->EndFreeGamesEvent.Add(Unowned{[&ended] { ++ended; }});

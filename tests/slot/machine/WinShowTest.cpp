@@ -11,9 +11,9 @@ using testing::IsEmpty;
 class WinShow : public MachineTest {
 protected:
     /// A spin whose middle row pays 4 (line 1) and whose bottom row pays 10 (line 3).
-    void WinOnLinesOneAndThree(MachineSpec spec = {}) {
-        spec.payTable = {PayLine({0, 0, 0}, 10, 0), PayLine({1, 1, 1}, 4, 0)};
-        Start(spec);
+    void WinOnLinesOneAndThree(MachineRecipe recipe = {}) {
+        recipe.payTable = {PayLine({0, 0, 0}, 10, 0), PayLine({1, 1, 1}, 4, 0)};
+        Start(recipe);
         Plan({0, 0, 0});
         ASSERT_TRUE(Spin());
     }
@@ -60,9 +60,9 @@ TEST_F(WinShow, ACancelledShowNeverCallsBack) {
 }
 
 TEST_F(WinShow, AnEndlessShowOfAWinWithoutSymbolsRepeatsOncePerFrameAtMost) {
-    MachineSpec spec;
-    spec.payTable = {PayLine({-1, -1, -1}, 1, 0)};
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.payTable = {PayLine({-1, -1, -1}, 1, 0)};
+    Start(recipe);
     ASSERT_TRUE(Spin());
     EXPECT_EQ(Wallet().Coins(), 500 - 3 + 3);
     int passes = 0;
@@ -99,6 +99,29 @@ TEST_F(WinShow, ASelectedLineBurnsForAMomentUnlessItIsLetGo) {
         Wait(0.6f);
         EXPECT_FALSE(drawn->IsVisible());
     }
+}
+
+TEST_F(WinShow, AGradientLineHasASegmentBetweenRowsAndFlashesBackToItsColours) {
+    Start();
+    Template renderer{"Gradient", [](SceneObject& root) {
+                          root.Add<GradientLineRenderer>().gradient = {{0, Color::Hex(0xff0000)},
+                                                                       {1, Color::Hex(0x0000ff)}};
+                      }};
+    LineBehavior& line = *Controls().linesController->Lines().at(0);
+    line.InitStart(slot, Controls().linesController, renderer);
+    SceneObject& drawn = line.Renderer()->Object();
+    const auto sprites = drawn.GetAllInChildren<SpriteRenderer>(IncludeInactive::Yes);
+    // Two segments between the three rows, and a dot on each.
+    ASSERT_EQ(sprites.size(), 5U);
+    EXPECT_FALSE(sprites[0]->Object().IsActive());
+    EXPECT_NEAR(sprites[0]->Size.x, 4, 1e-4f);
+    line.SetLineVisible(true);
+    line.LineFlashing(true);
+    Wait(0.5f);
+    EXPECT_LT(sprites[0]->Color.a, 0.1f);
+    line.LineFlashing(false);
+    EXPECT_EQ(sprites[0]->Color.a, 1);
+    EXPECT_TRUE(sprites[4]->Object().IsActive());
 }
 
 TEST_F(WinShow, ADottedLinePutsItsDotsEvenlyAndNoCloserThanAsked) {

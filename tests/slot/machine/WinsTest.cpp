@@ -28,9 +28,9 @@ TEST_F(Wins, ALineTakesTheLaterPatternWithMorePayOrMoreFreeSpins) {
           Case{{PayLine({-1, -1, -1}, 1, 0), PayLine({0, 0, 1}, 50, 0)}, 1, 0}}) {
         SCOPED_TRACE(pay);
         Restart();
-        MachineSpec spec;
-        spec.payTable = table;
-        Start(spec);
+        MachineRecipe recipe;
+        recipe.payTable = table;
+        Start(recipe);
         SpinToZeros();
         ASSERT_TRUE(Line(3).IsWinningLine());
         EXPECT_EQ(Line(3).Win()->Pay(), pay);
@@ -51,12 +51,12 @@ TEST_F(Wins, ScattersPayOnlyAnExactCountAndTheLastEntryOfItStands) {
           Case{{{.scattersCount = 2, .pay = 5}}, {0, 0, 0}, 0}}) {
         SCOPED_TRACE(pay);
         Restart();
-        MachineSpec spec;
-        spec.payTable = {PayLine({4, 4, 4}, 1, 0)};
-        spec.useScatter = true;
-        spec.scatterId = 2;
-        spec.scatterPays = table;
-        Start(spec);
+        MachineRecipe recipe;
+        recipe.payTable = {PayLine({4, 4, 4}, 1, 0)};
+        recipe.useScatter = true;
+        recipe.scatterId = 2;
+        recipe.scatterPays = table;
+        Start(recipe);
         Plan(stops);
         ASSERT_TRUE(Spin());
         EXPECT_EQ(slot->winController->GetScatterWinCoins(), pay);
@@ -65,18 +65,18 @@ TEST_F(Wins, ScattersPayOnlyAnExactCountAndTheLastEntryOfItStands) {
 }
 
 TEST_F(Wins, OneLinesMultiplierMultipliesEveryWin) {
-    MachineSpec spec;
-    spec.strips = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}};
+    MachineRecipe recipe;
+    recipe.strips = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}};
     PayLine doubled({0, 0, 0}, 10, 5);
     doubled.payMult = 2;
     doubled.freeSpinsMult = 2;
     PayLine zero({1, 1, 1}, 4, 0);
     zero.payMult = 0;
-    spec.payTable = {doubled, zero};
-    spec.useScatter = true;
-    spec.scatterId = 2;
-    spec.scatterPays = {{.scattersCount = 3, .pay = 6, .freeSpins = 10}};
-    Start(spec);
+    recipe.payTable = {doubled, zero};
+    recipe.useScatter = true;
+    recipe.scatterId = 2;
+    recipe.scatterPays = {{.scattersCount = 3, .pay = 6, .freeSpins = 10}};
+    Start(recipe);
     Controls().SetLineBet(2);
     Controls().autoPlayFreeSpins = false;
     std::vector<double> coins;
@@ -94,9 +94,9 @@ TEST_F(Wins, OneLinesMultiplierMultipliesEveryWin) {
 }
 
 TEST_F(Wins, CoinsBeyondThirtyTwoBitsArePaidExactly) {
-    MachineSpec spec;
-    spec.payTable = {PayLine({0, 0, 0}, 1'000'000'000, 0)};
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.payTable = {PayLine({0, 0, 0}, 1'000'000'000, 0)};
+    Start(recipe);
     Controls().SetLineBet(5);
     double announced = 0;
     slot->WinCoinsEvent.Add(Unowned{[&announced](double won) { announced = won; }});
@@ -106,9 +106,9 @@ TEST_F(Wins, CoinsBeyondThirtyTwoBitsArePaidExactly) {
 }
 
 TEST_F(Wins, ARowThatHoldsNoSymbolMatchesNothing) {
-    MachineSpec spec;
-    spec.payTable = {PayLine({0, 0, 0}, 10, 0), PayLine({0, -1, 0}, 3, 0)};
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.payTable = {PayLine({0, 0, 0}, 10, 0), PayLine({0, -1, 0}, 3, 0)};
+    Start(recipe);
     // The bottom row of the middle reel now looks at empty space.
     slot->slotGroupsBeh[1]->rayCasters[2]->Object().SetPosition({4, -50, 0});
     SpinToZeros();
@@ -133,11 +133,11 @@ TEST_F(Wins, WildVariantsNeverTurnEveryPlaceWildWhenAWildMayLead) {
                                               Case{false, {{3, 3, 9, -1, -1}, {3, 9, 3, -1, -1}, {3, 9, 9, -1, -1}}}}) {
         SCOPED_TRACE(wildFirst);
         Restart();
-        MachineSpec spec;
-        spec.icons = 10;
-        spec.useWild = true;
-        spec.wildId = 9;
-        Start(spec);
+        MachineRecipe recipe;
+        recipe.icons = 10;
+        recipe.useWild = true;
+        recipe.wildId = 9;
+        Start(recipe);
         slot->useWildInFirstPosition = wildFirst;
         PayLine line({3, 3, 3}, 5, 0);
         line.freeSpinsMult = 3;
@@ -151,11 +151,11 @@ TEST_F(Wins, WildVariantsNeverTurnEveryPlaceWildWhenAWildMayLead) {
 }
 
 TEST_F(Wins, AReelThatShowsAWildIsWildForItsSpinAndItselfAgainAfter) {
-    MachineSpec spec;
-    spec.useWild = true;
-    spec.wildId = 3;
-    spec.expandingWild = true;
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.useWild = true;
+    recipe.wildId = 3;
+    recipe.expandingWild = true;
+    Start(recipe);
     // The middle reel shows the wild on its top row, and the bottom row then reads 0, wild, 0.
     Plan({0, 1, 0});
     ASSERT_TRUE(Spin());
@@ -178,18 +178,20 @@ TEST_F(Wins, AReelThatShowsAWildIsWildForItsSpinAndItselfAgainAfter) {
 TEST_F(Wins, AMachineThatCannotBePlayedIsRefusedAtStart) {
     struct Case {
         const char* fault;
-        std::function<void(MachineSpec&)> change;
+        std::function<void(MachineRecipe&)> change;
     };
     for (const auto& [fault, change] :
-         {Case{"reel 2 has an empty strip", [](MachineSpec& spec) { spec.strips[1].clear(); }},
-          Case{"reel 3 holds the icon id 5, but there are 5 icons", [](MachineSpec& spec) { spec.strips[2][0] = 5; }},
-          Case{"pay line 1 wants the icon id 7", [](MachineSpec& spec) { spec.payTable[0].line[1] = 7; }},
-          Case{"nothing in its pay table pays", [](MachineSpec& spec) { spec.payTable[0].pay = 0; }}}) {
+         {Case{"reel 2 has an empty strip", [](MachineRecipe& recipe) { recipe.strips[1].clear(); }},
+          Case{"reel 3 holds the icon id 5, but there are 5 icons",
+               [](MachineRecipe& recipe) { recipe.strips[2][0] = 5; }},
+          Case{"pay line 1 wants the icon id 7", [](MachineRecipe& recipe) { recipe.payTable[0].line[1] = 7; }},
+          Case{"nothing in its pay table pays", [](MachineRecipe& recipe) { recipe.payTable[0].pay = 0; }},
+          Case{"reel 1 needs 6 tiles at least, and has 5", [](MachineRecipe& recipe) { recipe.tiles = 5; }}}) {
         SCOPED_TRACE(fault);
         Restart();
-        MachineSpec spec;
-        change(spec);
-        Start(spec);
+        MachineRecipe recipe;
+        change(recipe);
+        Start(recipe);
         EXPECT_EQ(TakeErrors(fault), 1);
         EXPECT_FALSE(slot->IsPlayable());
         Click(Controls().spinButton);
@@ -199,15 +201,21 @@ TEST_F(Wins, AMachineThatCannotBePlayedIsRefusedAtStart) {
 }
 
 TEST_F(Wins, ThePayoutToolWalksEveryCombinationOfTheStrips) {
-    MachineSpec spec;
-    spec.icons = 3;
-    spec.strips.assign(3, {0, 1, 2});
-    spec.payTable = {PayLine({0, 0, 0}, 9, 0)};
-    Start(spec);
+    MachineRecipe recipe;
+    recipe.icons = 3;
+    recipe.strips.assign(3, {0, 1, 2});
+    recipe.payTable = {PayLine({0, 0, 0}, 9, 0)};
+    Start(recipe);
     // Of the 27 windows, three put a 0 on all reels of one row, and pay 9 on one of the three lines.
     EXPECT_NEAR(slot->CalcWin(), 3.0 * 9 / 27 / 3, 1e-9);
     slot->CreatTripleCombos();
     EXPECT_EQ(slot->tripleCombos.size(), 27U);
+    double payOut = 0;
+    double withFreeSpins = 0;
+    const auto table = slot->CreatePayTable(payOut, withFreeSpins);
+    EXPECT_NEAR(payOut, 100.0 * 9 / 27, 1e-4);
+    EXPECT_EQ(table.size(), 2U);
+    EXPECT_EQ(slot->CreatePropabilityTable().at(1).at(1), "0.3333");
 }
 
 } // namespace

@@ -10,7 +10,8 @@ std::string FormatCoins(std::int64_t amount, std::string_view pattern) {
     constexpr int kGroup = 3;
     const auto leastDigits = static_cast<std::size_t>(std::ranges::count(pattern, '0'));
     const bool grouped = pattern.find(',') != std::string_view::npos;
-    std::string digits = fmt::format("{}", amount < 0 ? -amount : amount);
+    const auto magnitude = static_cast<std::uint64_t>(amount);
+    std::string digits = fmt::format("{}", amount < 0 ? 0 - magnitude : magnitude);
     if (digits.size() < leastDigits) {
         digits.insert(0, leastDigits - digits.size(), '0');
     }

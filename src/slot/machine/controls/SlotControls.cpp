@@ -86,7 +86,7 @@ void SlotControls::SetAutoSpinsCounter(int count) {
 }
 
 void SlotControls::IncAutoSpinsCounter() {
-    SetAutoSpinsCounter(autoSpinsCounter + 1);
+    SetAutoSpinsCounter(Sum(autoSpinsCounter, 1));
 }
 
 void SlotControls::SetFreeSpinsCount(int count) {
@@ -99,7 +99,7 @@ void SlotControls::SetFreeSpinsCount(int count) {
 }
 
 void SlotControls::AddFreeSpins(int count) {
-    SetFreeSpinsCount(freeSpins + count);
+    SetFreeSpinsCount(Sum(freeSpins, count));
 }
 
 void SlotControls::MaxBet_Click() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -93,9 +95,9 @@ public:
     void LineBetPlus_Click() { SetLineBet(lineBet + 1); }
     void LineBetMinus_Click() { SetLineBet(lineBet - 1); }
     void AddLineBet(int count) { SetLineBet(lineBet + count); }
-    void AutoSpinPlus_Click() { SetAutoSpinsCount(autoSpinCount + 1); }
-    void AutoSpinMinus_Click() { SetAutoSpinsCount(autoSpinCount - 1); }
-    void AddAutoSpins(int count) { SetAutoSpinsCount(autoSpinCount + count); }
+    void AutoSpinPlus_Click() { AddAutoSpins(1); }
+    void AutoSpinMinus_Click() { AddAutoSpins(-1); }
+    void AddAutoSpins(int count) { SetAutoSpinsCount(Sum(autoSpinCount, count)); }
     void MaxBet_Click();
     void SetMaxLineBet() { SetLineBet(maxLineBet); }
     void LoadLineBet() { SetLineBet(defLineBet); }
@@ -129,6 +131,11 @@ public:
     bool IsReady() const { return ready; }
 
 private:
+    /// A sum held to the range of an int, since the largest count may be the largest int.
+    static int Sum(int count, std::int64_t added) {
+        return static_cast<int>(std::clamp<std::int64_t>(count + added, INT_MIN, INT_MAX));
+    }
+
     void OnStart() override;
     void OnDestroy() override;
     Routine StartUp();

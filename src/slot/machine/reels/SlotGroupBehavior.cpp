@@ -141,7 +141,9 @@ void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim in
     nextOrderPosition = simulate ? simPos : nextPosition;
     spinStartDelay = std::max(0.0f, spinStartDelay);
     const float a = std::clamp(static_cast<float>(spinStartRandomize) / 100, 0.0f, kLargestSpread);
-    const float startDelay = Random::ForLooks().Range(spinStartDelay * (1 - a), spinStartDelay * (1 + a));
+    // From the game's own source: how long a reel turns decides when the next spin draws its stops, so it must not
+    // depend on what was drawn on the screen.
+    const float startDelay = Random::Range(spinStartDelay * (1 - a), spinStartDelay * (1 + a));
     inRotTime = Clamp01(inRotTime);
     outRotTime = Clamp01(outRotTime);
     inRotAngle = std::clamp(inRotAngle, 0.0f, kWidestSwing);
@@ -180,8 +182,7 @@ TweenStep SlotGroupBehavior::MainTurn(float mainRotTime, float spread, float inR
     return {this, [this, mainRotTime, spread, inRotAngle, outRotAngle, ease](Callback<> next) {
                 addRotateTime = std::max(0.0f, addRotateTime);
                 const float r = std::clamp(spread, 0.0f, kLargestSpread);
-                const float seconds =
-                    addRotateTime + Random::ForLooks().Range(mainRotTime * (1 - r), mainRotTime * (1 + r));
+                const float seconds = addRotateTime + Random::Range(mainRotTime * (1 - r), mainRotTime * (1 + r));
                 spinSpeedMultiplier = std::max(0, spinSpeedMultiplier);
                 const float angleX =
                     GetAngleToNextSymb(nextOrderPosition) +

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "engine/core/Log.hpp"
-
 #include "slot/machine/lines/LineBehavior.hpp"
 #include "slot/machine/show/SlotLineRenderer.hpp"
 #include "toolkit/util/Creator.hpp"

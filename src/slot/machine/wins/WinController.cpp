@@ -87,24 +87,24 @@ std::vector<Ref<LineBehavior>> WinController::GetWinLines() const {
     return won;
 }
 
-int WinController::GetLineWinCoins() const {
-    int coins = 0;
+std::int64_t WinController::GetLineWinCoins() const {
+    std::int64_t coins = 0;
     for (const Ref<LineBehavior>& line : GetWinLines()) {
         coins += line->Win()->Pay();
     }
     return coins;
 }
 
-int WinController::GetWinSpins() const {
-    int spins = scatterWin ? scatterWin->FreeSpins() : 0;
+std::int64_t WinController::GetWinSpins() const {
+    std::int64_t spins = scatterWin ? scatterWin->FreeSpins() : 0;
     for (const Ref<LineBehavior>& line : GetWinLines()) {
         spins += line->Win()->FreeSpins();
     }
     return spins;
 }
 
-int WinController::GetPayMultiplier() const {
-    int multiplier = 1;
+std::int64_t WinController::GetPayMultiplier() const {
+    std::int64_t multiplier = 1;
     for (const Ref<LineBehavior>& line : GetWinLines()) {
         if (line->Win()->PayMult() >= 1) {
             multiplier *= line->Win()->PayMult();
@@ -116,8 +116,8 @@ int WinController::GetPayMultiplier() const {
     return multiplier;
 }
 
-int WinController::GetFreeSpinsMultiplier() const {
-    int multiplier = 1;
+std::int64_t WinController::GetFreeSpinsMultiplier() const {
+    std::int64_t multiplier = 1;
     for (const Ref<LineBehavior>& line : GetWinLines()) {
         if (line->Win()->FreeSpinsMult() != 0) {
             multiplier *= line->Win()->FreeSpinsMult();

@@ -36,12 +36,13 @@ public:
     bool HasAnyWinn(bool& hasLineWin, bool& hasScatterWin, std::vector<Ref<JackPot>>& jackPotWin) const;
     bool HasScatterWin() const { return scatterWin.has_value(); }
     std::vector<Ref<JackPot>> GetJackPotWin() const;
-    int GetLineWinCoins() const;
-    int GetScatterWinCoins() const { return scatterWin ? scatterWin->Pay() : 0; }
-    int GetWinCoins() const { return GetLineWinCoins() + GetScatterWinCoins(); }
-    int GetWinSpins() const;
-    int GetPayMultiplier() const;
-    int GetFreeSpinsMultiplier() const;
+    // Sums and products of many lines, wide enough for any pay table.
+    std::int64_t GetLineWinCoins() const;
+    std::int64_t GetScatterWinCoins() const { return scatterWin ? scatterWin->Pay() : 0; }
+    std::int64_t GetWinCoins() const { return GetLineWinCoins() + GetScatterWinCoins(); }
+    std::int64_t GetWinSpins() const;
+    std::int64_t GetPayMultiplier() const;
+    std::int64_t GetFreeSpinsMultiplier() const;
     int GetWinLinesCount() const { return static_cast<int>(GetWinLines().size()); }
     std::vector<Ref<LineBehavior>> GetWinLines() const;
     void StartLineEvents() const;
