@@ -32,7 +32,8 @@ struct Totals {
     std::vector<std::int64_t> hitsFrom;
     std::vector<std::int64_t> jackPotWins;
     std::vector<std::int64_t> events;
-    /// The coins of every line, by the stop of one reel, and of two reels together.
+    /// What each line adds, as `coinsAdded` does, by the stop of one reel, and of two reels together: the place of a
+    /// stop s and a line l is s * lines + l.
     std::vector<std::vector<std::int64_t>> holdOne;
     std::vector<std::vector<std::int64_t>> holdTwo;
 };
@@ -59,7 +60,7 @@ private:
     void SumOuterReels(const std::vector<int>& stops);
     void VisitLastReel(const std::vector<int>& stops);
     void Tally(const Win& win, const std::vector<int>& stops);
-    void AddHolds(const std::vector<int>& stops, std::int64_t coins);
+    void AddHolds(const std::vector<int>& stops, int line, std::int64_t coins);
 
     const MachineData& machine;
     const WindowEvaluator& evaluator;
@@ -169,10 +170,10 @@ Totals ReturnEnumeration::Run() {
     totals.events.assign(EnumTable::Of<SlotEventCall>().Members().size(), 0);
     if (machine.hold.useHold) {
         for (int reel = 0; reel < reels; ++reel) {
-            totals.holdOne.emplace_back(stopCounts[reel], 0);
+            totals.holdOne.emplace_back(static_cast<std::size_t>(stopCounts[reel]) * lines, 0);
         }
         for (const auto& [first, second] : pairs) {
-            totals.holdTwo.emplace_back(static_cast<std::size_t>(stopCounts[first]) * stopCounts[second], 0);
+            totals.holdTwo.emplace_back(static_cast<std::size_t>(stopCounts[first]) * stopCounts[second] * lines, 0);
         }
     }
     std::vector<int> stops(reels, 0);
@@ -262,6 +263,7 @@ void ReturnEnumeration::Tally(const Win& win, const std::vector<int>& stops) {
     std::int64_t freeSpins = sum.freeSpins * sum.freeSpinsMult;
     totals.coinsAdded[0] += coins;
     totals.freeSpinsAdded[0] += freeSpins;
+    AddHolds(stops, 0, coins);
     for (int index = 0; index < win.count; ++index) {
         const Reward& reward = rowRewards[win.rows[index]];
         sum.pay += reward.pay;
@@ -270,40 +272,49 @@ void ReturnEnumeration::Tally(const Win& win, const std::vector<int>& stops) {
         sum.freeSpinsMult *= reward.freeSpinsMult;
         ++totals.events[ToInt(reward.event)];
         totals.coinsAdded[win.lines[index]] += sum.pay * sum.payMult - coins;
+        AddHolds(stops, win.lines[index], sum.pay * sum.payMult - coins);
         totals.freeSpinsAdded[win.lines[index]] += sum.freeSpins * sum.freeSpinsMult - freeSpins;
         coins = sum.pay * sum.payMult;
         freeSpins = sum.freeSpins * sum.freeSpinsMult;
     }
     const bool otherWin = win.scatterRow >= 0 || win.jackPot;
     ++totals.hitsFrom[otherWin || win.count == 0 ? 0 : win.lines[0]];
-    if (machine.hold.useHold && coins > 0) {
-        AddHolds(stops, coins);
-    }
 }
 
-void ReturnEnumeration::AddHolds(const std::vector<int>& stops, std::int64_t coins) {
+void ReturnEnumeration::AddHolds(const std::vector<int>& stops, int line, std::int64_t coins) {
+    if (!machine.hold.useHold || coins == 0) {
+        return;
+    }
     for (int reel = 0; reel < reels; ++reel) {
-        totals.holdOne[reel][stops[reel]] += coins;
+        totals.holdOne[reel][static_cast<std::size_t>(stops[reel]) * lines + line] += coins;
     }
     for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
         const auto [first, second] = pairs[pair];
-        totals.holdTwo[pair][static_cast<std::size_t>(stops[first]) * stopCounts[second] + stops[second]] += coins;
+        const std::size_t both = static_cast<std::size_t>(stops[first]) * stopCounts[second] + stops[second];
+        totals.holdTwo[pair][both * lines + line] += coins;
     }
+}
+
+/// The coins that the jackpots grow by in a spin.
+double JackPotGrowth(const MachineData& machine) {
+    double coins = 0;
+    for (const JackPotData& jackPot : machine.jackPots) {
+        // A percentage of the start amount is truncated to whole coins.
+        coins +=
+            jackPot.incType == JackPotIncrease::Const
+                ? static_cast<double>(jackPot.incValue)
+                : std::trunc(static_cast<double>(jackPot.startAmount) * static_cast<double>(jackPot.incValue) / 100.0);
+    }
+    return coins;
 }
 
 /// The long-run coins of all jackpots in a spin, and the chance of each.
 double JackPotsPerSpin(const MachineData& machine, const Totals& totals, std::vector<double>& chances) {
-    double coins = 0;
+    double coins = JackPotGrowth(machine);
     for (std::size_t index = 0; index < machine.jackPots.size(); ++index) {
-        const JackPotData& jackPot = machine.jackPots[index];
         const double chance = static_cast<double>(totals.jackPotWins[index]) / static_cast<double>(totals.combinations);
-        // A percentage of the start amount is truncated to whole coins.
-        const double increase =
-            jackPot.incType == JackPotIncrease::Const
-                ? static_cast<double>(jackPot.incValue)
-                : std::trunc(static_cast<double>(jackPot.startAmount) * static_cast<double>(jackPot.incValue) / 100.0);
         chances.push_back(chance);
-        coins += chance * static_cast<double>(jackPot.startAmount) + increase;
+        coins += chance * static_cast<double>(machine.jackPots[index].startAmount);
     }
     return coins;
 }
@@ -311,6 +322,7 @@ double JackPotsPerSpin(const MachineData& machine, const Totals& totals, std::ve
 void AddByLines(const MachineData& machine, const Totals& totals, ReturnReport& report) {
     const auto combinations = static_cast<double>(totals.combinations);
     const double jackPotCoins = JackPotsPerSpin(machine, totals, report.jackPotChances);
+    const double growth = JackPotGrowth(machine);
     const double coinsPerPay = machine.useLineBetMultiplier ? report.lineBet : 1;
     const double spinsPerWin = machine.useLineBetFreeSpinMultiplier ? report.lineBet : 1;
     std::int64_t hits = 0;
@@ -324,6 +336,7 @@ void AddByLines(const MachineData& machine, const Totals& totals, ReturnReport& 
         const double coins = static_cast<double>(coinSum) / combinations * coinsPerPay;
         const double freeSpins = static_cast<double>(freeSpinSum) / combinations * spinsPerWin;
         report.returnByLines.push_back(freeSpins < 1 ? (coins + jackPotCoins) / (1 - freeSpins) / bet : INFINITY);
+        report.growthByLines.push_back(freeSpins < 1 ? growth / (1 - freeSpins) / bet : INFINITY);
         report.hitRateByLines.push_back(static_cast<double>(hits) / combinations);
         report.coinReturn = coins / bet;
         report.jackPotReturn = jackPotCoins / bet;
@@ -340,17 +353,24 @@ int HoldMultiplier(const HoldData& hold, int held) {
     return multiplier < 2 ? 1 : multiplier;
 }
 
-/// The best return of a hold: the coins that the other reels bring, on average, under the held stops, for the bet
-/// that the hold multiplies.
-double BestHold(const MachineData& machine, const ReturnReport& report,
-                const std::vector<std::vector<std::int64_t>>& sums, const std::vector<std::int64_t>& cases, int held) {
+/// The best return of a hold for each number of lines: the coins that the other reels bring, on average, under the
+/// held stops, for the bet that the hold multiplies.
+std::vector<double> BestHolds(const MachineData& machine, const ReturnReport& report,
+                              const std::vector<std::vector<std::int64_t>>& sums, int held) {
     const double coinsPerPay = machine.useLineBetMultiplier ? report.lineBet : 1;
-    const double bet = static_cast<double>(report.lineBet) * report.lines * HoldMultiplier(machine.hold, held);
-    double best = 0;
-    for (std::size_t index = 0; index < sums.size(); ++index) {
-        const double spins = static_cast<double>(report.combinations) / static_cast<double>(cases[index]);
-        for (const std::int64_t coins : sums[index]) {
-            best = std::max(best, static_cast<double>(coins) / spins * coinsPerPay / bet);
+    const double bet = static_cast<double>(report.lineBet) * HoldMultiplier(machine.hold, held);
+    const auto lines = static_cast<std::size_t>(report.lines);
+    std::vector<double> best(lines, 0);
+    for (const std::vector<std::int64_t>& byStops : sums) {
+        const std::size_t cases = byStops.size() / lines;
+        const double spins = static_cast<double>(report.combinations) / static_cast<double>(cases);
+        for (std::size_t place = 0; place < cases; ++place) {
+            std::int64_t coins = 0;
+            for (std::size_t line = 0; line < lines; ++line) {
+                coins += byStops[place * lines + line];
+                const double paid = static_cast<double>(coins) / spins * coinsPerPay / (bet * (line + 1));
+                best[line] = std::max(best[line], paid);
+            }
         }
     }
     return best;
@@ -360,25 +380,15 @@ void AddHolds(const MachineData& machine, const Totals& totals, ReturnReport& re
     if (!machine.hold.useHold) {
         return;
     }
-    std::vector<std::int64_t> oneCases;
-    std::vector<std::int64_t> twoCases;
-    for (const std::vector<std::int64_t>& stops : totals.holdOne) {
-        oneCases.push_back(std::ssize(stops));
-    }
-    for (const std::vector<std::int64_t>& stops : totals.holdTwo) {
-        twoCases.push_back(std::ssize(stops));
-    }
-    report.bestHoldReturn1 = BestHold(machine, report, totals.holdOne, oneCases, 1);
+    report.bestHoldReturn1ByLines = BestHolds(machine, report, totals.holdOne, 1);
+    report.bestHoldReturn1 = report.bestHoldReturn1ByLines.back();
     if (machine.hold.maxHold >= 2) {
-        report.bestHoldReturn2 = BestHold(machine, report, totals.holdTwo, twoCases, 2);
+        report.bestHoldReturn2ByLines = BestHolds(machine, report, totals.holdTwo, 2);
+        report.bestHoldReturn2 = report.bestHoldReturn2ByLines.back();
     }
 }
 
-} // namespace
-
-ReturnReport CalculateReturn(const MachineData& machine, int lineBet) {
-    const WindowEvaluator evaluator(machine);
-    const Totals totals = ReturnEnumeration(machine, evaluator).Run();
+ReturnReport Report(const MachineData& machine, const Totals& totals, int lineBet) {
     ReturnReport report{.machineID = machine.machineID,
                         .combinations = totals.combinations,
                         .lineBet = lineBet,
@@ -393,6 +403,22 @@ ReturnReport CalculateReturn(const MachineData& machine, int lineBet) {
         }
     }
     return report;
+}
+
+} // namespace
+
+ReturnReport CalculateReturn(const MachineData& machine, int lineBet) {
+    return CalculateReturns(machine, std::span(&lineBet, 1)).front();
+}
+
+std::vector<ReturnReport> CalculateReturns(const MachineData& machine, std::span<const int> lineBets) {
+    const WindowEvaluator evaluator(machine);
+    const Totals totals = ReturnEnumeration(machine, evaluator).Run();
+    std::vector<ReturnReport> reports;
+    for (const int lineBet : lineBets) {
+        reports.push_back(Report(machine, totals, lineBet));
+    }
+    return reports;
 }
 
 } // namespace palq::slot

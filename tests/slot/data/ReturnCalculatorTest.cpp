@@ -35,7 +35,8 @@ struct WindowSums {
     std::vector<double> freeSpins;
     std::vector<double> hits;
     std::vector<double> jackPots;
-    double bestHold = 0;
+    /// The best hold of one reel, by the number of lines.
+    std::vector<double> bestHold;
 };
 
 WindowSums SumEveryWindow(const MachineData& machine, int lineBet) {
@@ -45,32 +46,38 @@ WindowSums SumEveryWindow(const MachineData& machine, int lineBet) {
                     std::vector<double>(machine.jackPots.size())};
     const std::vector<std::size_t> lengths{machine.reels[0].symbOrder.size(), machine.reels[1].symbOrder.size(),
                                            machine.reels[2].symbOrder.size()};
-    std::vector<std::vector<double>> byStop{std::vector<double>(lengths[0]), std::vector<double>(lengths[1]),
-                                            std::vector<double>(lengths[2])};
+    // By the number of lines less one, the reel and its stop.
+    std::vector<std::vector<std::vector<double>>> byStop(
+        lines, {std::vector<double>(lengths[0]), std::vector<double>(lengths[1]), std::vector<double>(lengths[2])});
+    sums.bestHold.assign(lines, 0);
     const double count = static_cast<double>(lengths[0] * lengths[1] * lengths[2]);
-    for (int first = 0; first < std::ssize(byStop[0]); ++first) {
-        for (int second = 0; second < std::ssize(byStop[1]); ++second) {
-            for (int third = 0; third < std::ssize(byStop[2]); ++third) {
+    for (int first = 0; first < static_cast<int>(lengths[0]); ++first) {
+        for (int second = 0; second < static_cast<int>(lengths[1]); ++second) {
+            for (int third = 0; third < static_cast<int>(lengths[2]); ++third) {
                 const SlotWindow shown = WindowAt(machine, {first, second, third});
                 for (int line = 0; line < lines; ++line) {
                     const WindowPay pay = evaluator.Evaluate(shown, lineBet, line + 1);
                     sums.coins[line] += static_cast<double>(pay.coins) / count / lineBet / (line + 1);
                     sums.freeSpins[line] += static_cast<double>(pay.freeSpins) / count;
                     sums.hits[line] += pay.won ? 1 / count : 0;
+                    const std::array stops{first, second, third};
+                    for (std::size_t reel = 0; reel < 3; ++reel) {
+                        byStop[line][reel][stops[reel]] +=
+                            static_cast<double>(pay.coins) * static_cast<double>(lengths[reel]);
+                    }
                 }
                 const WindowPay all = evaluator.Evaluate(shown, lineBet, lines);
                 for (const int jackPot : all.jackPots) {
                     sums.jackPots[jackPot] += 1 / count;
                 }
-                const std::array stops{first, second, third};
-                for (std::size_t reel = 0; reel < 3; ++reel) {
-                    byStop[reel][stops[reel]] += static_cast<double>(all.coins) * static_cast<double>(lengths[reel]);
-                }
             }
         }
     }
-    for (const std::vector<double>& stops : byStop) {
-        sums.bestHold = std::max(sums.bestHold, std::ranges::max(stops) / count / (2.0 * lineBet * lines));
+    for (int line = 0; line < lines; ++line) {
+        for (const std::vector<double>& stops : byStop[line]) {
+            sums.bestHold[line] =
+                std::max(sums.bestHold[line], std::ranges::max(stops) / count / (2.0 * lineBet * (line + 1)));
+        }
     }
     return sums;
 }
@@ -86,7 +93,8 @@ TEST(ReturnCalculator, AgreesWithEveryWindowEvaluatedOnItsOwn) {
         EXPECT_THAT(report.jackPotChances, Pointwise(DoubleNear(kTolerance), sums.jackPots));
         EXPECT_NEAR(report.coinReturn, sums.coins.back(), kTolerance);
         EXPECT_NEAR(report.freeSpinsPerSpin, sums.freeSpins.back(), kTolerance);
-        EXPECT_NEAR(report.bestHoldReturn1, sums.bestHold, kTolerance);
+        EXPECT_THAT(report.bestHoldReturn1ByLines, Pointwise(DoubleNear(kTolerance), sums.bestHold));
+        EXPECT_DOUBLE_EQ(report.bestHoldReturn1, report.bestHoldReturn1ByLines.back());
         for (int line = 0; line < report.lines; ++line) {
             const double bet = lineBet * (line + 1.0);
             const double expected = (sums.coins[line] * bet + report.jackPotReturn * report.lines * lineBet) /
