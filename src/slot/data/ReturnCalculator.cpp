@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "slot/data/MachineLoader.hpp"
 #include "slot/data/WindowEvaluator.hpp"
 
 namespace palq::slot {
@@ -12,6 +13,8 @@ namespace {
 
 /// Every line is judged once for each way that its symbols can fall, so the table of those must stay small.
 constexpr std::int64_t kMostLineCases = 1 << 24;
+/// A bound under the largest 64-bit integer for the sums.
+constexpr double kMostSum = 0x1p62;
 
 /// One pay table row or scatter pay, as the sums need it: multipliers that change nothing are 1.
 struct Reward {
@@ -146,9 +149,16 @@ void ReturnEnumeration::BuildLineTable() {
     for (int reel = 0; reel < reels; ++reel) {
         cases *= symbols;
     }
-    if (cases > kMostLineCases || machine.payTable.size() > std::numeric_limits<std::int16_t>::max()) {
-        throw std::invalid_argument(
-            fmt::format("{} has too many symbols or pay table rows for its return to be counted", machine.machineID));
+    // The sums of every combination's pay must fit in their 64 bits.
+    double combinations = 1;
+    for (const int length : stopCounts) {
+        combinations *= length;
+    }
+    const bool fits = combinations * MachineLoader::LargestWin(machine) < kMostSum;
+    if (cases > kMostLineCases || machine.payTable.size() > std::numeric_limits<std::int16_t>::max() || !fits) {
+        throw std::invalid_argument(fmt::format(
+            "{} has too many symbols, pay table rows or stops, or too large pays, for its return to be counted",
+            machine.machineID));
     }
     lineTable.resize(cases);
     std::vector<int> line(reels, 0);
