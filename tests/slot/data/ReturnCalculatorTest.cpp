@@ -26,6 +26,8 @@ TEST(ReturnCalculator, CountsFreeSpinsAndJackpotGrowthIntoTheReturn) {
     EXPECT_DOUBLE_EQ(report.jackPotReturn, 0.75 * 10 + 1);
     // Each paid spin brings 4/3 spins, each paying 0.5 coins and 8.5 of jackpot in the long run.
     EXPECT_DOUBLE_EQ(report.totalReturn, 12);
+    // Of which the growth: a coin in every one of the 4/3 spins, for a bet of one coin.
+    EXPECT_DOUBLE_EQ(report.growthByLines.front(), 4.0 / 3);
     EXPECT_DOUBLE_EQ(report.hitRate, 1);
 }
 
@@ -84,9 +86,15 @@ WindowSums SumEveryWindow(const MachineData& machine, int lineBet) {
 
 TEST(ReturnCalculator, AgreesWithEveryWindowEvaluatedOnItsOwn) {
     const MachineData machine = Fixture();
-    for (const int lineBet : {1, 3}) {
+    // Every line bet from the one count of the combinations.
+    const std::array lineBets{1, 3};
+    const std::vector<ReturnReport> reports = CalculateReturns(machine, lineBets);
+    ASSERT_EQ(reports.size(), lineBets.size());
+    for (std::size_t index = 0; index < reports.size(); ++index) {
+        const ReturnReport& report = reports[index];
+        const int lineBet = lineBets.at(index);
         SCOPED_TRACE(lineBet);
-        const ReturnReport report = CalculateReturn(machine, lineBet);
+        EXPECT_EQ(report.lineBet, lineBet);
         const WindowSums sums = SumEveryWindow(machine, lineBet);
         EXPECT_EQ(report.combinations, 6 * 7 * 8);
         EXPECT_THAT(report.hitRateByLines, Pointwise(DoubleNear(kTolerance), sums.hits));
