@@ -27,6 +27,7 @@ using namespace theme;
 
 constexpr int kTextOk = 10;
 constexpr int kTextWatch = 201007;
+constexpr int kTextWatchToClaim = 201008;
 constexpr int kTextSpin = 960002;
 
 struct AlarmSettings {
@@ -188,6 +189,19 @@ void AddRewardAnswers(RewardView& view, SceneObject& body) {
     view.ConfirmButton = ok.button.Object();
 }
 
+/// Says what the ad button is for, in the room that a failed ad's message takes.
+void AddWatchHint(SceneObject& body, const InstantAdRewardViewModel& reward) {
+    const Ref<ui::Label> hint = AddLabel(body, "", OnCream(26), {0, -64}, {480, 76});
+    Localized(*hint, kTextWatchToClaim);
+    SceneObject& line = hint->Object();
+    const auto update = [&line, message = reward.Message, enableAd = reward.EnableAd] {
+        line.SetActive(message->Value().empty() && enableAd->Value());
+    };
+    reward.Message->PropertyChanged.Add({&line, update});
+    reward.EnableAd->PropertyChanged.Add({&line, update});
+    update();
+}
+
 void AddRewardBox(const GameScene& scene, const InstantAdRewardViewModel& reward) {
     const auto& assets = PerRun<RewardOfferAssets>();
     SceneObject& screen = scene.AddScreen("InstantAdReward", PanelDepth::kOverPopups);
@@ -209,6 +223,7 @@ void AddRewardBox(const GameScene& scene, const InstantAdRewardViewModel& reward
     AddRays(frame.body, {0, 96}, 420);
     AddRewardLines(view, frame.body);
     view.MessageLabel = AddLabel(frame.body, "", OnCream(26), {0, -64}, {480, 76});
+    AddWatchHint(frame.body, reward);
     AddRewardAnswers(view, frame.body);
 
     scene.backKey.Boxes.emplace_back([confirm = assets.RewardConfirm, shown = reward.Visibility] {
