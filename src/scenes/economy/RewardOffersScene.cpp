@@ -28,6 +28,7 @@ using namespace theme;
 constexpr int kTextOk = 10;
 constexpr int kTextWatch = 201007;
 constexpr int kTextWatchToClaim = 201008;
+constexpr int kTextGiftPaid = 201009;
 constexpr int kTextSpin = 960002;
 
 struct AlarmSettings {
@@ -189,16 +190,20 @@ void AddRewardAnswers(RewardView& view, SceneObject& body) {
     view.ConfirmButton = ok.button.Object();
 }
 
-/// Says what the ad button is for, in the room that a failed ad's message takes.
-void AddWatchHint(SceneObject& body, const InstantAdRewardViewModel& reward) {
-    const Ref<ui::Label> hint = AddLabel(body, "", OnCream(26), {0, -64}, {480, 76});
-    Localized(*hint, kTextWatchToClaim);
-    SceneObject& line = hint->Object();
-    const auto update = [&line, message = reward.Message, enableAd = reward.EnableAd] {
-        line.SetActive(message->Value().empty() && enableAd->Value());
+/// Says what the ad button is for, and then that the gift is paid, in the room that a failed ad's message takes.
+void AddRewardHints(SceneObject& body, const InstantAdRewardViewModel& reward) {
+    const auto addHint = [&body](int text) -> SceneObject& {
+        return Localized(AddLabel(body, "", OnCream(26), {0, -64}, {480, 76}), text).Object();
     };
-    reward.Message->PropertyChanged.Add({&line, update});
-    reward.EnableAd->PropertyChanged.Add({&line, update});
+    SceneObject& watch = addHint(kTextWatchToClaim);
+    SceneObject& paid = addHint(kTextGiftPaid);
+    const auto update = [&watch, &paid, message = reward.Message, enableAd = reward.EnableAd] {
+        const bool free = message->Value().empty();
+        watch.SetActive(free && enableAd->Value());
+        paid.SetActive(free && !enableAd->Value());
+    };
+    reward.Message->PropertyChanged.Add({&watch, update});
+    reward.EnableAd->PropertyChanged.Add({&watch, update});
     update();
 }
 
@@ -223,7 +228,7 @@ void AddRewardBox(const GameScene& scene, const InstantAdRewardViewModel& reward
     AddRays(frame.body, {0, 96}, 420);
     AddRewardLines(view, frame.body);
     view.MessageLabel = AddLabel(frame.body, "", OnCream(26), {0, -64}, {480, 76});
-    AddWatchHint(frame.body, reward);
+    AddRewardHints(frame.body, reward);
     AddRewardAnswers(view, frame.body);
 
     scene.backKey.Boxes.emplace_back([confirm = assets.RewardConfirm, shown = reward.Visibility] {
