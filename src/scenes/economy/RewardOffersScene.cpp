@@ -102,7 +102,9 @@ void AddToast(const GameScene& scene, const AlarmViewModel& alarm) {
     view.ImageSprite = AddIcon(toast, "T_UI_LuckyWheel_Circle_S", {-270, 0}, 104);
     Pulse(view.ImageSprite->Object());
     view.MessageLabel = AddLabel(toast, "", OnCream(28, TextAlign::Left), {-42, 20}, {300, 64});
-    view.DateLabel = AddLabel(toast, "", Caption(), {-42, -32}, {300, 28});
+    TextStyle dateStyle = Caption();
+    dateStyle.align = TextAlign::Left;
+    view.DateLabel = AddLabel(toast, "", dateStyle, {-42, -32}, {300, 28});
     const PillButton spin = AddPillButton(toast, "AlarmSpin", Hue::Green, "", {188, 0},
                                           {&view, &AlarmToastView::OnConfirmButton}, kSmallPillSize);
     Localized(spin.label, kTextSpin);
