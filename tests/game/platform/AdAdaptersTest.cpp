@@ -34,8 +34,11 @@ protected:
         return adapter;
     }
 
+    /// The game is to have resumed before any answer comes.
     AdSystem::AdAction Note(const char* what) {
-        return Unowned{[this, what](AdSystem::AdType type) { heard.push_back(fmt::format("{} {}", what, type)); }};
+        return Unowned{[this, what](AdSystem::AdType type) {
+            heard.push_back(fmt::format("{} {}{}", what, type, Engine::Current().IsPaused() ? " while paused" : ""));
+        }};
     }
 
     bool LoadAndShow(AdSystem::AdType type) {
