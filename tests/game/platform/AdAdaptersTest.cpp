@@ -1,4 +1,5 @@
 #include "PlatformTest.hpp"
+#include "engine/Engine.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Label.hpp"
 #include "game/platform/ads/AdMob.hpp"
