@@ -150,6 +150,32 @@ TEST_F(Wins, WildVariantsNeverTurnEveryPlaceWildWhenAWildMayLead) {
     }
 }
 
+TEST_F(Wins, EveryNegativeIdIsAFreePlaceThatNoWildTakes) {
+    for (const bool wildFirst : {true, false}) {
+        SCOPED_TRACE(wildFirst);
+        Restart();
+        MachineRecipe recipe;
+        recipe.icons = 10;
+        recipe.useWild = true;
+        recipe.wildId = 9;
+        PayLine line({-2, 3, 3}, 5, 0);
+        recipe.payTable = {line};
+        SceneObject& root = MachineOf(recipe).Instantiate();
+        root.Get<SlotController>()->useWildInFirstPosition = wildFirst;
+        Step(3);
+        slot = root.Get<SlotController>();
+        ASSERT_TRUE(slot->IsPlayable());
+        std::vector<std::vector<int>> made;
+        for (const PayLine& variant : line.GetWildLines(*slot)) {
+            made.push_back(variant.line);
+        }
+        const std::vector<std::vector<int>> expected =
+            wildFirst ? std::vector<std::vector<int>>{{-2, 3, 9, -1, -1}, {-2, 9, 3, -1, -1}}
+                      : std::vector<std::vector<int>>{{-2, 3, 9, -1, -1}};
+        EXPECT_EQ(made, expected);
+    }
+}
+
 TEST_F(Wins, AReelThatShowsAWildIsWildForItsSpinAndItselfAgainAfter) {
     MachineRecipe recipe;
     recipe.useWild = true;
