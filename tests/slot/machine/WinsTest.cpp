@@ -113,9 +113,9 @@ TEST_F(Wins, ARowThatHoldsNoSymbolMatchesNothing) {
     slot->slotGroupsBeh[1]->rayCasters[2]->Object().SetPosition({4, -50, 0});
     SpinToZeros();
     EXPECT_EQ(Window()[1][0], -1);
-    ASSERT_TRUE(Line(3).IsWinningLine());
-    EXPECT_EQ(Line(3).Win()->Pay(), 3);
-    EXPECT_EQ(Wallet().Coins(), 500 - 3 + 3);
+    // Not even the place that takes any symbol.
+    EXPECT_FALSE(Line(3).IsWinningLine());
+    EXPECT_EQ(Wallet().Coins(), 500 - 3);
 }
 
 TEST_F(Wins, WildVariantsNeverTurnEveryPlaceWildWhenAWildMayLead) {
