@@ -162,7 +162,7 @@ Totals ReturnEnumeration::Run() {
     totals.freeSpinsAdded.assign(lines, 0);
     totals.hitsFrom.assign(lines, 0);
     totals.jackPotWins.assign(machine.jackPots.size(), 0);
-    totals.events.assign(EnumTable::Of<SlotEventCall>().Members().size(), 0);
+    totals.eventsAdded.assign(lines, std::vector<std::int64_t>(EnumTable::Of<SlotEventCall>().Members().size(), 0));
     if (machine.hold.useHold) {
         for (int reel = 0; reel < reels; ++reel) {
             totals.holdOne.emplace_back(static_cast<std::size_t>(stopCounts[reel]) * lines, 0);
@@ -253,7 +253,7 @@ void ReturnEnumeration::VisitLastReel(const std::vector<int>& stops) {
 void ReturnEnumeration::Tally(const Win& win, const std::vector<int>& stops) {
     // What each number of lines pays grows only at a winning line, so it is summed as the steps there.
     Reward sum = win.scatterRow >= 0 ? scatterRewards[win.scatterRow] : Reward{};
-    ++totals.events[ToInt(sum.event)];
+    ++totals.eventsAdded[0][ToInt(sum.event)];
     std::int64_t coins = sum.pay * sum.payMult;
     std::int64_t freeSpins = sum.freeSpins * sum.freeSpinsMult;
     totals.coinsAdded[0] += coins;
@@ -265,7 +265,7 @@ void ReturnEnumeration::Tally(const Win& win, const std::vector<int>& stops) {
         sum.freeSpins += reward.freeSpins;
         sum.payMult *= reward.payMult;
         sum.freeSpinsMult *= reward.freeSpinsMult;
-        ++totals.events[ToInt(reward.event)];
+        ++totals.eventsAdded[win.lines[index]][ToInt(reward.event)];
         totals.coinsAdded[win.lines[index]] += sum.pay * sum.payMult - coins;
         AddHolds(stops, win.lines[index], sum.pay * sum.payMult - coins);
         totals.freeSpinsAdded[win.lines[index]] += sum.freeSpins * sum.freeSpinsMult - freeSpins;

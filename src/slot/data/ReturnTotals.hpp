@@ -16,7 +16,8 @@ struct Totals {
     /// By the first line that wins, or 0 when a scatter or a jackpot wins.
     std::vector<std::int64_t> hitsFrom;
     std::vector<std::int64_t> jackPotWins;
-    std::vector<std::int64_t> events;
+    /// The events that the line of each place calls, by line and then event; the first also holds the scatter's.
+    std::vector<std::vector<std::int64_t>> eventsAdded;
     /// What each line adds, as `coinsAdded` does, by the stop of one reel, and of two reels together: the place of a
     /// stop s and a line l is s * lines + l.
     std::vector<std::vector<std::int64_t>> holdOne;
