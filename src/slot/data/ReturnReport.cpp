@@ -90,23 +90,29 @@ int HoldMultiplier(const HoldData& hold, int held) {
     return multiplier < 2 ? 1 : multiplier;
 }
 
-/// The best return of a hold for each number of lines: the coins that the other reels bring, on average, under the
-/// held stops, for the bet that the hold multiplies.
+/// The best return of a hold for each number of lines: the coins and the bonus prizes that the other reels bring, on
+/// average, under the held stops, for the bet that the hold multiplies, which the bonuses pay in too.
 std::vector<double> BestHolds(const MachineData& machine, const ReturnReport& report,
-                              const std::vector<std::vector<std::int64_t>>& sums, int held) {
+                              const std::vector<std::vector<HoldSum>>& sums, int held) {
     const double coinsPerPay = machine.useLineBetMultiplier ? report.lineBet : 1;
-    const double bet = static_cast<double>(report.lineBet) * HoldMultiplier(machine.hold, held);
+    const std::int64_t heldBet = std::int64_t{report.lineBet} * HoldMultiplier(machine.hold, held);
     const auto lines = static_cast<std::size_t>(report.lines);
     std::vector<double> best(lines, 0);
-    for (const std::vector<std::int64_t>& byStops : sums) {
+    for (const std::vector<HoldSum>& byStops : sums) {
         const std::size_t cases = byStops.size() / lines;
         const double spins = static_cast<double>(report.combinations) / static_cast<double>(cases);
         for (std::size_t place = 0; place < cases; ++place) {
-            std::int64_t coins = 0;
+            HoldSum sum;
             for (std::size_t line = 0; line < lines; ++line) {
-                coins += byStops[place * lines + line];
-                const double paid = static_cast<double>(coins) / spins * coinsPerPay / (bet * (line + 1));
-                best[line] = std::max(best[line], paid);
+                const HoldSum& added = byStops[place * lines + line];
+                sum.coins += added.coins;
+                sum.chests += added.chests;
+                sum.wheels += added.wheels;
+                const std::int64_t totalBet = heldBet * static_cast<std::int64_t>(line + 1);
+                const double bonuses = BonusCoinsPerSpin(machine.bonusPrizes, static_cast<double>(sum.chests) / spins,
+                                                         static_cast<double>(sum.wheels) / spins, totalBet);
+                const double paid = static_cast<double>(sum.coins) / spins * coinsPerPay + bonuses;
+                best[line] = std::max(best[line], paid / static_cast<double>(totalBet));
             }
         }
     }

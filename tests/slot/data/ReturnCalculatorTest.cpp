@@ -96,14 +96,16 @@ WindowSums SumEveryWindow(const MachineData& machine, int lineBet) {
                     sums.coins[line] += static_cast<double>(pay.coins) / count / lineBet / (line + 1);
                     sums.freeSpins[line] += static_cast<double>(pay.freeSpins) / count;
                     sums.hits[line] += pay.won ? 1 / count : 0;
-                    if (pay.scatterPay >= 0 &&
-                        machine.scatterPayTable[pay.scatterPay].WinEvent == SlotEventCall::ShowChestMiniGame) {
-                        sums.chestCoins[line] += AverageChest(machine, std::int64_t{lineBet} * (line + 1)) / count;
-                    }
+                    // A hold doubles the bet, which the chests pay in.
+                    const bool chests = pay.scatterPay >= 0 && machine.scatterPayTable[pay.scatterPay].WinEvent ==
+                                                                   SlotEventCall::ShowChestMiniGame;
+                    const std::int64_t totalBet = std::int64_t{lineBet} * (line + 1);
+                    sums.chestCoins[line] += chests ? AverageChest(machine, totalBet) / count : 0;
+                    const double heldChest = chests ? AverageChest(machine, 2 * totalBet) : 0;
                     const std::array stops{first, second, third};
                     for (std::size_t reel = 0; reel < 3; ++reel) {
                         byStop[line][reel][stops[reel]] +=
-                            static_cast<double>(pay.coins) * static_cast<double>(lengths[reel]);
+                            (static_cast<double>(pay.coins) + heldChest) * static_cast<double>(lengths[reel]);
                     }
                 }
                 const WindowPay all = evaluator.Evaluate(shown, lineBet, lines);
