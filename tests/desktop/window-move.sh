@@ -93,15 +93,14 @@ for _ in {1..100}; do
     sleep 0.1
 done
 [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
 
 "$palq" --data-dir "$work/data" --seed 1 >"$work/palq.log" 2>&1 &
 pids+=($!)
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Palq$' | head -n 1) || fail "no window appeared"
-eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-width=$WIDTH
-height=$HEIGHT
+read -r width height < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd ' ')
 # Without a window manager nothing gives the window the focus, and an unfocused game rests.
 xdotool windowfocus --sync "$window"
 
@@ -132,5 +131,7 @@ await_journal '"play_level_end"' 15 || fail "the level was not given up"
 shot 5-map
 end=$(grep '"play_level_end"' "$journal" | tail -n 1)
 [[ $end == *'"result":"game_give_up"'* ]] || fail "the level ended otherwise: $end"
-[[ $end =~ \"score\":([0-9]+) ]] && ((BASH_REMATCH[1] > 0)) || fail "the swap was not taken: $end"
+if ! [[ $end =~ \"score\":([0-9]+) ]] || ((BASH_REMATCH[1] == 0)); then
+    fail "the swap was not taken: $end"
+fi
 echo "The swap was taken: ${BASH_REMATCH[0]}"
