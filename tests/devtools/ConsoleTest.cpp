@@ -29,6 +29,21 @@ TEST(Console, WhatItGivesIsKept) {
     }
 }
 
+TEST(Console, GoldAndStarsAddUpAndAreStoredEachTime) {
+    TestApp app;
+    app.WaitUntilLoaded();
+    Json before = app.State();
+    for (const int times : {1, 2}) {
+        SCOPED_TRACE(times);
+        DebugConsole::Instance->Execute("gold");
+        DebugConsole::Instance->Execute("star");
+        app.Restart();
+        app.WaitUntilLoaded();
+        EXPECT_EQ(app.State()["gold"].AsInt(), before["gold"].AsInt() + (times * 1000));
+        EXPECT_EQ(app.State()["stars"].AsInt(), before["stars"].AsInt() + (times * 100));
+    }
+}
+
 TEST(Console, MatchCommandsDoNothingOutsideAMatch) {
     TestApp app;
     app.RestartAtLevel(5);

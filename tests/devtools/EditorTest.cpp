@@ -7,8 +7,11 @@
 #include "game/core/level/GameDataSystem.hpp"
 #include "game/core/level/LevelText.hpp"
 #include "game/core/settings/GameSettings.hpp"
+#include "game/match/board/Board.hpp"
+#include "game/match/rules/MatchModel.hpp"
 #include "playtest/TestApp.hpp"
 #include "playtest/sketch/Sketch.hpp"
+#include "support/TempFolder.hpp"
 
 namespace palq {
 namespace {
@@ -16,6 +19,15 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+EditTileSystem& Editor() {
+    return *EditTileSystem::Instance;
+}
+
+/// The middle of the cell on the screen.
+Vec2 PointOf(int cell) {
+    return Vec2(Editor().GetEBoard(cell)->Item_Img->Object().Position()) + Screen::Size() / 2.0f;
+}
 
 /// The editor, on a copy of the levels, showing a plain board as level 1.
 class EditorTest : public testing::Test {
@@ -26,8 +38,6 @@ protected:
         Open(ParseSketch(""));
     }
 
-    static EditTileSystem& Editor() { return *EditTileSystem::Instance; }
-
     static void Open(const LevelData& level) {
         GameDataSystem::SaveLevel(Editor().Location(), false, "A", 1, level);
         Editor().UpdateData(Editor().Location(), "A", 1);
@@ -37,10 +47,6 @@ protected:
         return GameDataSystem::LoadLevelUnchecked(Editor().Location(), "A", level).value();
     }
     static std::string TextOf(const LevelData& level) { return ReadableText(ToJsonValue(level)); }
-
-    static Vec2 PointOf(int cell) {
-        return Vec2(Editor().GetEBoard(cell)->Item_Img->Object().Position()) + Screen::Size() / 2.0f;
-    }
 
     void Drag(const std::vector<int>& cells, PointerButton button = PointerButton::Left) {
         app.Send(input::Press{PointOf(cells.front()), button});
@@ -79,9 +85,14 @@ protected:
 };
 
 TEST_F(EditorTest, ShippedLevelsSurviveBeingOpenedAndSaved) {
-    for (int number = 2; number <= Editor().Game->UsableMaxLevel; ++number) {
+    const auto shipped = [](int number) {
+        return GameDataSystem::LoadLevelUnchecked({.Type = FileSystemType::Resources}, "A", number).value();
+    };
+    // The copy's first level is the plain board of the fixture.
+    Open(shipped(1));
+    for (int number = 1; number <= Editor().Game->UsableMaxLevel; ++number) {
         SCOPED_TRACE(number);
-        LevelData before = Stored(number);
+        LevelData before = shipped(number);
         Editor().UpdateData(Editor().Location(), "A", number);
         ASSERT_EQ(report, fmt::format("Loaded level {} of set A.", number));
         Editor().Save();
@@ -200,6 +211,45 @@ TEST_F(EditorTest, AFailedLoadKeepsTheLevelAndItsNumber) {
         Editor().Save();
         EXPECT_EQ(report, "Saved level 1 of set A.");
     }
+}
+
+TEST(EditorAndPreview, APaintedLevelIsPlayedAsItWasSaved) {
+    constexpr int kCage = 30;
+    constexpr int kClosedColumn = 4;
+    const std::vector<int> belt{31, 32, 41};
+    TempFolder folder;
+    {
+        TestApp editor{{.dataDir = folder.Path(), .launch = {.mode = LaunchMode::Editor}}};
+        editor.WaitUntil("the editor", [] { return EditTileSystem::Instance && Editor().CSD; });
+        editor.Tap("Ice_Cage");
+        editor.Send(input::Press{PointOf(kCage), PointerButton::Left});
+        editor.Send(input::Release{PointerButton::Left});
+        editor.Tap("ConveyerBelt");
+        editor.Send(input::Press{PointOf(belt.front()), PointerButton::Left});
+        for (const int cell : belt) {
+            editor.Send(input::Move{PointOf(cell)});
+        }
+        editor.Send(input::Release{PointerButton::Left});
+        editor.Tap("Column");
+        editor.Tap(fmt::format("DefaultDropSpawn X {}", kClosedColumn));
+        editor.Tap("Save");
+        editor.Step();
+    }
+
+    TestApp preview{{.launch = {.mode = LaunchMode::Preview, .dataRoot = folder.Path() / "assets"}}};
+    preview.WaitUntil("the match", [] { return MatchModel::Instance && MatchModel::Instance->LevelData; });
+    const MatchModel& match = *MatchModel::Instance;
+    const auto cell = [&](int index) -> const Board& {
+        const Board& board = *match.ListBoard.at(index);
+        EXPECT_EQ(board.Index(), index);
+        return board;
+    };
+    EXPECT_TRUE(cell(kCage).HasPanel(PanelType::Ice_Cage));
+    for (const int index : belt) {
+        EXPECT_TRUE(cell(index).m_IsConveyerBeltBoard) << index;
+    }
+    EXPECT_FALSE(match.LevelData->defaultSpawnLine.at(kClosedColumn));
+    EXPECT_TRUE(match.LevelData->defaultSpawnLine.at(kClosedColumn + 1));
 }
 
 } // namespace

@@ -16,13 +16,16 @@ inline std::string Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+/// Prints nothing of the log.
+inline void Quiet() {
+    Log::SetPrintThreshold(static_cast<LogLevel>(static_cast<int>(LogLevel::Error) + 1));
+}
+
 /// Collects the errors logged while it lives, and aborts on any that is not one of the expected kinds, so that the
 /// fuzzer keeps the input that caused it. Nothing is printed but that.
 class ErrorWatch {
 public:
-    explicit ErrorWatch(std::initializer_list<std::string_view> expected) : expected(expected) {
-        Log::SetPrintThreshold(static_cast<LogLevel>(static_cast<int>(LogLevel::Error) + 1));
-    }
+    explicit ErrorWatch(std::initializer_list<std::string_view> expected) : expected(expected) { Quiet(); }
     ErrorWatch(const ErrorWatch&) = delete;
     ErrorWatch& operator=(const ErrorWatch&) = delete;
     ~ErrorWatch() { Check(); }

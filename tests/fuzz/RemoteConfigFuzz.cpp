@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace palq;
     static const TempFolder folder;
-    Log::SetPrintThreshold(static_cast<LogLevel>(static_cast<int>(LogLevel::Error) + 1));
+    fuzz::Quiet();
     Files::Replace(folder.Path() / "remote-config.json", fuzz::Text(data, size));
     try {
         TestApp app({.dataDir = folder.Path()});

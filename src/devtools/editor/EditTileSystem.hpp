@@ -85,6 +85,8 @@ public:
     void SetTextInfo(ItemType kind, int amount);
     void SetTextInfo(PanelType kind, int amount);
     void DrawTextInfo();
+    /// A tool of the screen that leaves the editor and the level as they are.
+    void YellowPoint() {}
 
 private:
     struct SpawnToggles {

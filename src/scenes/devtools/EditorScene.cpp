@@ -24,7 +24,12 @@ constexpr float kHalfGrid = kCell * kBoardSize / 2;
 constexpr float kGridY = -14;
 constexpr float kSideX = 480;
 constexpr Vec2 kSideSize{312, 704};
+/// Wider than the other side, for five buttons abreast, and so a little nearer to the screen's edge.
+constexpr float kPaletteX = 6 - kSideX;
+constexpr Vec2 kPaletteSize = kSideSize + Vec2(16, 0);
 constexpr int kSpawnPanelDepth = 40;
+/// Across its lines of toggles.
+constexpr float kSpawnPanelBreadth = 336;
 
 /// By kSpawnKinds.
 constexpr std::array kSpawnIcons{
@@ -33,12 +38,12 @@ constexpr std::array kSpawnIcons{
 
 /// A line of nine toggles for each kind, in line with the grid's columns or rows. `across` leads from one kind to the
 /// next, and `along` from one toggle to the next.
-SpawnUIController& AddSpawnPanel(SceneObject& stage, const std::string& name, Vec2 across, Vec2 along) {
+SpawnUIController& AddSpawnPanel(SceneObject& stage, const std::string& name, Vec2 across, Vec2 along, float length) {
     constexpr float kKindPitch = 30;
     constexpr float kMiddleKind = (kSpawnKinds.size() - 1) / 2.0f;
     SceneObject& panel = AddPanel(stage, name, kSpawnPanelDepth).Object();
     panel.SetLocalPosition({0, kGridY, 0});
-    AddCard(panel, along * -14.0f, glm::abs(across) * 336.0f + glm::abs(along) * (2 * kHalfGrid + 56));
+    AddCard(panel, along * -14.0f, glm::abs(across) * kSpawnPanelBreadth + glm::abs(along) * length);
 
     for (std::size_t kind = 0; kind < kSpawnKinds.size(); ++kind) {
         SceneObject& group =
@@ -52,22 +57,33 @@ SpawnUIController& AddSpawnPanel(SceneObject& stage, const std::string& name, Ve
     return panel.Add<SpawnUIController>();
 }
 
-void AddSpawnButton(SceneObject& side, SpawnUIController& panel, const char* name, float x) {
-    const Callback<> toggle{&panel, &SpawnUIController::Toggle};
+/// The two panels would cover each other's first toggles, so opening one puts the other away.
+void AddSpawnButton(SceneObject& side, SpawnUIController& panel, SpawnUIController& other, const char* name, float x) {
+    constexpr float kSignSize = 40;
+    const Callback<> toggle{&panel, [&panel, &other] {
+                                if (panel.Minimize) {
+                                    other.SetToggle(true);
+                                }
+                                panel.Toggle();
+                            }};
     panel.ToggleButtonText = AddPillButton(side, name, Hue::Blue, "", {x, 30}, toggle, {96, 56}).label;
+    panel.ToggleButtonText->Style.size = kSignSize;
     AddLabel(side, fmt::format("{} spawns", name), Caption(19), {x, 70});
 }
 
 void AddSpawnPanels(SceneObject& stage, SceneObject& side, EditTileSystem& editor) {
-    SpawnUIController& columns = AddSpawnPanel(stage, "X", {0, -1}, {1, 0});
-    columns.Vertical = {192, 560};
+    // Open, the columns' panel comes down as far as the sides reach up, and the rows' covers the palette.
+    constexpr float kGridLength = 2 * kHalfGrid + 56;
+    SpawnUIController& columns = AddSpawnPanel(stage, "X", {0, -1}, {1, 0}, kGridLength);
+    columns.Vertical = {(kSideSize.y - kSpawnPanelBreadth) / 2, 560};
     editor.X = columns.Object();
-    AddSpawnButton(side, columns, "Column", -68);
 
-    SpawnUIController& rows = AddSpawnPanel(stage, "Y", {1, 0}, {0, -1});
-    rows.Horizontal = {-840, -472};
+    SpawnUIController& rows = AddSpawnPanel(stage, "Y", {1, 0}, {0, -1}, kPaletteSize.y);
+    rows.Horizontal = {-840, kPaletteX + (kSpawnPanelBreadth - kPaletteSize.x) / 2};
     editor.Y = rows.Object();
-    AddSpawnButton(side, rows, "Row", 68);
+
+    AddSpawnButton(side, columns, rows, "Column", -68);
+    AddSpawnButton(side, rows, columns, "Row", 68);
 }
 
 void AddFileControls(SceneObject& side, EditTileSystem& editor) {
@@ -106,7 +122,7 @@ void AddReportLine(SceneObject& stage, EditTileSystem& editor) {
 }
 
 void AddPalette(SceneObject& stage) {
-    SceneObject& card = AddCard(stage, {-kSideX, 0}, kSideSize + Vec2(16, 0)).Object();
+    SceneObject& card = AddCard(stage, {kPaletteX, 0}, kPaletteSize).Object();
     BuildTilePalette(AddGroup(card, "Palette", {-120, 304}));
     AddLabel(card,
              "Left button: paint. Right: erase, or more of a tool. Faded: random colour. Wheel: turn a belt's end. "

@@ -181,11 +181,12 @@ std::vector<Column> MarkColumns() {
     };
 }
 
-/// Beside its button, and wholly on the screen.
+/// Beside its button, and clear of the screen's edges.
 void AddExtension(SceneObject& button, const Column& column) {
     constexpr float kSize = TileDropDown::kOptionSize;
+    constexpr float kMargin = 8;
     const auto choices = static_cast<float>(std::ranges::count(column, true, &Option::selectable));
-    const float room = (Screen::Size().y - kSize * choices) / 2;
+    const float room = (Screen::Size().y - kSize * choices) / 2 - kMargin;
     const float height = button.Position().y;
     SceneObject& extension =
         AddImage(button, "white-rounded", {kSize, std::clamp(height, -room, room) - height}).Object();

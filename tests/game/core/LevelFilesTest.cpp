@@ -56,6 +56,17 @@ TEST(LevelData, WhatAFileLeavesOutKeepsItsDefault) {
     EXPECT_EQ(level.TimeBomb_FirstCount, 15);
 }
 
+TEST(LevelData, WithoutItsOwnGravityEveryCellDropsFromAboveAlone) {
+    using enum DROP_DIR;
+    LevelData level;
+    level.DropDirs.assign(kCellCount, {L, R});
+    level.DropDirs.at(40) = {};
+    level.CreateGravity();
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        ASSERT_EQ(level.DropDirs.at(cell), std::vector{U}) << cell;
+    }
+}
+
 TEST(LevelData, MysteryTotalsTellBarePiecesFromLayers) {
     MysteryData data;
     data.List_Prob.at(9).assign(23, 1);

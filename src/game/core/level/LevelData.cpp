@@ -1,13 +1,13 @@
 #include "game/core/level/LevelData.hpp"
 
+#include <algorithm>
+
 namespace palq {
 
 void LevelData::CreateGravity() {
     DropDirs.insert(DropDirs.end(), kCellCount, {DROP_DIR::U});
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        DropDirs[cell].resize(std::max<std::size_t>(DropDirs[cell].size(), 1));
-        DropDirs[cell].front() = DROP_DIR::U;
-    }
+    // The board reads the first 81 entries, in which any further direction would still steer the pieces.
+    std::fill_n(DropDirs.begin(), kCellCount, std::vector{DROP_DIR::U});
 }
 
 Json JsonCodec<PanelData>::Write(const PanelData& layer) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "slot/data/MachineData.hpp"
+
+namespace palq::slot {
+
+/// What a machine pays back, found by evaluating every combination of stops once.
+///
+/// Line and scatter coins and the chance of a win are exact. A free spin plays like a paid one and can win more, so
+/// one paid spin brings 1 / (1 - q) spins in all, q being the free spins won per spin: that is exact in expectation.
+/// A jackpot grows by its increase at every spin and pays its start amount plus all its growth when won, so in the
+/// long run it pays p * start + increase coins a spin, p being its chance; that share shrinks as the bet grows, and
+/// is given here for the bet measured. The prizes of the wheel and the chests that scatters open are not the
+/// machine's to know: `eventsPerSpin` says how often each is opened.
+struct ReturnReport {
+    std::string machineID;
+    std::int64_t combinations = 0;
+    int lineBet = 1;
+    int lines = 0;
+    /// Coins paid back for each coin bet on every line, all included.
+    double totalReturn = 0;
+    /// The spins that win anything.
+    double hitRate = 0;
+    /// The share of line and scatter coins, without the free spins that they bring.
+    double coinReturn = 0;
+    double jackPotReturn = 0;
+    double freeSpinsPerSpin = 0;
+    /// The total return and the hit rate when only the lines 1 to n + 1 play.
+    std::vector<double> returnByLines;
+    std::vector<double> hitRateByLines;
+    /// The chance of each jackpot in a spin.
+    std::vector<double> jackPotChances;
+    /// How often each scatter or line event other than None is called in a spin, every line playing.
+    std::vector<std::pair<SlotEventCall, double>> eventsPerSpin;
+    /// The return to a player who holds the best reel, or the best two, for the hold's higher bet; 0 without a hold.
+    double bestHoldReturn1 = 0;
+    double bestHoldReturn2 = 0;
+};
+
+/// Every line plays at `lineBet`.
+ReturnReport CalculateReturn(const MachineData& machine, int lineBet);
+
+} // namespace palq::slot

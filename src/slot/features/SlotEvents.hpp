@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Template.hpp"
+
+namespace palq::wheel {
+class FortuneWheelInstantiator;
+}
+
+namespace palq::slot {
+
+/// What the machine's scene calls on a win or a tap to reward the player: level progress, the chests and the bonus
+/// wheel. The machine waits for its win show while a bonus wheel is up. A bonus that was begun and not paid, because
+/// the game was closed, comes back at the next start.
+class SlotEvents : public Component {
+public:
+    static inline Ref<SlotEvents> Instance;
+
+    // Set by the scene.
+    /// The chests' popup.
+    Template chestsTemplate;
+    Ref<wheel::FortuneWheelInstantiator> Instantiator;
+    /// The bonus wheel spins by itself, and its buttons stay off.
+    bool autoStartMiniGame = true;
+    AudioClip winCoinsSound;
+    AudioClip bonusSound;
+    /// How many chests' bonuses are owed, and whether a wheel is.
+    std::string owedChestsKey = "vt_slot_owed_chests";
+    std::string owedWheelKey = "vt_slot_owed_wheel";
+
+    bool MiniGameStarted() const;
+
+    /// In percent of a level.
+    void AddLevelProgress(float progress) const;
+    void AddLevelProgress_100() const { AddLevelProgress(100); }
+    void AddLevelProgress_50() const { AddLevelProgress(50); }
+    void ShowChestMiniGame();
+    /// Pays each of the wheel's results once.
+    void ShowFortuneWheel();
+    /// For a scene event that passes something along.
+    template <class Ignored>
+    void ShowFortuneWheel(const Ignored&) {
+        ShowFortuneWheel();
+    }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    Routine ResumeOwedBonuses();
+    bool OpenChests();
+    bool OpenWheel();
+    void ChestsPaid(int coins) const;
+    void PayWheelResult(int coins, bool) const;
+
+    // What the last run left owed, as it stood before this run could add to it.
+    bool wheelOwed = false;
+    int chestsOwed = 0;
+};
+
+} // namespace palq::slot

@@ -1,0 +1,93 @@
+#include "slot/data/MachineFixture.hpp"
+#include "slot/data/MachineLoader.hpp"
+
+namespace palq::slot {
+namespace {
+
+using testing::HasSubstr;
+
+std::string FaultOf(const std::string& member, const std::string& value) {
+    Json json = Json::Parse(FixtureJson());
+    json[member] = Json::Parse(value);
+    try {
+        MachineLoader::Read(json.Dump(), "fixture");
+    } catch (const MachineDataError& error) {
+        return error.what();
+    }
+    return "loaded";
+}
+
+TEST(MachineLoader, ReadsEveryRecordOfAMachine) {
+    const MachineData machine = Fixture();
+    EXPECT_EQ(machine.slotIcons.at(4).iconSprite, "scatter");
+    EXPECT_FALSE(machine.slotIcons.at(4).useWildSubstitute);
+    EXPECT_EQ(machine.reels.at(2).symbOrder.size(), 8u);
+    EXPECT_EQ(machine.lines.at(2).rayCasters, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(machine.payTable.at(1).payMult, 2);
+    EXPECT_EQ(machine.scatterPayTable.at(1).WinEvent, SlotEventCall::ShowChestMiniGame);
+    EXPECT_EQ(machine.jackPots.at(0).incType, JackPotIncrease::Const);
+    EXPECT_TRUE(machine.useExpandingWild);
+    EXPECT_TRUE(machine.hold.useHold);
+    EXPECT_EQ(machine.hold.betMultiplier_2, 4);
+}
+
+TEST(MachineLoader, RefusesAMachineThatCannotBePlayedAndSaysWhy) {
+    const struct {
+        std::string member;
+        std::string value;
+        std::string reason;
+    } cases[] = {
+        {"reels", R"([{"symbOrder": [0, 1]}, {"symbOrder": []}, {"symbOrder": [0]}])", "reel 1 has an empty strip"},
+        {"reels", R"([{"symbOrder": [0, 5]}, {"symbOrder": [0]}, {"symbOrder": [0]}])",
+         "reel 0 names at 1 the symbol 5, which it does not have: ids run from 0 to 4"},
+        {"payTable", R"([{"line": [0, 7], "pay": 1}])", "pay table row 0 names the symbol 7"},
+        {"payTable", R"([{"line": [0, 0, 0, 0], "pay": 5}])", "pattern of 4 reels, longer than the machine's 3"},
+        {"payTable", R"([{"line": [0, 0, 0]}])", "pay table row 0 rewards nothing"},
+        {"payTable", R"([{"line": [0, 0, 0], "pay": -5}])", "negative pay"},
+        {"lines", R"([{"rayCasters": [1, 3, 1]}])", "pay line 1 leaves the window on reel 1: it reads row 3 of 3"},
+        {"lines", R"([{"rayCasters": [1, 1]}])", "pay line 1 reads 2 reels of 3"},
+        {"lines", "[]", "it has 0 pay lines"},
+        {"slotIcons", R"([{"id": 1, "iconSprite": "a"}])", "symbol 0 has the id 1"},
+        {"wild_id", "9", "its wild_id is the symbol 9"},
+        {"jackPots", R"([{"jpName": "Mini", "jp_symbol_id": 0, "symbolsCount": 10}])", "needs 10 symbols"},
+        {"jackPots", R"([{"jpName": "Mini"}, {"jpName": "Mini"}])", "\"Mini\" is empty or taken"},
+        {"scatterPayTable", R"([{"scattersCount": 3, "pay": 1, "WinEvent": "OpenTheDoor"}])", "WinEvent"},
+        {"rows", "\"three\"", "rows"},
+    };
+    for (const auto& [member, value, reason] : cases) {
+        SCOPED_TRACE(member + " = " + value);
+        const std::string fault = FaultOf(member, value);
+        EXPECT_THAT(fault, HasSubstr("fixture: "));
+        EXPECT_THAT(fault, HasSubstr(reason));
+    }
+}
+
+TEST(MachineLoader, RefusesAMachineWithNoRewardsAtAll) {
+    Json json = Json::Parse(FixtureJson());
+    for (const char* member : {"payTable", "scatterPayTable", "jackPots"}) {
+        json[member] = Json::Array();
+    }
+    EXPECT_THROW(
+        {
+            try {
+                MachineLoader::Read(json.Dump(), "fixture");
+            } catch (const MachineDataError& error) {
+                EXPECT_STREQ(error.what(),
+                             "fixture: it has no rewards: its pay table, scatter pays and jackpots are empty");
+                throw;
+            }
+        },
+        MachineDataError);
+}
+
+TEST(MachineLoader, NamesTheFileThatItCannotRead) {
+    try {
+        MachineLoader::Load("no-such-machine");
+        FAIL() << "loaded";
+    } catch (const MachineDataError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("slot/no-such-machine.json: "));
+    }
+}
+
+} // namespace
+} // namespace palq::slot

@@ -1,0 +1,101 @@
+#include "slot/data/MachineFixture.hpp"
+#include "slot/data/ReturnCalculator.hpp"
+#include "slot/data/WindowEvaluator.hpp"
+
+namespace palq::slot {
+namespace {
+
+using testing::DoubleNear;
+using testing::Pointwise;
+
+constexpr double kTolerance = 1e-12;
+
+TEST(ReturnCalculator, CountsFreeSpinsAndJackpotGrowthIntoTheReturn) {
+    // One cell: the strip A B B B. A pays 2 coins and a free spin; exactly one B wins a jackpot of 10 that grows by 1.
+    MachineData machine = Fixture();
+    machine.rows = 1;
+    machine.reels = {{.symbOrder = {0, 1, 1, 1}}};
+    machine.lines = {{.rayCasters = {0}}};
+    machine.payTable = {{.line = {0}, .pay = 2, .freeSpins = 1}};
+    machine.jackPots = {{.jpName = "Mini", .jp_symbol_id = 1, .startAmount = 10, .incValue = 1, .symbolsCount = 1}};
+    machine.hold.useHold = false;
+    const ReturnReport report = CalculateReturn(machine, 1);
+    EXPECT_EQ(report.combinations, 4);
+    EXPECT_DOUBLE_EQ(report.coinReturn, 0.5);
+    EXPECT_DOUBLE_EQ(report.freeSpinsPerSpin, 0.25);
+    EXPECT_DOUBLE_EQ(report.jackPotReturn, 0.75 * 10 + 1);
+    // Each paid spin brings 4/3 spins, each paying 0.5 coins and 8.5 of jackpot in the long run.
+    EXPECT_DOUBLE_EQ(report.totalReturn, 12);
+    EXPECT_DOUBLE_EQ(report.hitRate, 1);
+}
+
+/// The same sums, from every window evaluated on its own.
+struct WindowSums {
+    std::vector<double> coins;
+    std::vector<double> freeSpins;
+    std::vector<double> hits;
+    std::vector<double> jackPots;
+    double bestHold = 0;
+};
+
+WindowSums SumEveryWindow(const MachineData& machine, int lineBet) {
+    const WindowEvaluator evaluator(machine);
+    const auto lines = static_cast<int>(machine.lines.size());
+    WindowSums sums{std::vector<double>(lines), std::vector<double>(lines), std::vector<double>(lines),
+                    std::vector<double>(machine.jackPots.size())};
+    const std::vector<std::size_t> lengths{machine.reels[0].symbOrder.size(), machine.reels[1].symbOrder.size(),
+                                           machine.reels[2].symbOrder.size()};
+    std::vector<std::vector<double>> byStop{std::vector<double>(lengths[0]), std::vector<double>(lengths[1]),
+                                            std::vector<double>(lengths[2])};
+    const double count = static_cast<double>(lengths[0] * lengths[1] * lengths[2]);
+    for (int first = 0; first < std::ssize(byStop[0]); ++first) {
+        for (int second = 0; second < std::ssize(byStop[1]); ++second) {
+            for (int third = 0; third < std::ssize(byStop[2]); ++third) {
+                const SlotWindow shown = WindowAt(machine, {first, second, third});
+                for (int line = 0; line < lines; ++line) {
+                    const WindowPay pay = evaluator.Evaluate(shown, lineBet, line + 1);
+                    sums.coins[line] += static_cast<double>(pay.coins) / count / lineBet / (line + 1);
+                    sums.freeSpins[line] += static_cast<double>(pay.freeSpins) / count;
+                    sums.hits[line] += pay.won ? 1 / count : 0;
+                }
+                const WindowPay all = evaluator.Evaluate(shown, lineBet, lines);
+                for (const int jackPot : all.jackPots) {
+                    sums.jackPots[jackPot] += 1 / count;
+                }
+                const std::array stops{first, second, third};
+                for (std::size_t reel = 0; reel < 3; ++reel) {
+                    byStop[reel][stops[reel]] += static_cast<double>(all.coins) * static_cast<double>(lengths[reel]);
+                }
+            }
+        }
+    }
+    for (const std::vector<double>& stops : byStop) {
+        sums.bestHold = std::max(sums.bestHold, std::ranges::max(stops) / count / (2.0 * lineBet * lines));
+    }
+    return sums;
+}
+
+TEST(ReturnCalculator, AgreesWithEveryWindowEvaluatedOnItsOwn) {
+    const MachineData machine = Fixture();
+    for (const int lineBet : {1, 3}) {
+        SCOPED_TRACE(lineBet);
+        const ReturnReport report = CalculateReturn(machine, lineBet);
+        const WindowSums sums = SumEveryWindow(machine, lineBet);
+        EXPECT_EQ(report.combinations, 6 * 7 * 8);
+        EXPECT_THAT(report.hitRateByLines, Pointwise(DoubleNear(kTolerance), sums.hits));
+        EXPECT_THAT(report.jackPotChances, Pointwise(DoubleNear(kTolerance), sums.jackPots));
+        EXPECT_NEAR(report.coinReturn, sums.coins.back(), kTolerance);
+        EXPECT_NEAR(report.freeSpinsPerSpin, sums.freeSpins.back(), kTolerance);
+        EXPECT_NEAR(report.bestHoldReturn1, sums.bestHold, kTolerance);
+        for (int line = 0; line < report.lines; ++line) {
+            const double bet = lineBet * (line + 1.0);
+            const double expected = (sums.coins[line] * bet + report.jackPotReturn * report.lines * lineBet) /
+                                    (1 - sums.freeSpins[line]) / bet;
+            EXPECT_NEAR(report.returnByLines[line], expected, kTolerance) << line;
+        }
+        EXPECT_GT(report.eventsPerSpin.at(1).second, 0) << "the chests open on three scatters";
+    }
+}
+
+} // namespace
+} // namespace palq::slot
