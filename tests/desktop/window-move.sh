@@ -4,7 +4,8 @@
 #
 #     window-move.sh PALQ WORK_FOLDER
 #
-# The work folder keeps the data folder, the log and, where xwd is installed, screenshots of each step.
+# The work folder keeps the data folder, the log and, where xwd is installed, screenshots of each step. The points that
+# it clicks are layout pixels of level 1's popup, board and pause as they stand; a new layout moves them.
 set -euo pipefail
 
 palq=$1
