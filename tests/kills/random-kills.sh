@@ -4,9 +4,9 @@
 #
 #     random-kills.sh PLAYTEST WORK_FOLDER KILLS [SEED [LONGEST_SECONDS]]
 #
-# Each round runs buy-and-play.journey over and over and kills it with SIGKILL after up to LONGEST_SECONDS (6); then
-# settle.journey starts the game again and prints what the player has. A failure names the round; WORK_FOLDER keeps
-# the data folder and every round's output.
+# Each round runs buy-and-play.journey over and over and kills it with SIGKILL after up to LONGEST_SECONDS (6); in
+# one round of three the next start is killed too; then settle.journey starts the game again and prints what the
+# player has. A failure names the round; WORK_FOLDER keeps the data folder and every round's output.
 set -euo pipefail
 
 playtest=$1
@@ -18,6 +18,8 @@ here=$(dirname "$(readlink -f "$0")")
 # What the first pack of the shop pays.
 readonly pack=500
 readonly rounds_in_a_run=30
+# Enough for a start to read the data folder and grant what is pending.
+readonly restart_ms=500
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -44,15 +46,28 @@ killed=0
 granted=0
 redelivered=0
 
+# Runs SCRIPT into LOG and kills it with SIGKILL after DELAY_MS, unless it ends first; prints how it ended.
+run_killed() {
+    local log=$1 delay_ms=$2 script=$3 status=0
+    # Only the game is killed, by its id: without --foreground the whole process group would be.
+    timeout --foreground -s KILL "$(awk -v ms="$delay_ms" 'BEGIN { printf "%.3f", ms / 1000 }')" \
+        "$playtest" --seed "$kill" --data-dir "$data" script "$script" >"$log" 2>&1 || status=$?
+    echo "$status"
+}
+
 for ((kill = 1; kill <= kills; kill++)); do
     delay_ms=$(((RANDOM * 32768 + RANDOM) % longest_ms))
     run=$work/run-$kill.log
-    status=0
-    # Only the game is killed, by its id: without --foreground the whole process group would be.
-    timeout --foreground -s KILL "$(awk -v ms="$delay_ms" 'BEGIN { printf "%.3f", ms / 1000 }')" \
-        "$playtest" --seed "$kill" --data-dir "$data" script "$script" >"$run" 2>&1 || status=$?
+    status=$(run_killed "$run" "$delay_ms" "$script")
     ((status == 137)) || fail "round $kill ended by itself with $status before its kill: $(tail -n 3 "$run")"
     killed=$((killed + 1))
+    # One start in three is killed too, early, while it may be granting what the kill left pending.
+    if ((RANDOM % 3 == 0)); then
+        restart=$work/restart-$kill.log
+        status=$(run_killed "$restart" $((RANDOM % restart_ms)) "$here/settle.journey")
+        ((status == 137 || status == 0)) || fail "the start after kill $kill failed: $(tail -n 3 "$restart")"
+        ((status == 0)) || killed=$((killed + 1))
+    fi
     # Each printed state is a purchase whose charge was stored; the one after it may have been too.
     charged=$(grep -c '"purchasesPending":1' "$run" || true)
 
@@ -74,4 +89,5 @@ for ((kill = 1; kill <= kills; kill++)); do
     redelivered=$((redelivered + pending))
     gold=$now
 done
-echo "$killed kills passed, 0 failed: $granted purchases granted once each, $redelivered of them at the start after a kill"
+echo "$killed kills passed, 0 failed, in $kills rounds: $granted purchases granted once each, $redelivered of them at the" \
+    "start after a kill"
