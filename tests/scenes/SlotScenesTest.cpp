@@ -125,12 +125,14 @@ TEST_F(SlotScenes, ALevelRewardIsOfferedOnceWhateverTheScene) {
 TEST_F(SlotScenes, AChestAndABonusWheelEachPayOnce) {
     Open();
     Enter("GoldRush");
+    // Both pay in total bets, so that they are worth the same share of the bets at every stake.
+    const std::int64_t bet = slot::SlotController::CurrentSlot->controls->TotalBet();
     slot::SlotEvents::Instance->ShowChestMiniGame();
     app.Tap("Chest2");
     app.Wait(0.2f);
     const std::int64_t afterChest = Coins();
-    EXPECT_GE(afterChest, 600 + 200);
-    EXPECT_LE(afterChest, 600 + 2000);
+    EXPECT_GE(afterChest, 600 + bet / 2);
+    EXPECT_LE(afterChest, 600 + bet * 5 / 2);
     app.WaitUntil("the chests to close", [] { return !HasPopUp(); });
     EXPECT_EQ(Coins(), afterChest);
 
@@ -139,7 +141,7 @@ TEST_F(SlotScenes, AChestAndABonusWheelEachPayOnce) {
     app.WaitUntil("the wheel to pay", [&] { return Coins() > afterChest; });
     app.WaitUntil("the wheel to close", [&] { return !wheel.MiniGame(); });
     const std::int64_t won = Coins() - afterChest;
-    EXPECT_THAT(won, testing::AnyOf(250, 300, 500, 750, 1000, 1500, 2500, 5000));
+    EXPECT_THAT(won, testing::AnyOf(bet, 2 * bet, 3 * bet, 5 * bet, 6 * bet, 10 * bet, 20 * bet));
     app.Wait(3);
     EXPECT_EQ(Coins(), afterChest + won);
 }

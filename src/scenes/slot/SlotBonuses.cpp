@@ -7,6 +7,8 @@
 #include "slot/features/ChestBehavior.hpp"
 #include "slot/features/ChestMiniGamePU.hpp"
 #include "slot/features/SlotEvents.hpp"
+#include "slot/machine/SlotController.hpp"
+#include "slot/machine/controls/SlotControls.hpp"
 #include "toolkit/effects/CoinProcAnim.hpp"
 #include "wheel/FortuneWheelInstantiator.hpp"
 
@@ -18,7 +20,11 @@ using namespace theme;
 constexpr int kChests = 3;
 constexpr float kChestPitch = 190;
 constexpr float kChestSize = 170;
-constexpr std::array kBonusCoins{500, 1500, 250, 5000, 750, 2500, 300, 1000};
+/// Bonuses pay in total bets, so that they add the same share of the bets at every stake: chests 0.5 to 2.5 bets,
+/// the wheel's sectors 1 to 20.
+constexpr std::int64_t kChestLeastHalfBets = 1;
+constexpr std::int64_t kChestMostHalfBets = 5;
+constexpr std::array<std::int64_t, 8> kBonusBets{2, 6, 1, 20, 3, 10, 1, 5};
 constexpr int kWheelDepth = 150;
 constexpr float kWheelScale = 0.78f;
 
@@ -38,12 +44,22 @@ void AddChest(SceneObject& row, int index) {
     AddClickSound(object);
 }
 
+/// The total bet of the machine being played, which a bonus pays in.
+std::int64_t BetOfThisSpin() {
+    const Ref<slot::SlotController> machine = slot::SlotController::CurrentSlot;
+    return machine && machine->controls ? std::max<std::int64_t>(1, machine->controls->TotalBet()) : 1;
+}
+
+int HalfBets(std::int64_t halves) {
+    return static_cast<int>(std::min<std::int64_t>(INT32_MAX, std::max<std::int64_t>(1, BetOfThisSpin() * halves / 2)));
+}
+
 void BuildChestsWindow(SceneObject& root) {
     auto& window = root.Add<slot::ChestMiniGamePU>();
     const PopupFrame frame = BuildWindow(window, "Pick a chest", {720, 470}, kMessageDepth);
     frame.close.Object().SetActive(false);
-    window.minCoinsInChest = 200;
-    window.maxCoinsInChest = 2000;
+    window.minCoinsInChest = HalfBets(kChestLeastHalfBets);
+    window.maxCoinsInChest = HalfBets(kChestMostHalfBets);
     AddLabel(frame.body, "One of them is yours: which will it be?", OnCream(30), {0, frame.content.max.y - 16},
              {frame.content.Size().x, 40});
     ui::Grid& row = AddGrid(frame.body, "Chests", {0, -24}, {kChestPitch, kChestSize});
@@ -60,7 +76,9 @@ wheel::FortuneWheelInstantiator& AddBonusWheel(SceneObject& stageRoot) {
     instantiator.autoCloseTime = 2.5f;
     instantiator.fortuneWheelTemplate = {"Wheel", [](SceneObject& root) {
                                              FortuneWheelOptions options{.depth = kWheelDepth, .coinsOnHit = true};
-                                             std::ranges::copy(kBonusCoins, options.gold.begin());
+                                             std::ranges::transform(
+                                                 kBonusBets, options.gold.begin(),
+                                                 [](std::int64_t bets) { return HalfBets(2 * bets); });
                                              BuildFortuneWheel(root, options);
                                              SceneObject& shade = AddPanel(root, "Shade", kWheelDepth - 1).Object();
                                              shade.SetSiblingIndex(0);
