@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 
 #include "devtools/console/DebugConsole.hpp"
 #include "engine/core/Strings.hpp"
@@ -80,7 +81,11 @@ void Script::AddWorldCommands() {
 void Script::AddLookingCommands() {
     Add("shot",
         [this](const Words& words) { App.Shot(ShotDir / words.Text(0), words.Count() > 1 ? words.Number(1) : 1); });
-    Add("state", [this](const Words&) { fmt::print("{}\n", App.State().Dump()); });
+    Add("state", [this](const Words&) {
+        fmt::print("{}\n", App.State().Dump());
+        // Whole, even when the program is killed a moment later.
+        std::fflush(stdout);
+    });
 
     const auto require = [this](const Words& words, float patience) {
         constexpr int kFramesBetweenLooks = 3;

@@ -10,6 +10,7 @@
 #include "playtest/TestApp.hpp"
 #include "playtest/match/MatchPicture.hpp"
 #include "scenes/shell/ShellAssets.hpp"
+#include "services/local/LocalServices.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "toolkit/windows/GuiController.hpp"
 
@@ -85,6 +86,7 @@ Json TestApp::State() const {
     state["buttons"] = Buttons();
     state["labels"] = ToJsonValue(ui::Label::VisibleTexts());
     state["quit"] = HasQuit();
+    state["purchasesPending"] = PerRun<LocalServices>().store.PendingCount();
     if (GameModel::Instance) {
         AddPlayer(state, *GameModel::Instance);
         AddMap(state, *WorldMapViewModel::Instance());

@@ -85,6 +85,10 @@ void LocalStore::RestoreTransactions(Callback<bool> done) {
     });
 }
 
+std::size_t LocalStore::PendingCount() const {
+    return ServiceValues().Keys(kPending).size();
+}
+
 void LocalStore::Confirm(const StoreProduct& product) {
     const std::string transactionId = NewGuid();
     ServiceValues().Set(kPending + transactionId, product.definition.id);

@@ -23,6 +23,9 @@ public:
     void Acknowledge(const Purchase& purchase) override;
     void RestoreTransactions(Callback<bool> done) override;
 
+    /// The confirmed purchases that the game has yet to acknowledge.
+    std::size_t PendingCount() const;
+
 private:
     void Confirm(const StoreProduct& product);
     void Fail(const StoreProduct& product, PurchaseFailureReason reason) const;

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <netinet/in.h>
@@ -116,6 +118,23 @@ TEST_F(AnalyticsTest, TheDeviceIdLastsAsLongAsThePreferences) {
 
 class NetworkTimeTest : public ServiceTest {
 protected:
+    /// Whether the hosts file names localhost. A computer without that entry, such as a bare root file system, would
+    /// ask a name server beyond it.
+    static bool HostsFileNamesLocalhost() {
+        std::ifstream hosts("/etc/hosts");
+        for (std::string line; std::getline(hosts, line);) {
+            std::istringstream words(line.substr(0, line.find('#')));
+            std::string word;
+            words >> word;
+            while (words >> word) {
+                if (word == "localhost") {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     /// Asks a server on loopback that answers with `reply`, or stays silent when that is empty.
     static DateTime AskServerThatReplies(const std::vector<std::uint8_t>& reply) {
         const int server = socket(AF_INET, SOCK_DGRAM, 0);
@@ -152,6 +171,9 @@ protected:
 };
 
 TEST_F(NetworkTimeTest, ReadsAServerOnLoopback) {
+    if (!HostsFileNamesLocalhost()) {
+        GTEST_SKIP() << "/etc/hosts does not name localhost";
+    }
     const DateTime second = DateTime::Of(2023, 3, 9, 10, 59, 12);
     EXPECT_EQ(AskServerThatReplies(ReplyEndingIn({0xe7, 0xb4, 0x3a, 0x80, 0x80, 0, 0, 0})),
               second.AddMilliseconds(500));
@@ -160,6 +182,9 @@ TEST_F(NetworkTimeTest, ReadsAServerOnLoopback) {
 }
 
 TEST_F(NetworkTimeTest, AShortReplyOrNoneGivesTheZeroDate) {
+    if (!HostsFileNamesLocalhost()) {
+        GTEST_SKIP() << "/etc/hosts does not name localhost";
+    }
     const LogReader log(LogLevel::Warning);
     EXPECT_EQ(AskServerThatReplies(ReplyEndingIn({0xe7, 0xb4, 0x3a, 0x80, 0x80, 0, 0})), DateTime());
     EXPECT_EQ(AskServerThatReplies({}), DateTime());

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Starts the game in a real window on a virtual display of its own, as a new player, and makes the first move of level 1
+# with the mouse. The move counts only if the level's end, given up at once, reports a score.
+#
+#     window-move.sh PALQ WORK_FOLDER
+#
+# The work folder keeps the data folder, the log and, where xwd is installed, screenshots of each step. The points that
+# it clicks are layout pixels of level 1's popup, board and pause as they stand; a new layout moves them.
+set -euo pipefail
+
+palq=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+journal=$work/data/analytics.jsonl
+pids=()
+
+# Whether the process has not ended; one that has, and is not yet waited for, still answers a signal.
+running() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    [[ ${stat##*) } != Z* ]]
+}
+
+# Ends what this script started, by its id, the game first.
+finish() {
+    local pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill -TERM "$pid" 2>/dev/null || continue
+        for _ in {1..50}; do
+            running "$pid" || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap finish EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    echo "The game's log is in $work/palq.log; its journal in $journal" >&2
+    exit 1
+}
+
+# Waits up to SECONDS for the journal to hold a line that matches PATTERN.
+await_journal() {
+    local pattern=$1 seconds=$2
+    for ((tenth = 0; tenth < seconds * 10; tenth++)); do
+        grep -qE "$pattern" "$journal" 2>/dev/null && return 0
+        running "${pids[-1]}" || fail "the game ended early"
+        sleep 0.1
+    done
+    return 1
+}
+
+shot() {
+    if command -v xwd >/dev/null; then
+        xwd -silent -id "$window" >"$work/$1.xwd" || true
+    fi
+}
+
+# The layout is 720x1280 pixels from the top left, letterboxed into the window.
+to_window() {
+    awk -v w="$width" -v h="$height" -v x="$1" -v y="$2" 'BEGIN {
+        s = w / 720 < h / 1280 ? w / 720 : h / 1280
+        printf "%d %d", (w - 720 * s) / 2 + x * s, (h - 1280 * s) / 2 + y * s
+    }'
+}
+
+click() {
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(to_window "$1" "$2") sleep 0.2 click 1
+}
+
+drag() {
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(to_window "$1" "$2") sleep 0.2 mousedown 1
+    local step
+    for step in 1 2 3 4; do
+        # shellcheck disable=SC2046
+        xdotool mousemove --window "$window" $(to_window $(($1 + ($3 - $1) * step / 4)) $(($2 + ($4 - $2) * step / 4))) \
+            sleep 0.05
+    done
+    xdotool mouseup 1
+}
+
+# A display that no other server has: Xvfb chooses it and says which.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in {1..100}; do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+"$palq" --data-dir "$work/data" --seed 1 >"$work/palq.log" 2>&1 &
+pids+=($!)
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Palq$' | head -n 1) || fail "no window appeared"
+read -r width height < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd ' ')
+# Without a window manager nothing gives the window the focus, and an unfocused game rests.
+xdotool windowfocus --sync "$window"
+
+# A new player starts before level 1, whose Play button opens its first tutorial page.
+await_journal '"play_level_start".*"level":1,' 60 || fail "level 1 was not offered"
+# The loading screen may still be up, where a click does nothing.
+for attempt in {1..10}; do
+    sleep 1
+    shot "1-offered-$attempt"
+    click 360 966
+    await_journal '"play_level_playing"' 3 && break
+    ((attempt < 10)) || fail "the Play button did not take the click"
+done
+
+# That page takes only one swap: the red sweet of the cell 6,4 to the left, onto the pear.
+sleep 3
+shot 2-tutorial
+drag 545 655 452 655
+sleep 3
+shot 3-swapped
+
+# Escape opens the pause, and its Quit gives the level up, which reports the score.
+xdotool key --window "$window" Escape
+sleep 1.5
+shot 4-paused
+click 360 862
+await_journal '"play_level_end"' 15 || fail "the level was not given up"
+shot 5-map
+end=$(grep '"play_level_end"' "$journal" | tail -n 1)
+[[ $end == *'"result":"game_give_up"'* ]] || fail "the level ended otherwise: $end"
+if ! [[ $end =~ \"score\":([0-9]+) ]] || ((BASH_REMATCH[1] == 0)); then
+    fail "the swap was not taken: $end"
+fi
+echo "The swap was taken: ${BASH_REMATCH[0]}"
