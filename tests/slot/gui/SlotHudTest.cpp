@@ -3,6 +3,7 @@
 #include "slot/gui/CoinsText.hpp"
 #include "slot/gui/LevelGUIController.hpp"
 #include "slot/gui/SlotMenuController.hpp"
+#include "slot/gui/SlotPopUps.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "support/EngineTest.hpp"
 #include "toolkit/sliders/PSlider.hpp"
@@ -156,6 +157,18 @@ TEST_F(SlotHud, TheBarClimbsToMoreProgressAndDropsAtOnce) {
     Step();
     EXPECT_EQ(bar.FillAmount(), 0);
     EXPECT_EQ(display.LevelNumberText->Text, "1");
+}
+
+TEST_F(SlotHud, TheLevelWindowShowsTheProgressWithTwoDigitsAndOneDecimal) {
+    SlotPlayer& wallet = StartScene();
+    auto& window = scene->AddChild("LevelWindow").Add<LevelXP_PU>();
+    window.XPValue = window.Object().AddChild("Value").Add<ui::Label>();
+    Step();
+    for (const auto& [progress, text] : {std::pair(0.0f, "00.0"), {5.5f, "05.5"}, {42.0f, "42.0"}, {99.5f, "99.5"}}) {
+        wallet.SetLevelProgress(progress);
+        window.RefreshWindow();
+        EXPECT_EQ(window.XPValue->Text, text) << progress;
+    }
 }
 
 TEST_F(SlotHud, TheMenuFollowsTheControlsAndNamesCoins) {
