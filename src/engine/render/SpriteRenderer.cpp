@@ -13,18 +13,7 @@ void SpriteRenderer::Emit(DrawList& list) {
     }
     Mat4& place = list.CurrentPen().localToWorld;
     place[0] *= FlipX ? -1 : 1;
-    place[1] *= FlipY ? -1 : 1;
-    switch (Mode) {
-    case SpriteMode::Simple:
-        list.AddQuad(Sprite, LocalBounds());
-        break;
-    case SpriteMode::Sliced:
-        list.AddSliced(Sprite, LocalBounds(), {}, 1 / PixelsPerUnit);
-        break;
-    case SpriteMode::Tiled:
-        list.AddTiled(Sprite, LocalBounds(), {}, 1 / PixelsPerUnit);
-        break;
-    }
+    list.AddQuad(Sprite, LocalBounds());
 }
 
 } // namespace palq
