@@ -82,7 +82,6 @@ public:
     void SetPosition(Vec3 position);
     Quat Rotation() const;
     void SetRotation(Quat rotation);
-    Vec3 EulerAngles() const { return ToEulerAngles(Rotation()); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(FromEulerAngles(degrees)); }
     /// The product of its own scale and its ancestors'.
     Vec3 WorldScale() const;
