@@ -133,6 +133,7 @@ public:
         std::vector<void*> found;
         CollectComponents(&CastTo<T>, inactive, false, found);
         std::vector<Ref<T>> all;
+        all.reserve(found.size());
         for (void* component : found) {
             all.emplace_back(static_cast<T*>(component));
         }
