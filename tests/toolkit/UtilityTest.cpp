@@ -48,6 +48,12 @@ TEST_F(Toolkit, ATimerSurvivesARestartAndPassesOnce) {
     EXPECT_EQ(fmt::format("{}:{}:{}", timer.RestTime().hours, timer.RestTime().minutes, timer.RestTime().seconds),
               "1:58:59");
 
+    // Half a second short of a whole minute reads as that minute.
+    WallClock::Jump(TimeSpan::FromSeconds(59.4));
+    timer.Update();
+    EXPECT_EQ(fmt::format("{}:{}:{}", timer.RestTime().hours, timer.RestTime().minutes, timer.RestTime().seconds),
+              "1:58:0");
+
     WallClock::Jump(TimeSpan::FromDays(1));
     timer.Update();
     timer.Update();

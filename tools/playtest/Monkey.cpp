@@ -26,6 +26,10 @@ constexpr std::array kBrokenServiceErrors{
     BrokenService{LocalService::Analytics, "The analytics service is out of order"},
     BrokenService{LocalService::Attribution, "The attribution service is out of order"},
     BrokenService{LocalService::Dependencies, "Could not resolve all Firebase dependencies"},
+    BrokenService{LocalService::SignIn, "SignInWithCredentialAsync was canceled"},
+    BrokenService{LocalService::SignIn, "SignInWithCredentialAsync encountered an error"},
+    BrokenService{LocalService::SignIn, "SignInAnonymouslyAsync was canceled"},
+    BrokenService{LocalService::SignIn, "SignInAnonymouslyAsync encountered an error"},
 };
 
 enum class Action { TapButton, TapAnywhere, Drag, Back, Wait, JumpClock, SetService, Restart };
@@ -157,7 +161,8 @@ private:
         const Switchboard::Choices& chosen = choices[random.Range(0, static_cast<int>(choices.size()))];
         Switchboard::Set(chosen.service, chosen.outcomes.at(random.Range(0, static_cast<int>(chosen.outcomes.size()))));
         for (const BrokenService& broken : kBrokenServiceErrors) {
-            if (broken.service == chosen.service) {
+            // Without a connection, every service that needs one is broken.
+            if (broken.service == chosen.service || chosen.service == LocalService::Device) {
                 app.AllowError(broken.error);
             }
         }

@@ -1,6 +1,7 @@
 #include "engine/input/Pointer.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Label.hpp"
+#include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/screens/map/GoldBoxItem.hpp"
 #include "game/screens/map/ScrollStageItem.hpp"
@@ -42,6 +43,8 @@ void AddPlayer(Json& state, const GameModel& game) {
     state["boosters"] = ToJsonValue(game.GameData.MyBoostItemCounts);
     state["adFree"] = game.GameData.IsAdsFree;
     state["touch"] = game.m_isTouch;
+    state["effects"] = SoundSystemImpl::Instance().isSfx;
+    state["music"] = SoundSystemImpl::Instance().isMusic;
 }
 
 void AddMap(Json& state, const WorldMapViewModel& map) {

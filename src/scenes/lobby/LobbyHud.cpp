@@ -32,6 +32,7 @@ constexpr int kTextAwards = 930007;
 constexpr int kTextOffers = 930008;
 constexpr int kTextNoAds = 930009;
 constexpr int kTextShare = 930010;
+constexpr int kTextFreeCoins = 930011;
 
 /// The middle of the top bar's cream, and its coin.
 constexpr float kBarY = -42;
@@ -254,7 +255,9 @@ void AddFoot(LobbyFrameView& view, MenuViewModel& menu) {
     view.MyPosition =
         AddRoundButton(foot, "MyPosition", Hue::Pink, "glyph-pin", {300, 196}, RaisingOnTouch(map.ShowCurrentStage), 88)
             .button.Object();
-    view.Share_icon = AddSideButton(foot, {"Share", Hue::Blue, "glyph-share", kTextShare}, {-298, 224},
+    AddSideButton(foot, {"FreeCoinList", Hue::Gold, "coins-3", kTextFreeCoins}, {-298, 224},
+                  {&view, &LobbyFrameView::freecoinlistclick});
+    view.Share_icon = AddSideButton(foot, {"Share", Hue::Blue, "glyph-share", kTextShare}, {-298, 354},
                                     {&menu, &MenuViewModel::moveToShare})
                           .button.Object();
 

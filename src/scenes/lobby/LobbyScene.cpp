@@ -15,6 +15,7 @@
 #include "scenes/lobby/LobbyHud.hpp"
 #include "scenes/map/MapScene.hpp"
 #include "scenes/platform/PlatformAssets.hpp"
+#include "scenes/popups/MessageBoxes.hpp"
 #include "scenes/shell/BackKey.hpp"
 #include "scenes/shell/GameScene.hpp"
 #include "scenes/shell/ShellAssets.hpp"
@@ -65,6 +66,16 @@ private:
     void OnCreate() override {
         assets.FirstLevelAutoStart->PropertyChanged.Add({this, &LobbyDirector::StartFirstLevel});
         assets.BannerHeight->PropertyChanged.Add({this, &LobbyDirector::FitMapUnderBanner});
+        assets.FreeRewardMessage->PropertyChanged.Add({this, &LobbyDirector::AnnounceFreeReward});
+    }
+
+    void AnnounceFreeReward() const {
+        constexpr int kTextNotice = 190;
+        const auto& boxes = PerRun<MessageBoxAssets>();
+        boxes.SetMessageView->Raise(MessageBoxAssets::kGoldReceived);
+        boxes.DisplayTitleId->Raise(kTextNotice);
+        boxes.SetImage->Raise(assets.FreeRewardPicture);
+        boxes.DisplayVariableMessage->Raise(assets.FreeRewardMessage);
     }
 
     void ShowMap() const {

@@ -32,7 +32,9 @@ struct LobbyAssets {
     Ref<BoolVariable> UseLuckyWheel = MakeVariable<BoolVariable>("LobbyHud.UseLuckyWheel", true);
     Ref<BoolVariable> UseFreeReward = MakeVariable<BoolVariable>("LobbyHud.UseFreeReward", true);
     Ref<GameEvent> OnFreeCoin = Asset::Create<GameEvent>("LobbyHud.OnFreeCoin");
+    /// Announced in a message box as it is written.
     Ref<StringVariable> FreeRewardMessage = MakeVariable<StringVariable>("LobbyHud.FreeRewardMessage");
+    Ref<StringVariable> FreeRewardPicture = MakeVariable<StringVariable>("LobbyHud.FreeRewardPicture", "coins-3");
 
     /// The star box's button appears when either of these is first written.
     Ref<IntegerVariable> StarBoxStars = MakeVariable<IntegerVariable>("StarBox.Stars");

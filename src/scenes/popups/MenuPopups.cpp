@@ -17,7 +17,7 @@ namespace {
 using namespace theme;
 
 constexpr int kTextOk = 10;
-constexpr int kTextFree = 930003;
+constexpr int kTextFreeCoins = 930011;
 constexpr int kTextShare = 930010;
 constexpr int kTextSignInHint = 940004;
 constexpr int kTextFreeCoinsHint = 940005;
@@ -105,7 +105,7 @@ void BuildMenuPopups(const GameScene& scene) {
     BuildRewardPopups(scene);
     BuildQuit(scene.Popup(PopupSlot::kQuit));
     BuildAwards(scene.Popup(PopupSlot::kGameServices));
-    BuildHint(scene.Popup(PopupSlot::kFreeReward), kTextFree, "gift-box", kTextFreeCoinsHint);
+    BuildHint(scene.Popup(PopupSlot::kFreeReward), kTextFreeCoins, "gift-box", kTextFreeCoinsHint);
     BuildHint(scene.Popup(PopupSlot::kShare), kTextShare, "mascot-cheering", kTextShareHint);
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/map/MapScene.hpp"
 #include "scenes/match/MatchScene.hpp"
 #include "scenes/popups/MenuPopups.hpp"
+#include "scenes/popups/MessageBoxes.hpp"
 #include "scenes/popups/NoticeScene.hpp"
 #include "scenes/shell/BackKey.hpp"
 #include "scenes/shell/ShellParts.hpp"
@@ -50,6 +51,7 @@ void BuildGameScene(SceneObject& root) {
     BuildShops(scene);
     BuildNotices(scene);
     BuildMenuPopups(scene);
+    BuildMessageBoxes(scene);
     BuildHotTime(scene);
     BuildHardPackage(scene);
     BuildRewardOffers(scene, match.match);

@@ -19,8 +19,10 @@ Ref<AchievementsLine> AchievementsLine::CreateInstance(const Template& line, Ref
 }
 
 void AchievementsLine::OnStart() {
-    if (getButton) {
-        getButton->Clicked.Add({this, &AchievementsLine::GetButton_Click});
+    // Once, though the row's template may have bound it already.
+    if (const Callback<> collect{this, &AchievementsLine::GetButton_Click};
+        getButton && !getButton->Clicked.Contains(collect)) {
+        getButton->Clicked.Add(collect);
     }
     if (achievement) {
         achievement->RewardReceivedEvent.Add({this, &AchievementsLine::RefreshRewardGroup});

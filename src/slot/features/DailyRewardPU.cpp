@@ -27,6 +27,9 @@ void DailyRewardPU::RefreshWindow() {
             reward = rewards.at(due);
             for (int day = 0; day < std::ssize(dailyRewardLines); ++day) {
                 const Ref<DailyRewardLine>& line = dailyRewardLines.at(day);
+                if (!line) {
+                    continue;
+                }
                 line->SetData(rewards.at(ShownIndex(day, count)), day, due);
                 if (line->getButton && !line->getButton->Clicked.Contains({this, &DailyRewardPU::Apply_Click})) {
                     line->getButton->Clicked.Add({this, &DailyRewardPU::Apply_Click});

@@ -6,8 +6,10 @@
 namespace palq::slot {
 
 void TimeGiftGUIController::OnStart() {
-    if (giftButton) {
-        giftButton->Clicked.Add({this, &TimeGiftGUIController::ApplyReward});
+    // The scene may have bound the button already; bound twice, one tap would pay two gifts.
+    if (const Callback<> take{this, &TimeGiftGUIController::ApplyReward};
+        giftButton && !giftButton->Clicked.Contains(take)) {
+        giftButton->Clicked.Add(take);
     }
     StartRoutine(WaitForController());
 }

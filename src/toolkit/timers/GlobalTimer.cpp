@@ -30,8 +30,9 @@ DateTime Stored(const std::string& timerName, const char* suffix) {
 }
 
 GlobalTimer::SplitTime Split(TimeSpan span) {
-    const int roundedUp = RoundToInt(span.Milliseconds() / 1000.0);
-    return {span.Days(), span.Hours(), span.Minutes(), static_cast<float>(span.Seconds() + roundedUp)};
+    // Rounded as a whole, so that 59.6 s left reads as a minute and not as 60 seconds.
+    const TimeSpan whole = TimeSpan::FromSeconds(std::round(span.TotalSeconds()));
+    return {whole.Days(), whole.Hours(), whole.Minutes(), static_cast<float>(whole.Seconds())};
 }
 
 } // namespace

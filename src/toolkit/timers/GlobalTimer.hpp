@@ -23,7 +23,7 @@ struct TimeSpanHolder {
 /// owner calls Update in every frame.
 class GlobalTimer : public Referable {
 public:
-    /// The seconds are whole, and may be 60.
+    /// The seconds are whole.
     struct SplitTime {
         int days = 0;
         int hours = 0;

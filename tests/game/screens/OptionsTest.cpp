@@ -2,8 +2,10 @@
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/economy/FirebaseAuthConnector.hpp"
+#include "game/platform/account/GpgManager.hpp"
 #include "game/screens/boxes/TimerView.hpp"
 #include "game/screens/popups/OptionPopup.hpp"
+#include "services/local/Switchboard.hpp"
 #include "support/LobbyTest.hpp"
 
 namespace palq {
@@ -47,6 +49,40 @@ TEST_F(OptionsTest, ValuesCannotChangeTheSupportAddress) {
     Options().UseHelpDeskService = false;
     app.Tap("Support");
     EXPECT_THAT(Desktop::OpenedUrls().back(), HasSubstr("%0AVersion%3A1%20%26admin%3D1%23%2B%0A---"));
+}
+
+TEST_F(OptionsTest, AFailedPlayGamesLoginIsToldOnceAndEndsTheConnection) {
+    Switchboard::Set(LocalService::GameServices, Outcome::Error);
+    app.Restart();
+    app.WaitUntilLoaded();
+    app.Wait(3);
+    ASSERT_FALSE(GpgManager::Instance->isLogined());
+    SceneObject& object = SceneObject::Create("Connector");
+    object.SetActive(false);
+    auto& connector = object.Add<FirebaseAuthConnector>();
+    connector.AllowAnonymous = false;
+    connector.OSSettings = PerRun<SettingsAssets>().OS;
+    SceneObject& connectUi = object.AddChild("ConnectUi");
+    connector.ConnectUiObjects = {connectUi};
+    object.SetActive(true);
+    int failures = 0;
+    connector.OnConnectFailed.Add({&connector, [&failures] { ++failures; }});
+    const Ref<BoolVariable> showsFailures = MakeVariable<BoolVariable>("ShowFailures");
+    showsFailures->SetValue(true);
+    connector.Connect(showsFailures);
+    app.Wait(2);
+    EXPECT_EQ(failures, 1);
+    EXPECT_THAT(PopupViewModel::INSTANCE().popup_stack, testing::Contains(PopupSlot::kNotice));
+    EXPECT_THAT(app.State().Dump(), HasSubstr("Could not sign in to Play Games."));
+    EXPECT_TRUE(connectUi.IsActive());
+
+    // The sequence has ended, and a later login leaves what it shows alone.
+    Switchboard::Set(LocalService::GameServices, Outcome::Success);
+    GpgManager::Instance->LoginGPGS();
+    app.Wait(2);
+    EXPECT_TRUE(GpgManager::Instance->isLogined());
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(connectUi.IsActive());
 }
 
 TEST(TimerViewTest, ShowsHoursWhenThereAreAnyOrWhenAsked) {

@@ -16,6 +16,7 @@ const Template kRow{"Row", [](SceneObject& root) {
                         row.rewardCountText = root.AddChild("Reward").Add<ui::Label>();
                         row.rewardGroup = root.AddChild("RewardGroup");
                         row.getButton = root.AddChild("Get").Add<ui::Button>();
+                        row.getButton->Clicked.Add({&row, &AchievementsLine::GetButton_Click});
                     }};
 
 class Achievements : public FeatureTest {
@@ -87,7 +88,8 @@ TEST_F(Achievements, PayOnceEvenAcrossARestart) {
     const Ref<AchievementsLine> row = Row(*wins);
     Step();
     const LogReader log(LogLevel::Debug);
-    row->GetButton_Click();
+    row->getButton->Clicked();
+    EXPECT_EQ(log.Count("reward received"), 0);
     row->GetButton_Click();
     wins->OnGetRewardEvent();
     EXPECT_EQ(Coins(), 750);

@@ -19,24 +19,34 @@ std::vector<GameReward> Rewards() {
     return rewards;
 }
 
-const Template kPopup = PopupOf<DailyRewardPU>([](DailyRewardPU& popup, SceneObject& panel) {
-    for (int day = 0; day < kShownDays; ++day) {
-        SceneObject& row = panel.AddChild("Day");
-        DailyRewardLine& line = row.Add<DailyRewardLine>();
-        line.rewardReceivedImage = row.AddChild("Received").Add<ui::Image>();
-        line.currentRewardImage = row.AddChild("Current").Add<ui::Image>();
-        line.dayText = row.AddChild("Day").Add<ui::Label>(fmt::format("Day {}", day + 1));
-        line.getButton = row.AddChild("Get").Add<ui::Button>();
-        popup.dailyRewardLines.push_back(line);
-    }
-});
+/// A popup whose rows are all there but `missingDay`'s.
+Template PopupWithout(int missingDay) {
+    return PopupOf<DailyRewardPU>([missingDay](DailyRewardPU& popup, SceneObject& panel) {
+        for (int day = 0; day < kShownDays; ++day) {
+            if (day == missingDay) {
+                popup.dailyRewardLines.emplace_back();
+                continue;
+            }
+            SceneObject& row = panel.AddChild("Day");
+            DailyRewardLine& line = row.Add<DailyRewardLine>();
+            line.rewardReceivedImage = row.AddChild("Received").Add<ui::Image>();
+            line.currentRewardImage = row.AddChild("Current").Add<ui::Image>();
+            line.dayText = row.AddChild("Day").Add<ui::Label>(fmt::format("Day {}", day + 1));
+            line.getButton = row.AddChild("Get").Add<ui::Button>();
+            popup.dailyRewardLines.push_back(line);
+        }
+    });
+}
+
+const Template kPopup = PopupWithout(-1);
 
 class DailyReward : public FeatureTest {
 protected:
     /// The lobby's controller, popup opener and windows.
-    DailyRewardController& OpenLobby(bool startFromZeroDayReward = false, bool repeatingRewards = true) {
+    DailyRewardController& OpenLobby(bool startFromZeroDayReward = false, bool repeatingRewards = true,
+                                     const Template& popup = kPopup) {
         StartGui();
-        Spawn<DailyRewardGUIController>([](DailyRewardGUIController& made) { made.dailyRewardPUTemplate = kPopup; });
+        Spawn<DailyRewardGUIController>([&](DailyRewardGUIController& made) { made.dailyRewardPUTemplate = popup; });
         DailyRewardController& controller = Spawn<DailyRewardController>([&](DailyRewardController& made) {
             made.rewards = Rewards();
             made.startFromZeroDayReward = startFromZeroDayReward;
@@ -159,6 +169,17 @@ TEST_F(DailyReward, PastTheLastDayTheListRepeatsOrItsLastRewardDoes) {
         Wait(3);
         DailyRewardController::Instance->ResetData();
     }
+}
+
+TEST_F(DailyReward, APopupMissingARowShowsAndPaysWithTheOthers) {
+    OpenLobby(true, true, PopupWithout(1));
+    Wait(2);
+    ASSERT_EQ(Popups().size(), 1);
+    const Ref<DailyRewardPU> popup = Popups().at(0).As<DailyRewardPU>();
+    EXPECT_TRUE(popup->dailyRewardLines.at(0)->getButton->Object().IsActive());
+    EXPECT_FALSE(popup->dailyRewardLines.at(2)->getButton->Object().IsActive());
+    popup->dailyRewardLines.at(0)->getButton->Clicked();
+    EXPECT_EQ(Coins(), 600);
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(DealSale, ItsPhaseGoesOnAcrossARestartAndTheNextOneBeginsWhole) {
     Pass(TimeSpan::FromHours(1));
     Step();
     EXPECT_FALSE(deal.IsDealTime);
-    EXPECT_EQ(deal.RestHours * 60 + deal.RestMinutes, 119);
+    EXPECT_EQ(deal.RestHours * 60 + deal.RestMinutes, 120);
 }
 
 TEST_F(DealSale, TwoStoredTimersAreDroppedForANewWindow) {

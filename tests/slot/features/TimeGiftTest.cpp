@@ -11,10 +11,12 @@ const Template kFlyer{"Flyer", [](SceneObject& root) { root.Add<toolkit::GUIFlye
 
 class TimeGift : public FeatureTest {
 protected:
+    /// The scene binds the gift button to the HUD, as the HUD also does by itself.
     TimeGiftGUIController& StartGift(bool countGlobalTime = false) {
         Spawn<TimeGiftController>([=](TimeGiftController& gift) { gift.countGlobalTime = countGlobalTime; });
         TimeGiftGUIController& hud = Spawn<TimeGiftGUIController>([](TimeGiftGUIController& made) {
             made.giftButton = made.Object().AddChild("Gift").Add<ui::Button>();
+            made.giftButton->Clicked.Add({&made, &TimeGiftGUIController::ApplyReward});
             made.timerGroup = made.Object().AddChild("Countdown");
             made.timerText = made.timerGroup->Add<ui::Label>();
             made.guiFlyerTemplate = kFlyer;

@@ -1,0 +1,93 @@
+#include "slot/machine/reels/IconSpriteDeformerMesh.hpp"
+
+#include "slot/machine/reels/SlotGroupBehavior.hpp"
+
+namespace palq::slot {
+namespace {
+
+constexpr float kNarrowing = 0.2f;
+constexpr float kFlattening = 0.3f;
+
+} // namespace
+
+void IconSpriteDeformerMesh::OnCreate() {
+    if (const Ref<SlotGroupBehavior> reel = Object().GetInParents<SlotGroupBehavior>()) {
+        cent = reel->Object();
+    }
+    CreateMesh(cent ? cent->Position() : Object().Position());
+}
+
+void IconSpriteDeformerMesh::CreateMesh(Vec3 centerPosition) {
+    canUpdate = false;
+    wCenterPosition = centerPosition;
+    const Ref<SpriteRenderer> sr = Object().Get<SpriteRenderer>();
+    if (!sr || !sr->Sprite) {
+        return;
+    }
+    t2d = sr->Sprite;
+    mWidth = t2d.Size().x / ppu;
+    mHeight = t2d.Size().y / ppu;
+    sortingOrder = sr->SortingOrder;
+    sortingLayerID = sr->SortingLayer;
+    const palq::Color tint = sr->Color;
+    sr->Remove();
+
+    Mesh mesh;
+    for (int y = 0; y <= height; ++y) {
+        for (int x = 0; x <= width; ++x) {
+            const Vec2 share(static_cast<float>(x) / static_cast<float>(width),
+                             static_cast<float>(y) / static_cast<float>(height));
+            mesh.vertices.push_back({{(share.x - 0.5f) * mWidth, (share.y - 0.5f) * mHeight, 0}, share, tint});
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int v = y * (width + 1) + x;
+            mesh.triangles.insert(mesh.triangles.end(), {v, v + width + 1, v + width + 2, v, v + width + 2, v + 1});
+        }
+    }
+    vertices = mesh.vertices;
+    mR = Object().Get<MeshRenderer>();
+    if (!mR) {
+        mR = Object().Add<MeshRenderer>();
+    }
+    mR->Mesh = std::move(mesh);
+    mR->Sprite = t2d;
+    mR->Blend = m;
+    RefreshSort();
+    canUpdate = true;
+}
+
+void IconSpriteDeformerMesh::SetTexture(Sprite sprite) {
+    t2d = sprite;
+    if (mR) {
+        mR->Sprite = sprite;
+    }
+}
+
+void IconSpriteDeformerMesh::RefreshSort() {
+    if (!mR) {
+        mR = Object().Get<MeshRenderer>();
+    }
+    if (mR) {
+        mR->SortingLayer = sortingLayerID;
+        mR->SortingOrder = sortingOrder;
+    }
+}
+
+void IconSpriteDeformerMesh::OnFrame() {
+    if (canUpdate) {
+        UpdateVertexPerspectiveReel();
+    }
+}
+
+void IconSpriteDeformerMesh::UpdateVertexPerspectiveReel() {
+    const Vec3 centerLocPos = LocalPosition(wCenterPosition);
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        const Vec3 v = vertices[index].position;
+        const float k = std::min(1.0f, std::abs(centerLocPos.y - v.y) / effect);
+        mR->Mesh.vertices.at(index).position = {v.x * (1 - kNarrowing * k), v.y * (1 - kFlattening * k), v.z};
+    }
+}
+
+} // namespace palq::slot

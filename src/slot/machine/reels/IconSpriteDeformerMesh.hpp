@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace palq::slot {
+
+/// Draws a tile through a grid mesh in place of its SpriteRenderer, narrowed and flattened the farther the tile is
+/// from the middle of its reel, so that the reel looks curved. It goes on a tile template beside the renderer.
+class IconSpriteDeformerMesh : public Component {
+public:
+    palq::Blend m = palq::Blend::Normal;
+    /// How far from the reel's middle the shape is at its narrowest, in units.
+    float effect = 10;
+    /// Mesh cells across and down.
+    int width = 10;
+    int height = 3;
+    float ppu = kWorldPixelsPerUnit;
+
+    int SortingOrder() const { return sortingOrder; }
+    int SortingLayerID() const { return sortingLayerID; }
+    void SetSortingOrder(int order) {
+        sortingOrder = order;
+        RefreshSort();
+    }
+
+    /// Takes the picture of the sprite renderer, which it then removes.
+    void CreateMesh(Vec3 centerPosition);
+    void SetTexture(Sprite sprite);
+    void RefreshSort();
+    void UpdateVertexPerspectiveReel();
+    Vec3 LocalPosition(Vec3 worldPoint) const { return Object().WorldToLocal(worldPoint); }
+    Vec3 LocalPosition(const SceneObject& other) const { return LocalPosition(other.Position()); }
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Ref<SceneObject> cent;
+    Vec3 wCenterPosition{};
+    float mWidth = 1;
+    float mHeight = 1;
+    Sprite t2d;
+    std::vector<Vertex> vertices;
+    Ref<MeshRenderer> mR;
+    int sortingOrder = 0;
+    int sortingLayerID = 0;
+    bool canUpdate = false;
+};
+
+} // namespace palq::slot

@@ -1,0 +1,137 @@
+#include "slot/machine/reels/SlotSymbol.hpp"
+
+#include "engine/core/Time.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "slot/machine/SlotController.hpp"
+#include "slot/machine/reels/IconSpriteDeformerMesh.hpp"
+#include "slot/machine/reels/SlotGroupBehavior.hpp"
+#include "slot/machine/show/WinSymbolBehavior.hpp"
+
+namespace palq::slot {
+
+Template FindWinTemplate(const std::vector<Template>& templates, std::string_view tag) {
+    for (const Template& candidate : templates) {
+        const Ref<WinSymbolBehavior> behavior = candidate ? candidate.Prototype().Get<WinSymbolBehavior>() : nullptr;
+        if (behavior && behavior->winTag.find(tag) != std::string::npos) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+Template SlotIcon::GetWinTemplate(std::string_view tag) const {
+    return FindWinTemplate(privateWinBehaviors, tag);
+}
+
+void SlotSymbol::OnCreate() {
+    pos = oldPos = Object().Position();
+    slot = Object().GetInParents<SlotController>();
+    reel = Object().GetInParents<SlotGroupBehavior>();
+    if (!sR) {
+        sR = Object().Get<SpriteRenderer>();
+    }
+    if (!deformer) {
+        deformer = Object().Get<IconSpriteDeformerMesh>();
+    }
+}
+
+void SlotSymbol::OnFrame() {
+    constexpr float kBlurSpeed = 10;
+    pos = Object().Position();
+    speed = Time::Delta() > 0 ? glm::length(pos - oldPos) / Time::Delta() : 0;
+    oldPos = pos;
+    SetIcon(speed > kBlurSpeed);
+}
+
+void SlotSymbol::SetIcon(const std::optional<SlotIcon>& newIcon, int newIconID) {
+    iconID = newIconID;
+    icon = newIcon;
+    SetIcon(speed > 0);
+}
+
+void SlotSymbol::SetIcon(bool blur) {
+    if (!icon) {
+        return;
+    }
+    const Sprite sprite = blur && icon->iconBlur ? icon->iconBlur : icon->iconSprite;
+    if (sR) {
+        sR->Sprite = sprite;
+    } else if (deformer) {
+        deformer->SetTexture(sprite);
+    }
+}
+
+void SlotSymbol::SetRendererEnabled(bool enabled) {
+    if (sR) {
+        sR->SetEnabled(enabled);
+    } else if (const Ref<MeshRenderer> mesh = Object().Get<MeshRenderer>()) {
+        mesh->SetEnabled(enabled);
+    }
+}
+
+void SlotSymbol::ShowSymbol() {
+    SetRendererEnabled(true);
+}
+
+void SlotSymbol::HideSymbol() {
+    SetRendererEnabled(false);
+}
+
+int SlotSymbol::GetSortingOrder() const {
+    if (sR) {
+        return sR->SortingOrder;
+    }
+    return deformer ? deformer->SortingOrder() : defaultSortingOrder;
+}
+
+int SlotSymbol::GetSortingLayerID() const {
+    if (sR) {
+        return sR->SortingLayer;
+    }
+    return deformer ? deformer->SortingLayerID() : defaultSortingLayerID;
+}
+
+void SlotSymbol::ShowParticles(bool activate, const Template& particlesTemplate) {
+    if (!activate) {
+        if (const Ref<SceneObject> shown = std::exchange(particles, nullptr)) {
+            shown->Destroy();
+        }
+        return;
+    }
+    if (particlesTemplate && !particles) {
+        SceneObject& made = particlesTemplate.Instantiate(Object().Position(), Object().Rotation(), Object().Parent());
+        made.SetLocalScale(Object().LocalScale());
+        particles = made;
+    }
+}
+
+void SlotSymbol::ShowWinTemplate(std::string_view tag) {
+    DestroyWinObject();
+    Template found = icon ? icon->GetWinTemplate(tag) : Template();
+    if (!found && slot) {
+        found = slot->GetWinTemplate(tag);
+    }
+    if (!found) {
+        return;
+    }
+    SceneObject& made = found.Instantiate(Object());
+    made.SetLocalPosition({});
+    made.SetLocalRotation(glm::identity<Quat>());
+    made.SetLocalScale(1);
+    wsb = made.Get<WinSymbolBehavior>();
+    WinShowEvent(*this);
+}
+
+void SlotSymbol::DestroyWinObject() {
+    ShowSymbol();
+    if (const Ref<WinSymbolBehavior> shown = std::exchange(wsb, nullptr)) {
+        shown->Object().Destroy();
+    }
+    WinShowCancelEvent(*this);
+}
+
+std::string SlotSymbol::ToString() const {
+    return sR && sR->Sprite ? sR->Sprite.Name() : "null sprite";
+}
+
+} // namespace palq::slot

@@ -1,0 +1,254 @@
+#include "engine/core/Random.hpp"
+#include "slot/features/GameEvents.hpp"
+#include "slot/features/SlotStatistic.hpp"
+#include "slot/machine/MachineTest.hpp"
+
+namespace palq::slot {
+namespace {
+
+using testing::ElementsAreArray;
+
+/// Three of a kind pays by the symbol, and exactly three scatters (icon 4) pay 2 anywhere.
+MachineRecipe Paying() {
+    MachineRecipe recipe;
+    recipe.strips = {{0, 0, 1, 4, 2, 3, 1}, {0, 1, 1, 2, 4, 3}, {1, 0, 2, 2, 4, 3, 0, 1}};
+    recipe.payTable = {PayLine({0, 0, 0}, 5, 0), PayLine({1, 1, 1}, 8, 0), PayLine({2, 2, 2}, 12, 0),
+                       PayLine({3, 3, 3}, 20, 0), PayLine({1, 1, -1}, 1, 0)};
+    recipe.useScatter = true;
+    recipe.scatterPays = {ScatterPay{.scattersCount = 3, .pay = 2}};
+    return recipe;
+}
+
+/// What a window pays per line bet, worked out here from the strips alone.
+std::int64_t PayOf(const MachineRecipe& recipe, const std::vector<std::vector<int>>& window) {
+    std::int64_t pay = 0;
+    for (const std::vector<int>& rows : recipe.lines) {
+        int best = 0;
+        for (const PayLine& payLine : recipe.payTable) {
+            bool matches = true;
+            for (std::size_t reel = 0; reel < rows.size(); ++reel) {
+                // Rows are counted from the top, the window from the bottom.
+                const int shown = window[reel][2 - rows[reel]];
+                matches = matches && (payLine.line[reel] < 0 || payLine.line[reel] == shown);
+            }
+            best = matches ? std::max(best, payLine.pay) : best;
+        }
+        pay += best;
+    }
+    int scatters = 0;
+    for (const std::vector<int>& column : window) {
+        scatters += static_cast<int>(std::ranges::count(column, recipe.scatterId));
+    }
+    return pay + (scatters == 3 ? 2 : 0);
+}
+
+class SpinCycle : public MachineTest {};
+
+TEST_F(SpinCycle, PaysWhatTheStripsShowAndKeepsTheWalletExact) {
+    Random::Seed(7);
+    const MachineRecipe recipe = Paying();
+    Start(recipe);
+    Controls().SetLineBet(2);
+    Wallet().SetCoinsCount(100000);
+    SlotStatistic::Clear();
+    int announced = 0;
+    GameEvents::SpinEvent->Add(Unowned{[&announced](const std::string& machine) { announced += machine == "Test"; }});
+    std::int64_t paid = 0;
+    int wins = 0;
+    for (int spin = 0; spin < 200; ++spin) {
+        const std::int64_t before = Wallet().Coins();
+        ASSERT_TRUE(Spin()) << "spin " << spin;
+        std::vector<std::vector<int>> expected;
+        for (std::size_t reel = 0; reel < 3; ++reel) {
+            expected.push_back(StripWindow(recipe.strips[reel], slot->RandsCache().at(reel)));
+        }
+        ASSERT_THAT(Window(), ElementsAreArray(expected)) << "spin " << spin;
+        const std::int64_t pay = PayOf(recipe, expected) * 2;
+        ASSERT_EQ(Wallet().Coins(), before - 6 + pay) << "spin " << spin;
+        ASSERT_EQ(Wallet().WinCoins(), pay);
+        wins += pay > 0 ? 1 : 0;
+        paid += pay;
+    }
+    EXPECT_GT(wins, 20);
+    EXPECT_LT(wins, 180);
+    // The statistic saw every spin, its bet and its win.
+    EXPECT_EQ(announced, 200);
+    ASSERT_EQ(SlotStatistic::Get().size(), 200U);
+    double recorded = 0;
+    for (const StatisticData& record : SlotStatistic::Get()) {
+        EXPECT_EQ(record.bet, 6);
+        recorded += record.winCoins;
+    }
+    EXPECT_EQ(recorded, static_cast<double>(paid));
+}
+
+TEST_F(SpinCycle, RefusesASpinItCannotPlayAndTakesNothing) {
+    struct Case {
+        std::vector<std::vector<int>> lines;
+        std::int64_t coins;
+        const char* message;
+    };
+    for (const auto& [lines, coins, message] :
+         {Case{{{1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}}, 9, "You have no money."},
+          Case{{}, 500, "Please select a any line."}}) {
+        SCOPED_TRACE(message);
+        Restart();
+        MachineRecipe recipe;
+        recipe.lines = lines;
+        Start(recipe);
+        Controls().SetLineBet(2);
+        Wallet().SetCoinsCount(coins);
+        Click(Controls().spinButton);
+        Step();
+        EXPECT_EQ(MessageShown(), message);
+        EXPECT_EQ(slot->SpinCount(), 0U);
+        EXPECT_EQ(Wallet().Coins(), coins);
+        EXPECT_TRUE(WaitForRest());
+    }
+}
+
+TEST_F(SpinCycle, FreeSpinsTooWaitForABalanceThatCoversTheBet) {
+    Start();
+    Controls().autoPlayFreeSpins = false;
+    Controls().AddFreeSpins(2);
+    Wallet().SetCoinsCount(2);
+    Click(Controls().spinButton);
+    Step();
+    EXPECT_EQ(MessageShown(), "You have no money.");
+    EXPECT_EQ(Controls().FreeSpins(), 2);
+    EXPECT_EQ(slot->SpinCount(), 0U);
+}
+
+TEST_F(SpinCycle, ABetOfTheWholeBalancePlaysAndLeavesNothing) {
+    Start();
+    Plan({1, 0, 0});
+    Wallet().SetCoinsCount(3);
+    ASSERT_TRUE(Spin());
+    EXPECT_EQ(Wallet().Coins(), 0);
+    EXPECT_EQ(slot->SpinCount(), 1U);
+}
+
+TEST_F(SpinCycle, TheControlsComeBackOnAfterEveryKindOfEnding) {
+    enum class Play { Spin, LongPress, AutoButton };
+    struct Case {
+        const char* name;
+        Play play;
+        int autoSpins;
+        std::vector<std::vector<int>> stops;
+    };
+    // Stops {0, 0, 0} show three 0s on the bottom row: a win on line 3. Stops {1, 0, 0} lose.
+    for (const auto& [name, play, autoSpins, stops] :
+         {Case{"a loss", Play::Spin, 1, {{1, 0, 0}}}, Case{"a win", Play::Spin, 1, {{0, 0, 0}}},
+          Case{"auto spins ending on a loss", Play::AutoButton, 2, {{0, 0, 0}, {1, 0, 0}}},
+          Case{"auto spins ending on a win", Play::LongPress, 2, {{1, 0, 0}, {0, 0, 0}}},
+          Case{"free spins", Play::Spin, 1, {{3, 3, 3}, {1, 0, 0}, {0, 0, 0}}}}) {
+        SCOPED_TRACE(name);
+        Restart();
+        MachineRecipe recipe;
+        recipe.useScatter = true;
+        recipe.scatterId = 4;
+        recipe.scatterPays = {ScatterPay{.scattersCount = 3, .freeSpins = 2}};
+        Start(recipe);
+        Controls().SetAutoSpinsCount(autoSpins);
+        for (const std::vector<int>& stop : stops) {
+            Plan(stop);
+        }
+        if (play == Play::Spin) {
+            Click(Controls().spinButton);
+        } else if (play == Play::AutoButton) {
+            Click(Controls().autoSpinButton);
+        } else {
+            Controls().spinButton->PointerDown();
+            Wait(2.1f);
+            Controls().spinButton->PointerUp();
+        }
+        Step();
+        ASSERT_TRUE(WaitForRest(60));
+        EXPECT_FALSE(Controls().Auto());
+        EXPECT_EQ(slot->SpinCount(), stops.size());
+        EXPECT_TRUE(planned.empty());
+    }
+}
+
+TEST_F(SpinCycle, FreeSpinsCostNothingAndPlayThemselves) {
+    MachineRecipe recipe;
+    recipe.useScatter = true;
+    recipe.scatterPays = {ScatterPay{.scattersCount = 3, .freeSpins = 2}};
+    Start(recipe);
+    Controls().SetLineBet(3);
+    int ended = 0;
+    slot->EndFreeGamesEvent.Add(Unowned{[&ended] { ++ended; }});
+    // Three scatters on the top row give 2 free spins for each coin of the line bet. The free spins lose but for the
+    // last, which shows three 0s on the bottom row.
+    Plan({2, 2, 2});
+    for (int free = 0; free < 5; ++free) {
+        Plan({0, 1, 2});
+    }
+    Plan({0, 0, 0});
+    ASSERT_TRUE(Spin());
+    EXPECT_EQ(slot->SpinCount(), 7U);
+    EXPECT_EQ(Wallet().Coins(), 500 - 9 + 30);
+    EXPECT_EQ(Controls().FreeSpins(), 0);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SpinCycle, AutoModeStopsOnAnyButtonAndLeavesTheAutoButtonOnAfterALossOnly) {
+    Start();
+    Controls().SetAutoSpinsCount(5);
+    // A loss, then a win, then the player stops auto mode in the win's show.
+    Plan({1, 0, 0});
+    Plan({0, 0, 0});
+    Click(Controls().autoSpinButton);
+    Wait(0.8f);
+    EXPECT_TRUE(Controls().Auto());
+    for (int frame = 0; frame < 600 && !dynamic_cast<const LooseState*>(slot->Machine().CurrentState()); ++frame) {
+        Step();
+    }
+    EXPECT_TRUE(Controls().autoSpinButton->IsInteractable());
+    EXPECT_FALSE(Controls().linesController->ControlActivity());
+    for (int frame = 0; frame < 600 && !dynamic_cast<const WinState*>(slot->Machine().CurrentState()); ++frame) {
+        Step();
+    }
+    Click(Controls().spinButton);
+    EXPECT_FALSE(Controls().Auto());
+    EXPECT_FALSE(Controls().spinButton->IsInteractable());
+    EXPECT_TRUE(WaitForRest());
+    EXPECT_EQ(slot->SpinCount(), 2U);
+}
+
+TEST_F(SpinCycle, AnEndlessSpinStopsOnlyOnTheNextPressAndIgnoresTheAutoButton) {
+    Start();
+    Controls().manualStop = true;
+    Click(Controls().spinButton);
+    Click(Controls().autoSpinButton);
+    Wait(2);
+    EXPECT_TRUE(slot->ReelsSpin());
+    EXPECT_FALSE(Controls().Auto());
+    Click(Controls().spinButton);
+    EXPECT_FALSE(Controls().spinButton->IsInteractable());
+    EXPECT_TRUE(WaitForRest());
+    EXPECT_EQ(slot->SpinCount(), 1U);
+}
+
+TEST_F(SpinCycle, ALongPressStartsAutoSpinsOnlyWhenTheControlsSaySo) {
+    for (const bool holdToAutoSpin : {true, false}) {
+        SCOPED_TRACE(holdToAutoSpin);
+        Restart();
+        Start();
+        Controls().holdToAutoSpin = holdToAutoSpin;
+        Controls().SetAutoSpinsCount(3);
+        for (int spin = 0; spin < 3; ++spin) {
+            Plan({1, 0, 0});
+        }
+        Controls().spinButton->PointerDown();
+        Wait(2.1f);
+        Controls().spinButton->PointerUp();
+        Step();
+        EXPECT_TRUE(WaitForRest());
+        EXPECT_EQ(slot->SpinCount(), holdToAutoSpin ? 3U : 1U);
+        EXPECT_EQ(Wallet().Coins(), 500 - 3 * static_cast<int>(slot->SpinCount()));
+    }
+}
+
+} // namespace
+} // namespace palq::slot
