@@ -59,6 +59,15 @@ int Run(int argc, char** argv) {
     program.add_option("--seed", engineOptions.seed, "The seed of the random source")->option_text("N");
     AddLevelMode(program, launch, LaunchMode::Preview, "Play one level as a throw-away player", "SET LEVEL");
     AddLevelMode(program, launch, LaunchMode::Editor, "Open the level editor", "[SET LEVEL]")->expected(0, 2);
+    program.add_flag_callback(
+        "--slot",
+        [&launch] {
+            if (launch.mode != LaunchMode::Game) {
+                throw CLI::ValidationError("--slot", "only one mode can be chosen");
+            }
+            launch.mode = LaunchMode::Slot;
+        },
+        "Play the slot machines");
     CLI11_PARSE(program, argc, argv);
 
     if (launch.mode == LaunchMode::Preview || launch.mode == LaunchMode::Editor) {

@@ -9,6 +9,7 @@
 #include "scenes/boot/StartupScenes.hpp"
 #include "scenes/devtools/EditorScene.hpp"
 #include "scenes/shell/GameScene.hpp"
+#include "scenes/slot/SlotScenes.hpp"
 
 namespace palq {
 namespace {
@@ -67,6 +68,9 @@ void Launch(const LaunchOptions& options) {
         break;
     case LaunchMode::Editor:
         LaunchEditor(options);
+        break;
+    case LaunchMode::Slot:
+        LaunchSlot();
         break;
     }
 }

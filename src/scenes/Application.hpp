@@ -8,7 +8,7 @@
 
 namespace palq {
 
-PALQ_ENUM(LaunchMode, Game, Preview, Editor);
+PALQ_ENUM(LaunchMode, Game, Preview, Editor, Slot);
 
 struct LaunchOptions {
     LaunchMode mode = LaunchMode::Game;

@@ -30,6 +30,7 @@ constexpr std::array kBrokenServiceErrors{
     BrokenService{LocalService::SignIn, "SignInWithCredentialAsync encountered an error"},
     BrokenService{LocalService::SignIn, "SignInAnonymouslyAsync was canceled"},
     BrokenService{LocalService::SignIn, "SignInAnonymouslyAsync encountered an error"},
+    BrokenService{LocalService::GameServices, "A credential needs a server code"},
 };
 
 enum class Action { TapButton, TapAnywhere, Drag, Back, Wait, JumpClock, SetService, Restart };

@@ -10,6 +10,8 @@
 #include "playtest/TestApp.hpp"
 #include "playtest/match/MatchPicture.hpp"
 #include "scenes/shell/ShellAssets.hpp"
+#include "slot/player/SlotPlayer.hpp"
+#include "toolkit/windows/GuiController.hpp"
 
 namespace palq {
 namespace {
@@ -62,6 +64,18 @@ void AddMap(Json& state, const WorldMapViewModel& map) {
     }
 }
 
+/// The slot's wallet, and its windows by the names of their templates.
+void AddSlotPlayer(Json& state, const slot::SlotPlayer& wallet) {
+    state["coins"] = wallet.Coins();
+    state["level"] = wallet.Level();
+    state["levelProgress"] = wallet.LevelProgress();
+    if (toolkit::GuiController::Instance) {
+        for (const Ref<toolkit::PopUpsController>& window : toolkit::GuiController::Instance->GetAllPopUps()) {
+            state["popups"].Append(window->Object().Name());
+        }
+    }
+}
+
 } // namespace
 
 Json TestApp::State() const {
@@ -74,6 +88,9 @@ Json TestApp::State() const {
     if (GameModel::Instance) {
         AddPlayer(state, *GameModel::Instance);
         AddMap(state, *WorldMapViewModel::Instance());
+    }
+    if (slot::SlotPlayer::Instance) {
+        AddSlotPlayer(state, *slot::SlotPlayer::Instance);
     }
     AddMatchState(state);
     return state;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <span>
 
 #include <CLI/CLI.hpp>
 
@@ -35,6 +37,7 @@ Json Describe(const ReturnReport& report) {
     json["freeSpinsPerSpin"] = report.freeSpinsPerSpin;
     json["returnByLines"] = ToArray(report.returnByLines);
     json["hitRateByLines"] = ToArray(report.hitRateByLines);
+    json["growthByLines"] = ToArray(report.growthByLines);
     json["jackPotChances"] = ToArray(report.jackPotChances);
     Json events = Json::Object();
     for (const auto& [event, rate] : report.eventsPerSpin) {
@@ -45,7 +48,46 @@ Json Describe(const ReturnReport& report) {
     json["eventsPerSpin"] = events;
     json["bestHoldReturn1"] = report.bestHoldReturn1;
     json["bestHoldReturn2"] = report.bestHoldReturn2;
+    json["bestHoldReturn1ByLines"] = ToArray(report.bestHoldReturn1ByLines);
+    json["bestHoldReturn2ByLines"] = ToArray(report.bestHoldReturn2ByLines);
     return json;
+}
+
+/// Where a return is met: its value, the line bet and the number of lines.
+struct Place {
+    double value = 0;
+    int lineBet = 0;
+    int lines = 0;
+
+    Json ToJson() const {
+        Json json;
+        json["return"] = value;
+        json["lineBet"] = lineBet;
+        json["lines"] = lines;
+        return json;
+    }
+};
+
+/// The return at every line bet that the controls allow and every number of lines, with its lowest and highest.
+void AddEveryBet(std::span<const ReturnReport> reports, Json& json) {
+    Json byLineBet = Json::Array();
+    std::optional<Place> lowest;
+    std::optional<Place> highest;
+    for (const ReturnReport& report : reports) {
+        byLineBet.Append(ToArray(report.returnByLines));
+        for (int lines = 1; lines <= report.lines; ++lines) {
+            const Place place{report.returnByLines[lines - 1], report.lineBet, lines};
+            if (!lowest || place.value < lowest->value) {
+                lowest = place;
+            }
+            if (!highest || place.value > highest->value) {
+                highest = place;
+            }
+        }
+    }
+    json["returnByLineBet"] = byLineBet;
+    json["lowestReturn"] = lowest.value_or(Place{}).ToJson();
+    json["highestReturn"] = highest.value_or(Place{}).ToJson();
 }
 
 } // namespace
@@ -63,8 +105,15 @@ int main(int argc, char** argv) {
         }
         for (const std::string& name : names) {
             const MachineData machine = MachineLoader::Load(name);
-            const ReturnReport report = CalculateReturn(machine, lineBet > 0 ? lineBet : machine.defLineBet);
-            std::puts(Describe(report).Dump().c_str());
+            // The chosen bet first, then every bet from 1 to the largest.
+            std::vector<int> lineBets{lineBet > 0 ? lineBet : machine.defLineBet};
+            for (int bet = 1; bet <= machine.maxLineBet; ++bet) {
+                lineBets.push_back(bet);
+            }
+            const std::vector<ReturnReport> reports = CalculateReturns(machine, lineBets);
+            Json json = Describe(reports.front());
+            AddEveryBet(std::span(reports).subspan(1), json);
+            std::puts(json.Dump().c_str());
             std::fflush(stdout);
         }
     } catch (const std::exception& error) {

@@ -27,6 +27,8 @@ using namespace theme;
 
 constexpr int kTextOk = 10;
 constexpr int kTextWatch = 201007;
+constexpr int kTextWatchToClaim = 201008;
+constexpr int kTextGiftPaid = 201009;
 constexpr int kTextSpin = 960002;
 
 struct AlarmSettings {
@@ -100,7 +102,9 @@ void AddToast(const GameScene& scene, const AlarmViewModel& alarm) {
     view.ImageSprite = AddIcon(toast, "T_UI_LuckyWheel_Circle_S", {-270, 0}, 104);
     Pulse(view.ImageSprite->Object());
     view.MessageLabel = AddLabel(toast, "", OnCream(28, TextAlign::Left), {-42, 20}, {300, 64});
-    view.DateLabel = AddLabel(toast, "", Caption(), {-42, -32}, {300, 28});
+    TextStyle dateStyle = Caption();
+    dateStyle.align = TextAlign::Left;
+    view.DateLabel = AddLabel(toast, "", dateStyle, {-42, -32}, {300, 28});
     const PillButton spin = AddPillButton(toast, "AlarmSpin", Hue::Green, "", {188, 0},
                                           {&view, &AlarmToastView::OnConfirmButton}, kSmallPillSize);
     Localized(spin.label, kTextSpin);
@@ -188,6 +192,23 @@ void AddRewardAnswers(RewardView& view, SceneObject& body) {
     view.ConfirmButton = ok.button.Object();
 }
 
+/// Says what the ad button is for, and then that the gift is paid, in the room that a failed ad's message takes.
+void AddRewardHints(SceneObject& body, const InstantAdRewardViewModel& reward) {
+    const auto addHint = [&body](int text) -> SceneObject& {
+        return Localized(AddLabel(body, "", OnCream(26), {0, -64}, {480, 76}), text).Object();
+    };
+    SceneObject& watch = addHint(kTextWatchToClaim);
+    SceneObject& paid = addHint(kTextGiftPaid);
+    const auto update = [&watch, &paid, message = reward.Message, enableAd = reward.EnableAd] {
+        const bool free = message->Value().empty();
+        watch.SetActive(free && enableAd->Value());
+        paid.SetActive(free && !enableAd->Value());
+    };
+    reward.Message->PropertyChanged.Add({&watch, update});
+    reward.EnableAd->PropertyChanged.Add({&watch, update});
+    update();
+}
+
 void AddRewardBox(const GameScene& scene, const InstantAdRewardViewModel& reward) {
     const auto& assets = PerRun<RewardOfferAssets>();
     SceneObject& screen = scene.AddScreen("InstantAdReward", PanelDepth::kOverPopups);
@@ -209,6 +230,7 @@ void AddRewardBox(const GameScene& scene, const InstantAdRewardViewModel& reward
     AddRays(frame.body, {0, 96}, 420);
     AddRewardLines(view, frame.body);
     view.MessageLabel = AddLabel(frame.body, "", OnCream(26), {0, -64}, {480, 76});
+    AddRewardHints(frame.body, reward);
     AddRewardAnswers(view, frame.body);
 
     scene.backKey.Boxes.emplace_back([confirm = assets.RewardConfirm, shown = reward.Visibility] {

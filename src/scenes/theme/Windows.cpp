@@ -32,8 +32,12 @@ public:
 
     Ref<ui::Grid> answers;
     Ref<SceneObject> contents;
+    std::string untitled;
 
     void RefreshWindow() override {
+        if (caption && caption->Text.empty()) {
+            caption->Text = untitled;
+        }
         answers->Reposition();
         if (!yesButton->Object().IsActive() && !noButton->Object().IsActive()) {
             contents->SetLocalPosition({0, -kAnswersHeight / 2, 0});
@@ -68,6 +72,7 @@ void BuildMessageWindow(SceneObject& root, const MessageLook& look) {
     MessageWindow& window = root.Add<MessageWindow>();
     const PopupFrame frame = BuildWindow(window, look.title, {kPopupWidth, kPlainHeight + iconRoom}, kMessageDepth);
     window.caption = look.title.empty() ? &frame.title : nullptr;
+    window.untitled = look.untitled;
     window.cancelButton = frame.close;
     frame.close.Clicked.Clear();
     frame.close.Clicked.Add({&window, &WarningMessController::Cancel_Click});

@@ -23,6 +23,8 @@ struct MessageLook {
     std::string icon;
     /// When it is given, it stands in place of each message's caption.
     std::string title;
+    /// Otherwise this stands in the ribbon of a message that comes without a caption.
+    std::string untitled;
 };
 
 /// Its buttons are "Yes", "No" and, for cancelling, "Close".

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include "slot/data/MachineLoader.hpp"
 
@@ -11,6 +14,8 @@ using Reason = std::optional<std::string>;
 constexpr std::size_t kMaxReels = 5;
 constexpr std::size_t kMaxLines = 64;
 constexpr std::size_t kMaxJackPots = 64;
+/// A spin's coins are added up as a double, so the most that one spin can win must be exact in one.
+constexpr double kMostWin = 9007199254740992.0;
 
 int SymbolCount(const MachineData& machine) {
     return static_cast<int>(machine.slotIcons.size());
@@ -59,6 +64,13 @@ Reason CheckReels(const MachineData& machine) {
             if (!IsSymbol(machine, strip[position])) {
                 return fmt::format("reel {} names at {} {}", reel, position, Unknown(machine, strip[position]));
             }
+        }
+    }
+    // A reel shows each place of its strip once at most.
+    for (std::size_t reel = 0; reel < machine.reels.size(); ++reel) {
+        if (const std::size_t length = machine.reels[reel].symbOrder.size(); std::cmp_greater(machine.rows, length)) {
+            return fmt::format("its window of {} rows is taller than reel {}, which has {} symbols", machine.rows, reel,
+                               length);
         }
     }
     return std::nullopt;
@@ -174,6 +186,14 @@ Reason CheckRewards(const MachineData& machine) {
     return std::nullopt;
 }
 
+Reason CheckLargestWin(const MachineData& machine) {
+    if (const double most = MachineLoader::LargestWin(machine); most > kMostWin) {
+        return fmt::format("one spin of it could win {:.3g} coins or free spins, more than can be counted exactly",
+                           most);
+    }
+    return std::nullopt;
+}
+
 Reason CheckBets(const MachineData& machine) {
     if (machine.maxLineBet < 1 || machine.defLineBet < 1 || machine.defLineBet > machine.maxLineBet) {
         return fmt::format("its line bets run from 1 to {} and start at {}", machine.maxLineBet, machine.defLineBet);
@@ -189,9 +209,27 @@ Reason CheckBets(const MachineData& machine) {
 
 } // namespace
 
+double MachineLoader::LargestWin(const MachineData& machine) {
+    // Every line wins the row that gives most, with the largest multiplier of any row, and so does the scatter.
+    double pay = 0;
+    double lineMult = 1;
+    for (const PayLineData& row : machine.payTable) {
+        pay = std::max({pay, static_cast<double>(row.pay), static_cast<double>(row.freeSpins)});
+        lineMult = std::max({lineMult, static_cast<double>(row.payMult), static_cast<double>(row.freeSpinsMult)});
+    }
+    double scatter = 0;
+    double scatterMult = 1;
+    for (const ScatterPayData& row : machine.scatterPayTable) {
+        scatter = std::max({scatter, static_cast<double>(row.pay), static_cast<double>(row.freeSpins)});
+        scatterMult = std::max({scatterMult, static_cast<double>(row.payMult), static_cast<double>(row.freeSpinsMult)});
+    }
+    const auto lines = static_cast<double>(machine.lines.size());
+    return (lines * pay + scatter) * std::pow(lineMult, lines) * scatterMult * std::max(1, machine.maxLineBet);
+}
+
 std::optional<std::string> MachineLoader::FindFault(const MachineData& machine) {
     for (const auto check : {CheckSymbols, CheckReels, CheckLines, CheckPayTable, CheckScatters, CheckWild,
-                             CheckJackPots, CheckRewards, CheckBets}) {
+                             CheckJackPots, CheckRewards, CheckBets, CheckLargestWin}) {
         if (Reason fault = check(machine)) {
             return fault;
         }

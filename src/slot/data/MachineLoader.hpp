@@ -27,6 +27,9 @@ public:
     static MachineData Read(std::string_view json, std::string_view source);
     /// The first reason why the machine cannot be played, in a sentence; nothing when it can.
     static std::optional<std::string> FindFault(const MachineData& machine);
+    /// At least the most coins, or free spins, that one spin can win at the largest line bet: every line and the
+    /// scatter win their largest pay under the largest multipliers.
+    static double LargestWin(const MachineData& machine);
 };
 
 } // namespace palq::slot

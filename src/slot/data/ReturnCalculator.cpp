@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "slot/data/MachineLoader.hpp"
+#include "slot/data/ReturnTotals.hpp"
 #include "slot/data/WindowEvaluator.hpp"
 
 namespace palq::slot {
@@ -12,6 +14,8 @@ namespace {
 
 /// Every line is judged once for each way that its symbols can fall, so the table of those must stay small.
 constexpr std::int64_t kMostLineCases = 1 << 24;
+/// A bound under the largest 64-bit integer for the sums.
+constexpr double kMostSum = 0x1p62;
 
 /// One pay table row or scatter pay, as the sums need it: multipliers that change nothing are 1.
 struct Reward {
@@ -20,21 +24,6 @@ struct Reward {
     std::int64_t payMult = 1;
     std::int64_t freeSpinsMult = 1;
     SlotEventCall event = SlotEventCall::None;
-};
-
-/// What the combinations add up to. Coins and free spins are before the line bet.
-struct Totals {
-    std::int64_t combinations = 0;
-    /// What the line of each place adds to the pay of the lines before it; the first also holds the scatter's.
-    std::vector<std::int64_t> coinsAdded;
-    std::vector<std::int64_t> freeSpinsAdded;
-    /// By the first line that wins, or 0 when a scatter or a jackpot wins.
-    std::vector<std::int64_t> hitsFrom;
-    std::vector<std::int64_t> jackPotWins;
-    std::vector<std::int64_t> events;
-    /// The coins of every line, by the stop of one reel, and of two reels together.
-    std::vector<std::vector<std::int64_t>> holdOne;
-    std::vector<std::vector<std::int64_t>> holdTwo;
 };
 
 /// The winning lines of one combination, by place and pay table row.
@@ -59,7 +48,7 @@ private:
     void SumOuterReels(const std::vector<int>& stops);
     void VisitLastReel(const std::vector<int>& stops);
     void Tally(const Win& win, const std::vector<int>& stops);
-    void AddHolds(const std::vector<int>& stops, std::int64_t coins);
+    void AddHolds(const std::vector<int>& stops, int line, std::int64_t coins);
 
     const MachineData& machine;
     const WindowEvaluator& evaluator;
@@ -145,9 +134,16 @@ void ReturnEnumeration::BuildLineTable() {
     for (int reel = 0; reel < reels; ++reel) {
         cases *= symbols;
     }
-    if (cases > kMostLineCases || machine.payTable.size() > std::numeric_limits<std::int16_t>::max()) {
-        throw std::invalid_argument(
-            fmt::format("{} has too many symbols or pay table rows for its return to be counted", machine.machineID));
+    // The sums of every combination's pay must fit in their 64 bits.
+    double combinations = 1;
+    for (const int length : stopCounts) {
+        combinations *= length;
+    }
+    const bool fits = combinations * MachineLoader::LargestWin(machine) < kMostSum;
+    if (cases > kMostLineCases || machine.payTable.size() > std::numeric_limits<std::int16_t>::max() || !fits) {
+        throw std::invalid_argument(fmt::format(
+            "{} has too many symbols, pay table rows or stops, or too large pays, for its return to be counted",
+            machine.machineID));
     }
     lineTable.resize(cases);
     std::vector<int> line(reels, 0);
@@ -169,10 +165,10 @@ Totals ReturnEnumeration::Run() {
     totals.events.assign(EnumTable::Of<SlotEventCall>().Members().size(), 0);
     if (machine.hold.useHold) {
         for (int reel = 0; reel < reels; ++reel) {
-            totals.holdOne.emplace_back(stopCounts[reel], 0);
+            totals.holdOne.emplace_back(static_cast<std::size_t>(stopCounts[reel]) * lines, 0);
         }
         for (const auto& [first, second] : pairs) {
-            totals.holdTwo.emplace_back(static_cast<std::size_t>(stopCounts[first]) * stopCounts[second], 0);
+            totals.holdTwo.emplace_back(static_cast<std::size_t>(stopCounts[first]) * stopCounts[second] * lines, 0);
         }
     }
     std::vector<int> stops(reels, 0);
@@ -262,6 +258,7 @@ void ReturnEnumeration::Tally(const Win& win, const std::vector<int>& stops) {
     std::int64_t freeSpins = sum.freeSpins * sum.freeSpinsMult;
     totals.coinsAdded[0] += coins;
     totals.freeSpinsAdded[0] += freeSpins;
+    AddHolds(stops, 0, coins);
     for (int index = 0; index < win.count; ++index) {
         const Reward& reward = rowRewards[win.rows[index]];
         sum.pay += reward.pay;
@@ -270,129 +267,43 @@ void ReturnEnumeration::Tally(const Win& win, const std::vector<int>& stops) {
         sum.freeSpinsMult *= reward.freeSpinsMult;
         ++totals.events[ToInt(reward.event)];
         totals.coinsAdded[win.lines[index]] += sum.pay * sum.payMult - coins;
+        AddHolds(stops, win.lines[index], sum.pay * sum.payMult - coins);
         totals.freeSpinsAdded[win.lines[index]] += sum.freeSpins * sum.freeSpinsMult - freeSpins;
         coins = sum.pay * sum.payMult;
         freeSpins = sum.freeSpins * sum.freeSpinsMult;
     }
     const bool otherWin = win.scatterRow >= 0 || win.jackPot;
     ++totals.hitsFrom[otherWin || win.count == 0 ? 0 : win.lines[0]];
-    if (machine.hold.useHold && coins > 0) {
-        AddHolds(stops, coins);
-    }
 }
 
-void ReturnEnumeration::AddHolds(const std::vector<int>& stops, std::int64_t coins) {
+void ReturnEnumeration::AddHolds(const std::vector<int>& stops, int line, std::int64_t coins) {
+    if (!machine.hold.useHold || coins == 0) {
+        return;
+    }
     for (int reel = 0; reel < reels; ++reel) {
-        totals.holdOne[reel][stops[reel]] += coins;
+        totals.holdOne[reel][static_cast<std::size_t>(stops[reel]) * lines + line] += coins;
     }
     for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
         const auto [first, second] = pairs[pair];
-        totals.holdTwo[pair][static_cast<std::size_t>(stops[first]) * stopCounts[second] + stops[second]] += coins;
-    }
-}
-
-/// The long-run coins of all jackpots in a spin, and the chance of each.
-double JackPotsPerSpin(const MachineData& machine, const Totals& totals, std::vector<double>& chances) {
-    double coins = 0;
-    for (std::size_t index = 0; index < machine.jackPots.size(); ++index) {
-        const JackPotData& jackPot = machine.jackPots[index];
-        const double chance = static_cast<double>(totals.jackPotWins[index]) / static_cast<double>(totals.combinations);
-        // A percentage of the start amount is truncated to whole coins.
-        const double increase =
-            jackPot.incType == JackPotIncrease::Const
-                ? static_cast<double>(jackPot.incValue)
-                : std::trunc(static_cast<double>(jackPot.startAmount) * static_cast<double>(jackPot.incValue) / 100.0);
-        chances.push_back(chance);
-        coins += chance * static_cast<double>(jackPot.startAmount) + increase;
-    }
-    return coins;
-}
-
-void AddByLines(const MachineData& machine, const Totals& totals, ReturnReport& report) {
-    const auto combinations = static_cast<double>(totals.combinations);
-    const double jackPotCoins = JackPotsPerSpin(machine, totals, report.jackPotChances);
-    const double coinsPerPay = machine.useLineBetMultiplier ? report.lineBet : 1;
-    const double spinsPerWin = machine.useLineBetFreeSpinMultiplier ? report.lineBet : 1;
-    std::int64_t hits = 0;
-    std::int64_t coinSum = 0;
-    std::int64_t freeSpinSum = 0;
-    for (int line = 0; line < report.lines; ++line) {
-        const double bet = static_cast<double>(report.lineBet) * (line + 1);
-        coinSum += totals.coinsAdded[line];
-        freeSpinSum += totals.freeSpinsAdded[line];
-        hits += totals.hitsFrom[line];
-        const double coins = static_cast<double>(coinSum) / combinations * coinsPerPay;
-        const double freeSpins = static_cast<double>(freeSpinSum) / combinations * spinsPerWin;
-        report.returnByLines.push_back(freeSpins < 1 ? (coins + jackPotCoins) / (1 - freeSpins) / bet : INFINITY);
-        report.hitRateByLines.push_back(static_cast<double>(hits) / combinations);
-        report.coinReturn = coins / bet;
-        report.jackPotReturn = jackPotCoins / bet;
-        report.freeSpinsPerSpin = freeSpins;
-    }
-    report.totalReturn = report.returnByLines.back();
-    report.hitRate = report.hitRateByLines.back();
-}
-
-int HoldMultiplier(const HoldData& hold, int held) {
-    const std::array multipliers{1, hold.betMultiplier_1, hold.betMultiplier_2, hold.betMultiplier_3,
-                                 hold.betMultiplier_4};
-    const int multiplier = multipliers.at(std::min(held, 4));
-    return multiplier < 2 ? 1 : multiplier;
-}
-
-/// The best return of a hold: the coins that the other reels bring, on average, under the held stops, for the bet
-/// that the hold multiplies.
-double BestHold(const MachineData& machine, const ReturnReport& report,
-                const std::vector<std::vector<std::int64_t>>& sums, const std::vector<std::int64_t>& cases, int held) {
-    const double coinsPerPay = machine.useLineBetMultiplier ? report.lineBet : 1;
-    const double bet = static_cast<double>(report.lineBet) * report.lines * HoldMultiplier(machine.hold, held);
-    double best = 0;
-    for (std::size_t index = 0; index < sums.size(); ++index) {
-        const double spins = static_cast<double>(report.combinations) / static_cast<double>(cases[index]);
-        for (const std::int64_t coins : sums[index]) {
-            best = std::max(best, static_cast<double>(coins) / spins * coinsPerPay / bet);
-        }
-    }
-    return best;
-}
-
-void AddHolds(const MachineData& machine, const Totals& totals, ReturnReport& report) {
-    if (!machine.hold.useHold) {
-        return;
-    }
-    std::vector<std::int64_t> oneCases;
-    std::vector<std::int64_t> twoCases;
-    for (const std::vector<std::int64_t>& stops : totals.holdOne) {
-        oneCases.push_back(std::ssize(stops));
-    }
-    for (const std::vector<std::int64_t>& stops : totals.holdTwo) {
-        twoCases.push_back(std::ssize(stops));
-    }
-    report.bestHoldReturn1 = BestHold(machine, report, totals.holdOne, oneCases, 1);
-    if (machine.hold.maxHold >= 2) {
-        report.bestHoldReturn2 = BestHold(machine, report, totals.holdTwo, twoCases, 2);
+        const std::size_t both = static_cast<std::size_t>(stops[first]) * stopCounts[second] + stops[second];
+        totals.holdTwo[pair][both * lines + line] += coins;
     }
 }
 
 } // namespace
 
 ReturnReport CalculateReturn(const MachineData& machine, int lineBet) {
+    return CalculateReturns(machine, std::span(&lineBet, 1)).front();
+}
+
+std::vector<ReturnReport> CalculateReturns(const MachineData& machine, std::span<const int> lineBets) {
     const WindowEvaluator evaluator(machine);
     const Totals totals = ReturnEnumeration(machine, evaluator).Run();
-    ReturnReport report{.machineID = machine.machineID,
-                        .combinations = totals.combinations,
-                        .lineBet = lineBet,
-                        .lines = static_cast<int>(machine.lines.size())};
-    AddByLines(machine, totals, report);
-    AddHolds(machine, totals, report);
-    for (const EnumTable::Member& member : EnumTable::Of<SlotEventCall>().Members()) {
-        if (member.value != ToInt(SlotEventCall::None)) {
-            report.eventsPerSpin.emplace_back(
-                static_cast<SlotEventCall>(member.value),
-                static_cast<double>(totals.events[member.value]) / static_cast<double>(totals.combinations));
-        }
+    std::vector<ReturnReport> reports;
+    for (const int lineBet : lineBets) {
+        reports.push_back(ReportOf(machine, totals, lineBet));
     }
-    return report;
+    return reports;
 }
 
 } // namespace palq::slot

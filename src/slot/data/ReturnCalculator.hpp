@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct ReturnReport {
     /// The total return and the hit rate when only the lines 1 to n + 1 play.
     std::vector<double> returnByLines;
     std::vector<double> hitRateByLines;
+    /// The part of `returnByLines` that the jackpots' growth brings. It is a number of coins a spin, whatever the bet,
+    /// so it weighs most on the smallest bets.
+    std::vector<double> growthByLines;
     /// The chance of each jackpot in a spin.
     std::vector<double> jackPotChances;
     /// How often each scatter or line event other than None is called in a spin, every line playing.
@@ -39,9 +43,16 @@ struct ReturnReport {
     /// The return to a player who holds the best reel, or the best two, for the hold's higher bet; 0 without a hold.
     double bestHoldReturn1 = 0;
     double bestHoldReturn2 = 0;
+    /// The same when only the lines 1 to n + 1 play; empty without a hold.
+    std::vector<double> bestHoldReturn1ByLines;
+    std::vector<double> bestHoldReturn2ByLines;
 };
 
 /// Every line plays at `lineBet`.
 ReturnReport CalculateReturn(const MachineData& machine, int lineBet);
+
+/// A report for each of the line bets, from one count of the combinations: pays follow the line bet, so every bet
+/// is summed from the same totals.
+std::vector<ReturnReport> CalculateReturns(const MachineData& machine, std::span<const int> lineBets);
 
 } // namespace palq::slot

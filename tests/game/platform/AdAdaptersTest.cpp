@@ -1,4 +1,5 @@
 #include "PlatformTest.hpp"
+#include "engine/Engine.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Label.hpp"
 #include "game/platform/ads/AdMob.hpp"
@@ -34,8 +35,11 @@ protected:
         return adapter;
     }
 
+    /// The game is to have resumed before any answer comes.
     AdSystem::AdAction Note(const char* what) {
-        return Unowned{[this, what](AdSystem::AdType type) { heard.push_back(fmt::format("{} {}", what, type)); }};
+        return Unowned{[this, what](AdSystem::AdType type) {
+            heard.push_back(fmt::format("{} {}{}", what, type, Engine::Current().IsPaused() ? " while paused" : ""));
+        }};
     }
 
     bool LoadAndShow(AdSystem::AdType type) {
@@ -79,16 +83,23 @@ protected:
         EXPECT_TRUE(Ads().IsReady(Interstitial));
     }
 
-    void ExpectAFailedShowToPayNothingLater() {
+    /// A full-screen ad that fails on screen is answered as a close without reward once the gate is open again, and is
+    /// replaced; the next one pays its own caller only.
+    void ExpectAFailedShowToBeAnsweredAsAClose() {
         Switchboard::Set(LocalService::Ads, Outcome::ShowError);
-        EXPECT_TRUE(LoadAndShow(Reward));
-        Step(2);
-        EXPECT_FALSE(Ads().IsFullScreenAdShowing);
+        for (const AdSystem::AdType type : {Interstitial, Reward}) {
+            SCOPED_TRACE(fmt::format("{}", type));
+            EXPECT_TRUE(LoadAndShow(type));
+            Step(2);
+            EXPECT_FALSE(Ads().IsFullScreenAdShowing);
+        }
 
         Switchboard::Reset();
-        EXPECT_TRUE(LoadAndShow(Reward));
+        Step(2);
+        EXPECT_TRUE(Show(Reward));
         WatchToTheEnd();
-        EXPECT_EQ(heard, (Heard{"loaded Reward", "loaded Reward", "rewarded Reward", "closed Reward"}));
+        EXPECT_EQ(heard, (Heard{"loaded Interstitial", "closed Interstitial", "loaded Reward", "closed Reward",
+                                "rewarded Reward", "closed Reward"}));
     }
 
     Heard heard;
@@ -162,14 +173,25 @@ TEST_F(AdAdaptersTest, ShowingBeforeAnyViewExistsShowsNothing) {
     EXPECT_FALSE(Scenes::Find<ui::Widget>());
 }
 
-TEST_F(AdAdaptersTest, AppLovinPaysOnceAfterAFailedShow) {
+TEST_F(AdAdaptersTest, AppLovinAnswersAFailedShowAndPaysOnceAfterIt) {
     ServeBy<AppLovin>();
-    ExpectAFailedShowToPayNothingLater();
+    ExpectAFailedShowToBeAnsweredAsAClose();
 }
 
-TEST_F(AdAdaptersTest, AdMobPaysOnceAfterAFailedShow) {
+TEST_F(AdAdaptersTest, AdMobAnswersAFailedShowAndPaysOnceAfterIt) {
     ServeBy<AdMob>();
-    ExpectAFailedShowToPayNothingLater();
+    ExpectAFailedShowToBeAnsweredAsAClose();
+}
+
+TEST_F(AdAdaptersTest, AdMobAnswersAShowOfAFullScreenAdThatIsNotLoaded) {
+    ServeBy<AdMob>();
+    for (const AdSystem::AdType type : {Interstitial, Reward}) {
+        AdMob::Instance->Show(type, "Lobby", Note("rewarded"), Note("closed"));
+        EXPECT_TRUE(Ads().IsFullScreenAdShowing);
+        Step(2);
+        EXPECT_FALSE(Ads().IsFullScreenAdShowing);
+    }
+    EXPECT_EQ(heard, (Heard{"closed Interstitial", "closed Reward"}));
 }
 
 TEST_F(AdAdaptersTest, AppLovinRetriesAtDoublingIntervalsUntilALoadSucceeds) {

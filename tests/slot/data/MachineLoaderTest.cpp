@@ -53,6 +53,10 @@ TEST(MachineLoader, RefusesAMachineThatCannotBePlayedAndSaysWhy) {
         {"jackPots", R"([{"jpName": "Mini"}, {"jpName": "Mini"}])", "\"Mini\" is empty or taken"},
         {"scatterPayTable", R"([{"scattersCount": 3, "pay": 1, "WinEvent": "OpenTheDoor"}])", "WinEvent"},
         {"rows", "\"three\"", "rows"},
+        // A window is drawn from its strips, and a spin's coins must stay exact.
+        {"rows", "7", "its window of 7 rows is taller than reel 0, which has 6 symbols"},
+        {"payTable", R"([{"line": [0, 0, 0], "pay": 2147483647, "payMult": 2147483647}])",
+         "more than can be counted exactly"},
     };
     for (const auto& [member, value, reason] : cases) {
         SCOPED_TRACE(member + " = " + value);

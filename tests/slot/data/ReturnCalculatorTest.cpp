@@ -26,6 +26,8 @@ TEST(ReturnCalculator, CountsFreeSpinsAndJackpotGrowthIntoTheReturn) {
     EXPECT_DOUBLE_EQ(report.jackPotReturn, 0.75 * 10 + 1);
     // Each paid spin brings 4/3 spins, each paying 0.5 coins and 8.5 of jackpot in the long run.
     EXPECT_DOUBLE_EQ(report.totalReturn, 12);
+    // Of which the growth: a coin in every one of the 4/3 spins, for a bet of one coin.
+    EXPECT_DOUBLE_EQ(report.growthByLines.front(), 4.0 / 3);
     EXPECT_DOUBLE_EQ(report.hitRate, 1);
 }
 
@@ -35,7 +37,8 @@ struct WindowSums {
     std::vector<double> freeSpins;
     std::vector<double> hits;
     std::vector<double> jackPots;
-    double bestHold = 0;
+    /// The best hold of one reel, by the number of lines.
+    std::vector<double> bestHold;
 };
 
 WindowSums SumEveryWindow(const MachineData& machine, int lineBet) {
@@ -45,48 +48,61 @@ WindowSums SumEveryWindow(const MachineData& machine, int lineBet) {
                     std::vector<double>(machine.jackPots.size())};
     const std::vector<std::size_t> lengths{machine.reels[0].symbOrder.size(), machine.reels[1].symbOrder.size(),
                                            machine.reels[2].symbOrder.size()};
-    std::vector<std::vector<double>> byStop{std::vector<double>(lengths[0]), std::vector<double>(lengths[1]),
-                                            std::vector<double>(lengths[2])};
+    // By the number of lines less one, the reel and its stop.
+    std::vector<std::vector<std::vector<double>>> byStop(
+        lines, {std::vector<double>(lengths[0]), std::vector<double>(lengths[1]), std::vector<double>(lengths[2])});
+    sums.bestHold.assign(lines, 0);
     const double count = static_cast<double>(lengths[0] * lengths[1] * lengths[2]);
-    for (int first = 0; first < std::ssize(byStop[0]); ++first) {
-        for (int second = 0; second < std::ssize(byStop[1]); ++second) {
-            for (int third = 0; third < std::ssize(byStop[2]); ++third) {
+    for (int first = 0; first < static_cast<int>(lengths[0]); ++first) {
+        for (int second = 0; second < static_cast<int>(lengths[1]); ++second) {
+            for (int third = 0; third < static_cast<int>(lengths[2]); ++third) {
                 const SlotWindow shown = WindowAt(machine, {first, second, third});
                 for (int line = 0; line < lines; ++line) {
                     const WindowPay pay = evaluator.Evaluate(shown, lineBet, line + 1);
                     sums.coins[line] += static_cast<double>(pay.coins) / count / lineBet / (line + 1);
                     sums.freeSpins[line] += static_cast<double>(pay.freeSpins) / count;
                     sums.hits[line] += pay.won ? 1 / count : 0;
+                    const std::array stops{first, second, third};
+                    for (std::size_t reel = 0; reel < 3; ++reel) {
+                        byStop[line][reel][stops[reel]] +=
+                            static_cast<double>(pay.coins) * static_cast<double>(lengths[reel]);
+                    }
                 }
                 const WindowPay all = evaluator.Evaluate(shown, lineBet, lines);
                 for (const int jackPot : all.jackPots) {
                     sums.jackPots[jackPot] += 1 / count;
                 }
-                const std::array stops{first, second, third};
-                for (std::size_t reel = 0; reel < 3; ++reel) {
-                    byStop[reel][stops[reel]] += static_cast<double>(all.coins) * static_cast<double>(lengths[reel]);
-                }
             }
         }
     }
-    for (const std::vector<double>& stops : byStop) {
-        sums.bestHold = std::max(sums.bestHold, std::ranges::max(stops) / count / (2.0 * lineBet * lines));
+    for (int line = 0; line < lines; ++line) {
+        for (const std::vector<double>& stops : byStop[line]) {
+            sums.bestHold[line] =
+                std::max(sums.bestHold[line], std::ranges::max(stops) / count / (2.0 * lineBet * (line + 1)));
+        }
     }
     return sums;
 }
 
 TEST(ReturnCalculator, AgreesWithEveryWindowEvaluatedOnItsOwn) {
     const MachineData machine = Fixture();
-    for (const int lineBet : {1, 3}) {
+    // Every line bet from the one count of the combinations.
+    const std::array lineBets{1, 3};
+    const std::vector<ReturnReport> reports = CalculateReturns(machine, lineBets);
+    ASSERT_EQ(reports.size(), lineBets.size());
+    for (std::size_t index = 0; index < reports.size(); ++index) {
+        const ReturnReport& report = reports[index];
+        const int lineBet = lineBets.at(index);
         SCOPED_TRACE(lineBet);
-        const ReturnReport report = CalculateReturn(machine, lineBet);
+        EXPECT_EQ(report.lineBet, lineBet);
         const WindowSums sums = SumEveryWindow(machine, lineBet);
         EXPECT_EQ(report.combinations, 6 * 7 * 8);
         EXPECT_THAT(report.hitRateByLines, Pointwise(DoubleNear(kTolerance), sums.hits));
         EXPECT_THAT(report.jackPotChances, Pointwise(DoubleNear(kTolerance), sums.jackPots));
         EXPECT_NEAR(report.coinReturn, sums.coins.back(), kTolerance);
         EXPECT_NEAR(report.freeSpinsPerSpin, sums.freeSpins.back(), kTolerance);
-        EXPECT_NEAR(report.bestHoldReturn1, sums.bestHold, kTolerance);
+        EXPECT_THAT(report.bestHoldReturn1ByLines, Pointwise(DoubleNear(kTolerance), sums.bestHold));
+        EXPECT_DOUBLE_EQ(report.bestHoldReturn1, report.bestHoldReturn1ByLines.back());
         for (int line = 0; line < report.lines; ++line) {
             const double bet = lineBet * (line + 1.0);
             const double expected = (sums.coins[line] * bet + report.jackPotReturn * report.lines * lineBet) /

@@ -1,3 +1,4 @@
+#include <numeric>
 #include <set>
 
 #include "slot/data/MachineLoader.hpp"
@@ -19,18 +20,25 @@ protected:
         reports.clear();
     }
 
-    /// Counting a machine takes seconds, so each is counted once, when a test first asks.
-    static const std::vector<ReturnReport>& Reports() {
+    /// Counting a machine takes seconds, so each is counted once, when a test first asks, for every line bet that its
+    /// controls allow: the report of line bet b is at b - 1.
+    static const std::vector<std::vector<ReturnReport>>& ReportsByLineBet() {
         if (reports.empty()) {
             for (const MachineData& machine : machines) {
-                reports.push_back(CalculateReturn(machine, machine.defLineBet));
+                std::vector<int> lineBets(machine.maxLineBet);
+                std::iota(lineBets.begin(), lineBets.end(), 1);
+                reports.push_back(CalculateReturns(machine, lineBets));
             }
         }
         return reports;
     }
 
+    static const ReturnReport& AtFirstBet(std::size_t machine) {
+        return ReportsByLineBet()[machine].at(machines[machine].defLineBet - 1);
+    }
+
     static inline std::vector<MachineData> machines;
-    static inline std::vector<ReturnReport> reports;
+    static inline std::vector<std::vector<ReturnReport>> reports;
 };
 
 TEST_F(ShippedMachines, AreFiveReelsByThreeRowsWithNineToTwentyLines) {
@@ -46,16 +54,35 @@ TEST_F(ShippedMachines, AreFiveReelsByThreeRowsWithNineToTwentyLines) {
     }
 }
 
-TEST_F(ShippedMachines, PayBackNinetyToNinetySixPerCentAndWinAboutOneSpinInThree) {
-    for (const ReturnReport& report : Reports()) {
-        SCOPED_TRACE(report.machineID);
-        EXPECT_GE(report.totalReturn, 0.90);
+/// A jackpot grows by whole coins a spin, whatever the bet, so a coin of growth is a whole bet of one coin. From this
+/// total bet on, a jackpot that grows by a coin a spin leaves room for the rest of the machine's return.
+constexpr int kLeastBetForGrowth = 20;
+
+TEST_F(ShippedMachines, PayBackNinetyToNinetySixPerCentAtEveryBetAndWinAboutOneSpinInThree) {
+    for (std::size_t index = 0; index < machines.size(); ++index) {
+        SCOPED_TRACE(machines[index].machineID);
+        for (const ReturnReport& report : ReportsByLineBet()[index]) {
+            for (int lines = 1; lines <= report.lines; ++lines) {
+                SCOPED_TRACE(fmt::format("line bet {} on {} lines", report.lineBet, lines));
+                const double paid = report.returnByLines[lines - 1];
+                EXPECT_GE(paid, 0.90);
+                EXPECT_LE(paid - report.growthByLines[lines - 1], 0.96);
+                if (report.lineBet * lines >= kLeastBetForGrowth) {
+                    EXPECT_LE(paid, 0.96);
+                }
+            }
+        }
+        const ReturnReport& report = AtFirstBet(index);
         EXPECT_LE(report.totalReturn, 0.96);
         EXPECT_GE(report.hitRate, 0.30);
         EXPECT_LE(report.hitRate, 0.36);
-        // A hold is dearer by as much as it can help, however well the player chooses.
-        EXPECT_LE(report.bestHoldReturn1, 0.96);
-        EXPECT_LE(report.bestHoldReturn2, 0.96);
+        // A hold is dearer by as much as it can help, however well the player chooses and on however few lines.
+        for (const double held : report.bestHoldReturn1ByLines) {
+            EXPECT_LE(held, 0.96);
+        }
+        for (const double held : report.bestHoldReturn2ByLines) {
+            EXPECT_LE(held, 0.96);
+        }
     }
 }
 
@@ -63,7 +90,7 @@ TEST_F(ShippedMachines, SwitchEveryFeatureOnInOneOfThem) {
     std::set<std::string> features;
     for (std::size_t index = 0; index < machines.size(); ++index) {
         const MachineData& machine = machines[index];
-        const ReturnReport& report = Reports()[index];
+        const ReturnReport& report = AtFirstBet(index);
         const auto add = [&](bool on, const char* feature) {
             if (on) {
                 features.insert(feature);

@@ -116,14 +116,29 @@ void AdMob::Show(AdType type, const std::string& location, const AdAction& rewar
         bannerView->Show();
     } else if (type == AdType::Interstitial && IsLoaded(interstitialAd)) {
         interstitialAd->Closed.Add(Once(closedAction, type));
+        interstitialAd->FailedToShow.Add(Once(closedAction, type));
         interstitialAd->Show();
     } else if (type == AdType::Reward && IsLoaded(rewardBasedVideo)) {
         SaveSoundSettingAndMute();
         rewardBasedVideo->Closed.Add(Once(closedAction, type));
+        rewardBasedVideo->FailedToShow.Add(Once(closedAction, type));
         rewardBasedVideo->RewardEarned.Add(Once(rewardedAction, type));
         rewardBasedVideo->Show();
     } else if (type == AdType::Native && currentNativeAdView) {
         ShowNative();
+    } else if (type == AdType::Interstitial || type == AdType::Reward) {
+        StartRoutine(AnswerUnshown(type, closedAction));
+    }
+}
+
+Routine AdMob::AnswerUnshown(AdType type, AdAction closedAction) {
+    // Nothing was loaded to show. The caller hears it as a close without reward, once the gate is open again, as it
+    // would of an ad that failed on screen.
+    co_await EndOfFrame();
+    Log::Info("AdMob::Show: nothing loaded for {}", type);
+    OpenGate();
+    if (closedAction) {
+        closedAction(type);
     }
 }
 
@@ -267,9 +282,11 @@ void AdMob::OnRewardAdFailedToLoad(const AdEvent& event) {
 }
 
 void AdMob::OnRewardAdFailedToShow(const AdEvent& event) {
-    // No close will follow, and the gate would stay shut for good.
+    // No close will follow, and the gate would stay shut for good. The caller hears of it as of a close, and the ad
+    // that could not be shown is replaced, as after one that was.
     Send(AdsFailed, currentRewardAdData, "ad_failed_to_show", event.message);
     StartRoutine(RewardLoadFailed());
+    LoadReward(currentRewardAdData, {});
 }
 
 // Native

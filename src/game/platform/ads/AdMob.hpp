@@ -72,6 +72,7 @@ private:
     void HandleRewardBasedVideoClosed(const AdEvent& event);
     void OnRewardAdFailedToLoad(const AdEvent& event);
     void OnRewardAdFailedToShow(const AdEvent& event);
+    Routine AnswerUnshown(AdType type, AdAction closedAction);
 
     void LoadNative(const AdMobNativeAdData& row, const AdAction& loadedAction);
     void HandleNativeRewardAdLoaded();

@@ -106,19 +106,16 @@ void AppLovin::Trace(NetworkAd::Event& event, const char* prefix) {
 void AppLovin::AnswerCallers(Slot& slot, AdType type) {
     const auto answerLoad = [&slot, type] { std::exchange(slot.loaded, {})(type); };
     const auto answerReward = [&slot, type] { slot.rewarded(type); };
+    // The callers of an ad that could not be shown hear of it as of a close without reward: left waiting, they could
+    // not tell the player, and the next ad would pay them as well.
     const auto answerClose = [&slot, type] {
         slot.rewarded.Clear();
         std::exchange(slot.closed, {})(type);
     };
-    // Were they left waiting, the next ad would pay them as well.
-    const auto forgetCallers = [&slot] {
-        slot.rewarded.Clear();
-        slot.closed.Clear();
-    };
     slot.ad->Loaded.Add({this, answerLoad});
     slot.ad->RewardEarned.Add({this, answerReward});
     slot.ad->Closed.Add({this, answerClose});
-    slot.ad->FailedToShow.Add({this, forgetCallers});
+    slot.ad->FailedToShow.Add({this, answerClose});
 }
 
 void AppLovin::RetryLater(int& failures, Callback<> load) {

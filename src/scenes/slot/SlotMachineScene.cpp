@@ -1,0 +1,98 @@
+#include "engine/render/Screen.hpp"
+#include "scenes/slot/CabinetLights.hpp"
+#include "scenes/slot/SlotBackKey.hpp"
+#include "scenes/slot/SlotBonuses.hpp"
+#include "scenes/slot/SlotControlsBar.hpp"
+#include "scenes/slot/SlotFeatures.hpp"
+#include "scenes/slot/SlotHud.hpp"
+#include "scenes/slot/SlotLineMarkers.hpp"
+#include "scenes/slot/SlotPayTable.hpp"
+#include "scenes/slot/SlotReels.hpp"
+#include "scenes/slot/SlotScenes.hpp"
+#include "scenes/theme/Theme.hpp"
+#include "slot/data/MachineLoader.hpp"
+#include "slot/gui/SlotMenuController.hpp"
+#include "slot/machine/SlotController.hpp"
+
+namespace palq {
+namespace {
+
+using namespace theme;
+
+constexpr float kFrameRim = 40;
+constexpr float kMenuButtonSize = 80;
+constexpr float kBulbPitch = 60;
+
+/// Behind the reels: the cabinet and the paper of the window.
+void AddCabinet(SceneObject& back) {
+    SceneObject& cabinet = AddGroup(back, "Cabinet", ReelWindow::kMiddle);
+    AddImage(cabinet, "slot-frame", {}, ReelWindow::kSize + 2 * kFrameRim);
+    AddImage(cabinet, "slot-reel-window", {}, ReelWindow::kSize);
+}
+
+/// Over the reels: the dividers and the shade that rounds the drum, the bulbs along the rim and the machine's name.
+void AddCabinetFront(SceneObject& root, const slot::MachineData& machine) {
+    SceneObject& front = AddGroup(root, "CabinetFront", ReelWindow::kMiddle);
+    auto& chase = front.Add<BulbChase>();
+    for (int reel = 1; reel < ReelWindow::kReels; ++reel) {
+        const float x = ReelWindow::kCell * (static_cast<float>(reel) - ReelWindow::kReels / 2.0f);
+        AddImage(front, "slot-reel-divider", {x, 0}, {12, ReelWindow::kSize.y});
+    }
+    AddImage(front, "slot-reel-shade", {}, ReelWindow::kSize);
+    const float top = ReelWindow::kSize.y / 2 + kFrameRim / 2;
+    for (float x = -ReelWindow::kSize.x / 2; x <= ReelWindow::kSize.x / 2; x += kBulbPitch) {
+        for (const float y : {top, -top}) {
+            if (std::abs(x) > 120 || y < 0) {
+                chase.bulbs.emplace_back(AddImage(front, "slot-bulb-lit", {x, y}, Vec2(26)));
+            }
+        }
+    }
+    SceneObject& plaque = AddImage(front, "slot-title-plaque", {0, top + 8}, {280, 64}).Object();
+    AddLabel(plaque, machine.title, OnColor(Hue::Pink, 36), {0, 4}, {240, 46});
+}
+
+/// Back to the lobby and out of the game, in the bar's right end. The menu takes every button of the screen, which the
+/// machine's controls switch off while the reels turn.
+void AddSlotMenu(SceneObject& scene, const SlotStage& stage, SceneObject& hud, slot::SlotController& controller,
+                 const slot::MachineData& machine) {
+    auto& menu = stage.root.Add<slot::SlotMenuController>();
+    menu.slot = controller;
+    SceneObject& group = AddGroup(hud, "SlotMenu", {0, -kSlotHudHeight / 2});
+    const Vec2 right{Screen::Size().x / 2 - kMenuButtonSize / 2 - 14, 0};
+    const RoundButton lobby = AddRoundButton(group, "Lobby", Hue::Pink, "glyph-home", right - Vec2(96, 0),
+                                             {&menu, &slot::SlotMenuController::Lobby_Click}, kMenuButtonSize);
+    AddClickSound(lobby.button.Object());
+    const RoundButton quit = AddRoundButton(group, "Quit", Hue::Red, "glyph-exit", right,
+                                            {&menu, &slot::SlotMenuController::Quit}, kMenuButtonSize);
+    AddClickSound(quit.button.Object());
+    toolkit::GuiController& windows = stage.windows;
+    const Template pays = PayTableWindowTemplate(machine);
+    const RoundButton info = AddRoundButton(group, "Pays", Hue::Blue, "glyph-info", right - Vec2(288, 0),
+                                            {&windows, [&windows, pays] { windows.ShowPopUp(pays); }}, kMenuButtonSize);
+    AddClickSound(info.button.Object());
+    // Not while the reels turn or the win is counted, which the menu's buttons are off for.
+    scene.AddChild("BackKey").Add<SlotBackKey>().WhenNoWindow = {&menu, [&menu] {
+                                                                     if (menu.ControlActivity()) {
+                                                                         menu.Lobby_Click();
+                                                                     }
+                                                                 }};
+}
+
+} // namespace
+
+void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
+    const slot::MachineData machine = slot::MachineLoader::Load(look.file);
+    const SlotStage stage = AddSlotStage(root, look.background, AudioClip("BGM_Slot"));
+    AddCabinet(stage.back);
+    AddSlotEvents(root, stage);
+    slot::SlotController& controller = AddSlotMachine(root, machine);
+    AddCabinetFront(stage.root, machine);
+    AddLineMarkers(stage.root, controller);
+    controller.Object().Add<ReelStopSound>().reels = controller.slotGroupsBeh;
+    SceneObject& hud = AddSlotHud(stage);
+    AddHudFeatures(root, hud, stage, {.gift = 180, .achievements = 394});
+    AddSlotMenu(root, stage, hud, controller, machine);
+    AddMachineControls(stage, controller, machine);
+}
+
+} // namespace palq

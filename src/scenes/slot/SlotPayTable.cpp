@@ -1,0 +1,143 @@
+#include "scenes/slot/SlotPayTable.hpp"
+
+#include "scenes/slot/SlotStage.hpp"
+#include "scenes/theme/Theme.hpp"
+#include "scenes/theme/Windows.hpp"
+#include "slot/data/MachineData.hpp"
+#include "slot/machine/SlotController.hpp"
+#include "slot/machine/paytable/PayTableController.hpp"
+
+namespace palq {
+namespace {
+
+using namespace theme;
+
+constexpr Vec2 kSize{1000, 620};
+constexpr Vec2 kSymbolRow{420, 58};
+constexpr Vec2 kLineCell{150, 76};
+constexpr Vec2 kLineSquare{22, 16};
+constexpr float kPageY = -10;
+
+/// Fills the symbols' page once the window stands, and writes the pays as plain numbers.
+class SymbolsPage : public Component {
+public:
+    Ref<slot::CreatePaytableSymbs> rows;
+    Ref<ui::Grid> grid;
+
+private:
+    void OnStart() override {
+        rows->slotController = slot::SlotController::CurrentSlot;
+        rows->Create();
+        for (const Ref<slot::PaytableSymb>& row : rows->parent->GetAllInChildren<slot::PaytableSymb>()) {
+            for (const Ref<ui::Label>& label : {row->pay5x, row->pay4x, row->pay3x}) {
+                label->Text = ReplaceAll(label->Text, " - ", "");
+            }
+        }
+        grid->Reposition();
+    }
+};
+
+Template SymbolRow() {
+    return {"Symbol", [](SceneObject& root) {
+                root.Add<ui::Widget>(kSymbolRow);
+                auto& row = root.Add<slot::PaytableSymb>();
+                AddWell(root, {}, kSymbolRow - Vec2(8, 4));
+                row.image = AddIcon(root, "slot-cherry", {-kSymbolRow.x / 2 + 40, 0}, 54);
+                row.pay5x = AddLabel(root, "", OnCream(26), {-40, 0}, {90, 34});
+                row.pay4x = AddLabel(root, "", OnCream(26), {60, 0}, {90, 34});
+                row.pay3x = AddLabel(root, "", OnCream(26), {160, 0}, {90, 34});
+            }};
+}
+
+void AddSymbolsPage(SceneObject& page, const slot::MachineData& machine) {
+    constexpr int kPerColumn = 5;
+    for (const float x : {-240.0f, 240.0f}) {
+        SceneObject& heading = AddGroup(page, "Heading", {x, 190});
+        for (const auto& [count, at] : {std::pair("5 in a row", -40.0f), {"4", 60.0f}, {"3", 160.0f}}) {
+            AddLabel(heading, count, Caption(22), {at, 0}, {110, 28}).Color = kCaramel;
+        }
+    }
+    ui::Grid& grid = AddGrid(page, "Symbols", {0, 20}, kSymbolRow + Vec2(60, 4), 2);
+    grid.Arrangement = ui::Direction::Vertical;
+    grid.MaxPerLine = kPerColumn;
+    auto& rows = grid.Object().Add<slot::CreatePaytableSymbs>();
+    rows.rowTemplate = SymbolRow();
+    rows.parent = grid.Object();
+    for (const slot::SlotIconData& icon : machine.slotIcons) {
+        if (!(machine.useWild && icon.id == machine.wild_id) &&
+            !(machine.useScatter && icon.id == machine.scatter_id)) {
+            rows.sprites.emplace_back(icon.iconSprite);
+        }
+    }
+    auto& filler = page.Add<SymbolsPage>();
+    filler.rows = rows;
+    filler.grid = grid;
+
+    const auto sprite = [&machine](int id) {
+        return std::ranges::find(machine.slotIcons, id, &slot::SlotIconData::id)->iconSprite;
+    };
+    if (machine.useWild) {
+        AddIcon(page, sprite(machine.wild_id), {-420, -160}, 64);
+        AddLabel(page,
+                 machine.useExpandingWild ? "The wild stands in for the others and takes over its reel."
+                                          : "The wild stands in for the other symbols.",
+                 OnCream(24, TextAlign::Left), {-190, -160}, {380, 60});
+    }
+    if (machine.useScatter) {
+        AddIcon(page, sprite(machine.scatter_id), {60, -160}, 64);
+        AddLabel(page, "Scatters pay wherever they land, and bring free spins or a bonus.",
+                 OnCream(24, TextAlign::Left), {290, -160}, {380, 60});
+    }
+}
+
+Template PayLineGrid() {
+    return {"PayLine", [](SceneObject& root) {
+                // The well is the root's own picture, since every child is a row of the grid.
+                root.Add<ui::Image>(Sprite("well"), kLineCell - Vec2(10, 6));
+                ui::Grid& rows = root.Add<ui::Grid>();
+                rows.MaxPerLine = 1;
+                rows.CellWidth = kLineSquare.x * 5;
+                rows.CellHeight = kLineSquare.y + 4;
+                auto& helper = root.Add<slot::PayLineHelper>();
+                helper.Line = {"Row", [](SceneObject& row) {
+                                   ui::Grid& cells = row.Add<ui::Grid>();
+                                   cells.CellWidth = kLineSquare.x + 2;
+                                   cells.CellHeight = kLineSquare.y;
+                               }};
+                helper.imagePanel = {
+                    "Cell", [](SceneObject& cell) { cell.Add<ui::Image>(Sprite("white-rounded"), kLineSquare); }};
+            }};
+}
+
+void AddLinesPage(SceneObject& page, slot::PayTableController& window) {
+    ui::Grid& grid = AddGrid(page, "Lines", {0, 10}, kLineCell + Vec2(8, 8), 5);
+    window.payLinesGridParent = grid.Object();
+    window.payLineHelperTemplate = PayLineGrid();
+    AddLabel(page, "Each selected line pays its best row, from the leftmost reel.", OnCream(26), {0, -220}, {800, 40});
+}
+
+void BuildPayTable(SceneObject& root, const slot::MachineData& machine) {
+    auto& window = root.Add<slot::PayTableController>();
+    const PopupFrame frame = BuildWindow(window, "Pays", kSize);
+    SceneObject& symbols = AddGroup(frame.body, "SymbolsPage", {0, kPageY});
+    AddSymbolsPage(symbols, machine);
+    SceneObject& lines = AddGroup(frame.body, "LinesPage", {0, kPageY});
+    AddLinesPage(lines, window);
+    window.tabs = {symbols, lines};
+
+    const float y = frame.content.min.y + 10;
+    const RoundButton previous = AddRoundButton(frame.body, "Previous", Hue::Blue, "glyph-arrow-left", {-430, y},
+                                                {&window, &slot::PayTableController::PrevTab_Click}, 70);
+    AddClickSound(previous.button.Object());
+    const RoundButton next = AddRoundButton(frame.body, "Next", Hue::Blue, "glyph-arrow-right", {430, y},
+                                            {&window, &slot::PayTableController::NextTab_Click}, 70);
+    AddClickSound(next.button.Object());
+}
+
+} // namespace
+
+Template PayTableWindowTemplate(const slot::MachineData& machine) {
+    return {"PayTable", [machine](SceneObject& root) { BuildPayTable(root, machine); }};
+}
+
+} // namespace palq

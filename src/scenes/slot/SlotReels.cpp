@@ -1,0 +1,258 @@
+#include "scenes/slot/SlotReels.hpp"
+
+#include "engine/input/Collider.hpp"
+#include "engine/motion/ParticleSystem.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteMask.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "scenes/slot/SlotLineMarkers.hpp"
+#include "slot/data/MachineData.hpp"
+#include "slot/features/SlotEvents.hpp"
+#include "slot/machine/SlotController.hpp"
+#include "slot/machine/lines/LineBehavior.hpp"
+#include "slot/machine/lines/LinesController.hpp"
+#include "slot/machine/reels/RayCaster.hpp"
+#include "slot/machine/reels/SlotGroupBehavior.hpp"
+#include "slot/machine/reels/SlotSymbol.hpp"
+#include "slot/machine/show/SlotLineRenderer.hpp"
+#include "slot/machine/show/WinSymbolBehavior.hpp"
+#include "slot/machine/wild/WildFeature.hpp"
+#include "slot/machine/wins/WinController.hpp"
+
+namespace palq {
+namespace {
+
+using namespace slot;
+
+/// A reel's row pitch in world units, and the size of its tiles.
+constexpr float kTileSize = 3.13f;
+constexpr float kTileGap = 0.35f;
+constexpr int kTiles = 30;
+/// How many layout pixels a world unit covers, so that a reel's pitch is a cell of the window.
+constexpr float kPixelsPerUnit = ReelWindow::kCell / (kTileSize + kTileGap);
+constexpr int kSymbolOrder = 10;
+constexpr int kLineOrder = 60;
+constexpr Color kPaper = Color::Hex(0xfffaf0);
+/// Where a line does not pass, in the pay table's drawing of it.
+constexpr Color kPaperShade = Color::Hex(0xe9cfa6);
+
+Vec3 World(Vec2 layout) {
+    return {layout / kPixelsPerUnit, 0};
+}
+
+/// Where the rows stand on the cylinder: the middle one in front, the others a tile's angle above and below it.
+float RowHeight() {
+    const float angle = glm::radians(360.0f / kTiles);
+    const float radius = (kTileSize + kTileGap) / 2 / std::tan(angle / 2);
+    return radius * std::sin(angle);
+}
+
+/// A tile carries its own paper, so that the tiles turning behind the front ones never show through them.
+Template TileTemplate() {
+    return {"Tile", [](SceneObject& tile) {
+                auto& symbol = tile.Add<SpriteRenderer>();
+                symbol.Size = Vec2(kTileSize);
+                symbol.SortingOrder = kSymbolOrder;
+                symbol.Masking = Masking::InsideMasks;
+                tile.Add<BoxCollider>(Vec2(kTileSize));
+                tile.Add<SlotSymbol>();
+                auto& paper = tile.AddChild("Paper", {0, 0, 0.02f}).Add<SpriteRenderer>(Sprite("white-square"));
+                paper.Size = Vec2(kTileSize + kTileGap + 0.1f);
+                paper.Mode = SpriteMode::Sliced;
+                paper.Color = kPaper;
+                paper.SortingOrder = kSymbolOrder;
+                paper.Masking = Masking::InsideMasks;
+            }};
+}
+
+/// Twinkles that rise off a winning symbol for as long as its win is shown.
+Template WinSparkles() {
+    return {"Sparkles", [](SceneObject& root) {
+                auto& sparkles = root.Add<ParticleSystem>();
+                sparkles.Sprite = Sprite("twinkle");
+                sparkles.Looping = true;
+                sparkles.Duration = 1;
+                sparkles.Rate = 9;
+                sparkles.Shape = ParticleSystem::Area::Box;
+                sparkles.ShapeScale = {kTileSize * 0.8f, kTileSize * 0.8f, 0};
+                sparkles.Direction = {0, 1, 0};
+                sparkles.Spread = 40;
+                sparkles.StartLifetime = {0.6f, 1.1f};
+                sparkles.StartSpeed = {0.6f, 1.4f};
+                sparkles.StartSize = {0.35f, 0.8f};
+                sparkles.Spin = {-180, 180};
+                sparkles.SizeOverLife = {{0, 0.2f}, {0.3f, 1}, {1, 0}};
+                sparkles.SortingOrder = kLineOrder + 10;
+            }};
+}
+
+void AddSymbols(SlotController& controller, const MachineData& machine) {
+    controller.slotIcons.resize(machine.slotIcons.size());
+    for (const SlotIconData& data : machine.slotIcons) {
+        SlotIcon& icon = controller.slotIcons.at(data.id);
+        icon.iconSprite = Sprite(data.iconSprite);
+        icon.iconBlur = data.iconBlur.empty() ? Sprite() : Sprite(data.iconBlur);
+        icon.useWildSubstitute = data.useWildSubstitute;
+    }
+    controller.winSymbolBehaviors = {{"SpriteScale", [](SceneObject& win) {
+                                          auto& pulse = win.Add<WinSpriteScaleBehavior>();
+                                          pulse.winTag = "spritescale";
+                                          pulse.count = 2;
+                                      }}};
+}
+
+/// Gives a pay row or a scatter its scene event.
+void ConnectEvent(CallbackList<>& event, SlotEventCall call, SlotEvents& events) {
+    using Show = void (SlotEvents::*)();
+    switch (call) {
+    case SlotEventCall::None:
+        break;
+    case SlotEventCall::ShowFortuneWheel:
+        event.Add({&events, static_cast<Show>(&SlotEvents::ShowFortuneWheel)});
+        break;
+    case SlotEventCall::ShowChestMiniGame:
+        event.Add({&events, &SlotEvents::ShowChestMiniGame});
+        break;
+    case SlotEventCall::AddLevelProgress_50:
+        event.Add({&events, &SlotEvents::AddLevelProgress_50});
+        break;
+    case SlotEventCall::AddLevelProgress_100:
+        event.Add({&events, &SlotEvents::AddLevelProgress_100});
+        break;
+    }
+}
+
+void AddPays(SlotController& controller, const MachineData& machine, SlotEvents& events) {
+    for (const PayLineData& data : machine.payTable) {
+        PayLine& line = controller.payTable.emplace_back(data.line, data.pay, data.freeSpins);
+        line.payMult = data.payMult;
+        line.freeSpinsMult = data.freeSpinsMult;
+        line.useWildInFirstPosition = machine.useWildInFirstPosition;
+        ConnectEvent(line.LineEvent, data.LineEvent, events);
+    }
+    for (const ScatterPayData& data : machine.scatterPayTable) {
+        ScatterPay& scatter = controller.scatterPayTable.emplace_back();
+        scatter.scattersCount = data.scattersCount;
+        scatter.pay = data.pay;
+        scatter.freeSpins = data.freeSpins;
+        scatter.payMult = data.payMult;
+        scatter.freeSpinsMult = data.freeSpinsMult;
+        ConnectEvent(scatter.WinEvent, data.WinEvent, events);
+    }
+    controller.scatter_id = machine.scatter_id;
+    controller.wild_id = machine.wild_id;
+    controller.useScatter = machine.useScatter;
+    controller.useWild = machine.useWild;
+    controller.useWildInFirstPosition = machine.useWildInFirstPosition;
+    controller.useLineBetMultiplier = machine.useLineBetMultiplier;
+    controller.useLineBetFreeSpinMultiplier = machine.useLineBetFreeSpinMultiplier;
+    controller.useLineBetProgressMultiplier = machine.useLineBetProgressMultiplier;
+}
+
+void AddReels(SceneObject& window, SlotController& controller, const MachineData& machine) {
+    const float rowHeight = RowHeight();
+    for (std::size_t index = 0; index < machine.reels.size(); ++index) {
+        const float x = ReelWindow::kCell * (static_cast<float>(index) - (ReelWindow::kReels - 1) / 2.0f);
+        SceneObject& object = window.AddChild(fmt::format("Reel{}", index + 1), World({x, 0}));
+        auto& reel = object.Add<SlotGroupBehavior>();
+        reel.symbOrder = machine.reels[index].symbOrder;
+        reel.tileSizeY = kTileSize;
+        reel.gapY = kTileGap;
+        reel.spinSpeedMultiplier = 2;
+        reel.addRotateTime = 0.18f * static_cast<float>(index);
+        for (const float y : {rowHeight, 0.0f, -rowHeight}) {
+            reel.rayCasters.push_back(object.AddChild("Row", {0, y, 0}).Add<RayCaster>());
+        }
+        controller.slotGroupsBeh.push_back(reel);
+    }
+}
+
+Template LineRendererTemplate() {
+    return {"LineRenderer", [](SceneObject& root) {
+                auto& renderer = root.Add<SolidLineRenderer>();
+                renderer.width = 0.3f;
+                renderer.sortingOrder = kLineOrder;
+                auto& halo = root.AddChild("Halo").Add<LineRenderer>();
+                renderer.addLineRenderer = halo;
+            }};
+}
+
+LinesController& AddLines(SceneObject& machineObject, SlotController& controller, const MachineData& machine) {
+    auto& lines = machineObject.AddChild("Lines").Add<LinesController>();
+    lines.slot = controller;
+    lines.slotLineRendererTemplate = LineRendererTemplate();
+    for (std::size_t number = 0; number < machine.lines.size(); ++number) {
+        auto& line = lines.Object().AddChild(fmt::format("Line{}", number + 1)).Add<LineBehavior>();
+        line.number = static_cast<int>(number) + 1;
+        line.lineInfoColor = kLineColors.at(number % kLineColors.size());
+        line.lineInfoBGColor = kPaperShade;
+        for (std::size_t reel = 0; reel < machine.lines[number].rayCasters.size(); ++reel) {
+            line.rayCasters.push_back(
+                controller.slotGroupsBeh.at(reel)->rayCasters.at(machine.lines[number].rayCasters[reel]));
+        }
+    }
+    return lines;
+}
+
+/// A reel that shows a wild is covered by a column of wilds.
+void AddWild(SceneObject& machineObject, SlotController& controller, const MachineData& machine) {
+    if (!machine.useWild) {
+        return;
+    }
+    if (!machine.useExpandingWild) {
+        controller.wildFeature = machineObject.AddChild("Wild").Add<WildFeature>();
+        return;
+    }
+    auto& feature = machineObject.AddChild("Wild").Add<ExpandingWildFeature>();
+    feature.expandingWildTemplate = {"WildCover", [](SceneObject& cover) {
+                                         auto& picture = cover.Add<SpriteRenderer>(Sprite("slot-wild-cover"));
+                                         picture.Size = {kTileSize + 0.2f, 3 * RowHeight() + kTileSize};
+                                         picture.SortingOrder = kLineOrder - 5;
+                                         picture.Masking = Masking::InsideMasks;
+                                         cover.Add<ExpandingWildSymbol>();
+                                     }};
+    controller.wildFeature = feature;
+}
+
+void AddWorldCamera(SceneObject& scene) {
+    constexpr Vec3 kInFront{0, 0, -40};
+    auto& camera = scene.AddChild("WorldCamera", kInFront).Add<Camera>();
+    camera.IsMain = true;
+    camera.Depth = -1;
+    camera.OrthographicSize = 360 / kPixelsPerUnit;
+}
+
+} // namespace
+
+SlotController& AddSlotMachine(SceneObject& scene, const MachineData& machine) {
+    AddWorldCamera(scene);
+    SceneObject& object = scene.AddChild("Machine", World(ReelWindow::kMiddle));
+    auto& controller = object.Add<SlotController>();
+    auto& wins = object.Add<WinController>();
+    controller.machineID = machine.machineID;
+    controller.winController = wins;
+    controller.tileTemplate = TileTemplate();
+    controller.slotTilesCount = kTiles;
+    controller.logStatistic = false;
+    controller.particlesStars = WinSparkles();
+    controller.mainRotateTime = 1.6f;
+    controller.inRotTime = 0.18f;
+    controller.outRotTime = 0.22f;
+    controller.spinSound = AudioClip("AFX_SlotSpin");
+    controller.looseSound = AudioClip("AFX_SlotLose");
+    controller.winCoinsSound = AudioClip("AFX_SlotWinCoins");
+    controller.winFreeSpinSound = AudioClip("AFX_SlotWinFreeSpin");
+    wins.lineWinShowTime = 3;
+
+    SceneObject& window = object.AddChild("Window");
+    auto& mask = window.Add<SpriteMask>();
+    mask.Area = Rect::Around({}, ReelWindow::kSize / kPixelsPerUnit);
+    AddSymbols(controller, machine);
+    AddPays(controller, machine, *scene.Find("SlotEvents")->Get<SlotEvents>());
+    AddReels(window, controller, machine);
+    wins.linesController = AddLines(object, controller, machine);
+    AddWild(object, controller, machine);
+    return controller;
+}
+
+} // namespace palq

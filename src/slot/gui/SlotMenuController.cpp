@@ -1,0 +1,34 @@
+#include "slot/gui/SlotMenuController.hpp"
+
+#include "engine/Engine.hpp"
+#include "slot/lobby/LobbyController.hpp"
+#include "toolkit/loading/SceneLoader.hpp"
+
+namespace palq::slot {
+
+void SlotMenuController::OnStart() {
+    buttons = Object().GetAllInChildren<ui::Button>(IncludeInactive::Yes);
+}
+
+void SlotMenuController::SetControlActivity(bool activity) {
+    ControlledMenu::SetControlActivity(activity);
+    for (const Ref<ui::Button>& button : buttons) {
+        if (button) {
+            button->SetInteractable(activity);
+        }
+    }
+}
+
+void SlotMenuController::Lobby_Click() const {
+    LoadSlotScene(kLobbyScene);
+}
+
+void SlotMenuController::Quit() const {
+    Engine::Current().Quit();
+}
+
+std::string SlotMenuController::GetMoneyName(int count) {
+    return count < 2 ? "coin" : "coins";
+}
+
+} // namespace palq::slot

@@ -1,0 +1,248 @@
+#include "engine/input/Pointer.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "playtest/TestApp.hpp"
+#include "slot/data/MachineLoader.hpp"
+#include "slot/data/WindowEvaluator.hpp"
+#include "slot/machine/SlotController.hpp"
+#include "slot/machine/controls/SlotButtons.hpp"
+#include "slot/machine/controls/SlotControls.hpp"
+#include "slot/machine/jackpots/JackPot.hpp"
+#include "slot/machine/reels/RayCaster.hpp"
+#include "slot/machine/reels/SlotGroupBehavior.hpp"
+#include "slot/machine/reels/SlotSymbol.hpp"
+#include "slot/player/SlotPlayer.hpp"
+#include "toolkit/windows/GuiController.hpp"
+
+namespace palq {
+namespace {
+
+using namespace slot;
+
+/// The machines as their scenes build them, played through their buttons.
+class SlotMachines : public testing::TestWithParam<const char*> {
+protected:
+    void Enter() {
+        app.WaitUntil("the daily reward", [] {
+            return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp();
+        });
+        app.Tap("Collect");
+        app.Tap(machine.machineID);
+        app.WaitUntil("the machine", [] { return SlotController::CurrentSlot && Controls().IsReady(); });
+    }
+
+    static SlotController& Slot() { return *SlotController::CurrentSlot; }
+    static SlotControls& Controls() { return *Slot().controls; }
+    static SlotPlayer& Wallet() { return *SlotPlayer::Instance; }
+
+    /// At rest and waiting for the player, with the controls on and nothing to pick.
+    static bool AtRest() {
+        return !Slot().ReelsSpin() && Controls().spinButton->IsInteractable() && Controls().FreeSpins() == 0 &&
+               toolkit::GuiController::Instance->HasNoPopUp();
+    }
+
+    /// Picks a chest when the chests are up, and closes the windows that wait for the player, as the free spins' does.
+    void PlayUntilRest() {
+        constexpr float kPatience = 120;
+        for (const Moment start(Time::SystemClock()); !AtRest(); app.Step()) {
+            ASSERT_FALSE(start.HasPassed(kPatience))
+                << "The machine does not come to rest: reels " << Slot().ReelsSpin() << ", spin button "
+                << Controls().spinButton->IsInteractable() << ", free spins " << Controls().FreeSpins() << ", windows "
+                << toolkit::GuiController::Instance->GetAllPopUps().size() << ", " << app.State().Dump();
+            for (const TapTarget& target : Pointer::TapTargets()) {
+                if (target.name == "Chest1" || target.name == "Close") {
+                    picked = picked || target.name == "Chest1";
+                    app.Tap(target.point);
+                    break;
+                }
+            }
+        }
+    }
+
+    /// What the reels show, by reel and then by row from the top, as the ray casters read it.
+    static SlotWindow Shown() {
+        SlotWindow shown;
+        for (const Ref<SlotGroupBehavior>& reel : Slot().slotGroupsBeh) {
+            std::vector<int>& column = shown.emplace_back();
+            for (const Ref<RayCaster>& row : reel->rayCasters) {
+                column.push_back(row->Symbol() ? row->Symbol()->IconID() : -1);
+            }
+        }
+        return shown;
+    }
+
+    static std::vector<int> Stops() {
+        std::vector<int> stops;
+        for (const Ref<SlotGroupBehavior>& reel : Slot().slotGroupsBeh) {
+            stops.push_back(reel->CurrOrderPosition());
+        }
+        return stops;
+    }
+
+    MachineData machine = MachineLoader::Load(GetParam());
+    TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+    bool picked = false;
+};
+
+TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
+    constexpr int kSpins = 25;
+    constexpr int kLineBet = 2;
+    Enter();
+    app.Tap("BetPlus");
+    app.WaitUntil("the bet", [] { return Controls().LineBet() == kLineBet; });
+    Wallet().SetCoinsCount(100'000);
+    const WindowEvaluator evaluator(machine);
+    const std::int64_t bet = Controls().TotalBet();
+    ASSERT_EQ(bet, kLineBet * static_cast<std::int64_t>(machine.lines.size()));
+
+    int paidSpins = 0;
+    for (int spin = 0; spin < kSpins; ++spin) {
+        SCOPED_TRACE(spin);
+        const std::int64_t before = Wallet().Coins();
+        picked = false;
+        int turns = 0;
+        const Callback<> count = Unowned{[&turns] { ++turns; }};
+        Slot().StartSpinEvent.Add(count);
+        app.Tap("Spin");
+        if (machine.manualStop) {
+            // The reels turn until the player stops them.
+            app.Wait(1);
+            EXPECT_TRUE(Slot().ReelsSpin());
+            app.Tap("Spin");
+        }
+        PlayUntilRest();
+        Slot().StartSpinEvent.Remove(count);
+        // Free spins, a jackpot or the chests pay beyond what the last window shows.
+        if (turns > 1 || picked || !Slot().JackPotWin().empty()) {
+            continue;
+        }
+        // The rows read the stops' symbols, with the reels that a wild took over read as wild.
+        const SlotWindow window = WindowAt(machine, Stops());
+        ASSERT_EQ(Shown(), evaluator.Searched(window));
+        const WindowPay pay = evaluator.Evaluate(window, kLineBet, static_cast<int>(machine.lines.size()));
+        EXPECT_EQ(Wallet().Coins(), before - bet + pay.coins) << testing::PrintToString(window);
+        paidSpins += 1;
+    }
+    EXPECT_GT(paidSpins, kSpins / 2);
+}
+
+/// The first stops, over every combination, at which the reels show what is asked for.
+std::optional<std::vector<int>> StopsWhere(const MachineData& machine,
+                                           const std::function<bool(const SlotWindow&)>& wanted) {
+    std::vector<int> stops(machine.reels.size(), 0);
+    for (;;) {
+        if (wanted(WindowAt(machine, stops))) {
+            return stops;
+        }
+        std::size_t reel = 0;
+        while (reel < stops.size() && ++stops[reel] == std::ssize(machine.reels[reel].symbOrder)) {
+            stops[reel++] = 0;
+        }
+        if (reel == stops.size()) {
+            return std::nullopt;
+        }
+    }
+}
+
+TEST(SlotJackPot, TheGrandJackPotGrowsPaysOnceAndStartsAgain) {
+    const MachineData machine = MachineLoader::Load("fruit-party");
+    const WindowEvaluator evaluator(machine);
+    const JackPotData& grand = machine.jackPots.back();
+    const std::optional<std::vector<int>> stops = StopsWhere(
+        machine, [&](const SlotWindow& window) { return evaluator.JackPotWon(grand, evaluator.Searched(window)); });
+    ASSERT_TRUE(stops);
+
+    TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+    app.WaitUntil("the daily reward",
+                  [] { return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp(); });
+    app.Tap("Collect");
+    app.Tap(machine.machineID);
+    app.WaitUntil("the machine",
+                  [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
+    SlotController& slot = *SlotController::CurrentSlot;
+    const Ref<JackPot> jackPot = slot.controls->JackPots().back();
+    ASSERT_EQ(jackPot->jpName, grand.jpName);
+
+    app.Tap("Spin");
+    app.WaitUntil("a losing spin", [&] { return !slot.ReelsSpin() && slot.controls->spinButton->IsInteractable(); });
+    EXPECT_GT(jackPot->Amount(), grand.startAmount);
+
+    for (std::size_t reel = 0; reel < stops->size(); ++reel) {
+        slot.slotGroupsBeh[reel]->simulate = true;
+        slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
+    }
+    SlotPlayer::Instance->SetCoinsCount(1000);
+    app.Tap("Spin");
+    app.WaitUntil("the jackpot", [&] { return !slot.JackPotWin().empty(); });
+    app.Tap("Close");
+    app.WaitUntil("the rest", [&] {
+        return !slot.ReelsSpin() && slot.controls->spinButton->IsInteractable() &&
+               toolkit::GuiController::Instance->HasNoPopUp();
+    });
+    const std::int64_t won = slot.JackPotsWinCoins();
+    EXPECT_GT(won, grand.startAmount);
+    const WindowPay pay = evaluator.Evaluate(WindowAt(machine, *stops), 1, static_cast<int>(machine.lines.size()));
+    EXPECT_EQ(SlotPlayer::Instance->Coins(), 1000 - slot.controls->TotalBet() + pay.coins + won);
+    EXPECT_LE(jackPot->Amount(), grand.startAmount + grand.incValue);
+}
+
+TEST(SlotFreeSpins, CostNothingAndPlayThemselves) {
+    const MachineData machine = MachineLoader::Load("fruit-party");
+    const WindowEvaluator evaluator(machine);
+    const int lines = static_cast<int>(machine.lines.size());
+    const std::optional<std::vector<int>> stops = StopsWhere(machine, [&](const SlotWindow& window) {
+        const WindowPay pay = evaluator.Evaluate(window, 1, lines);
+        return pay.freeSpins > 0 && pay.jackPots.empty();
+    });
+    ASSERT_TRUE(stops);
+    const std::int64_t freeSpins = evaluator.Evaluate(WindowAt(machine, *stops), 1, lines).freeSpins;
+
+    TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+    app.WaitUntil("the daily reward",
+                  [] { return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp(); });
+    app.Tap("Collect");
+    app.Tap(machine.machineID);
+    app.WaitUntil("the machine",
+                  [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
+    SlotController& slot = *SlotController::CurrentSlot;
+    // Only the first spin lands on the stops; the free ones are drawn.
+    for (std::size_t reel = 0; reel < stops->size(); ++reel) {
+        slot.slotGroupsBeh[reel]->simulate = true;
+        slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
+    }
+    int turns = 0;
+    slot.StartSpinEvent.Add(Unowned{[&turns] { ++turns; }});
+    slot.EndSpinEvent.Add(Unowned{[&slot] {
+        for (const Ref<SlotGroupBehavior>& reel : slot.slotGroupsBeh) {
+            reel->simulate = false;
+        }
+    }});
+    const std::int64_t bet = slot.controls->TotalBet();
+    // Each fall of the balance is a charge.
+    std::vector<std::int64_t> charges;
+    std::int64_t last = SlotPlayer::Instance->Coins();
+    SlotPlayer::Instance->ChangeCoinsEvent.Add(Unowned{[&charges, &last](std::int64_t coins) {
+        if (coins < last) {
+            charges.push_back(last - coins);
+        }
+        last = coins;
+    }});
+
+    app.Tap("Spin");
+    app.WaitUntil("the free spins", [&] { return !toolkit::GuiController::Instance->HasNoPopUp(); });
+    EXPECT_EQ(slot.controls->FreeSpins(), freeSpins);
+    app.Tap("Close");
+    app.WaitUntil(
+        "the free spins to end",
+        [&] {
+            return slot.controls->FreeSpins() == 0 && !slot.ReelsSpin() &&
+                   slot.controls->spinButton->IsInteractable() && toolkit::GuiController::Instance->HasNoPopUp();
+        },
+        300);
+    EXPECT_GE(turns, 1 + freeSpins);
+    EXPECT_THAT(charges, testing::ElementsAre(bet));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SlotMachines, testing::Values("fruit-party", "gold-rush"));
+
+} // namespace
+} // namespace palq

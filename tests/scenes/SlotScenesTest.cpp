@@ -1,0 +1,166 @@
+#include "engine/scene/Scenes.hpp"
+#include "engine/ui/Label.hpp"
+#include "playtest/TestApp.hpp"
+#include "slot/features/DealSaleGUIController.hpp"
+#include "slot/features/SlotEvents.hpp"
+#include "slot/machine/SlotController.hpp"
+#include "slot/machine/controls/SlotControls.hpp"
+#include "slot/player/SlotPlayer.hpp"
+#include "support/TempFolder.hpp"
+#include "toolkit/windows/GuiController.hpp"
+#include "wheel/FortuneWheelInstantiator.hpp"
+
+namespace palq {
+namespace {
+
+using slot::SlotPlayer;
+
+class SlotScenes : public testing::Test {
+protected:
+    /// The lobby, with the first day's reward collected.
+    void Open() {
+        app.WaitUntil("the daily reward", [] {
+            return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp();
+        });
+        app.Tap("Collect");
+        app.WaitUntil("the lobby", [] { return toolkit::GuiController::Instance->HasNoPopUp(); });
+    }
+
+    void Enter(std::string_view machine) {
+        app.Tap(machine);
+        app.WaitUntil("the machine", [machine] { return Scenes::ActiveName() == machine; });
+        app.Wait(1);
+    }
+
+    static std::int64_t Coins() { return SlotPlayer::Instance->Coins(); }
+    static bool HasPopUp() { return !toolkit::GuiController::Instance->HasNoPopUp(); }
+    static bool DealShown() {
+        return Scenes::Find<slot::DealSaleGUIController>()->Object().Find("DealButton")->IsActive();
+    }
+
+    TempFolder folder;
+    TestApp app{{.dataDir = folder.Path(), .launch = {.mode = LaunchMode::Slot}}};
+};
+
+TEST_F(SlotScenes, ANewPlayerKeepsHisCoinsAndGoesToEachMachineAndBack) {
+    Open();
+    EXPECT_EQ(Scenes::ActiveIndex(), 0);
+    EXPECT_EQ(Coins(), 600);
+    for (const char* machine : {"FruitParty", "GoldRush"}) {
+        SCOPED_TRACE(machine);
+        Enter(machine);
+        EXPECT_EQ(Coins(), 600);
+        app.Tap("Lobby");
+        app.WaitUntil("the lobby", [] { return Scenes::ActiveIndex() == 0; });
+        app.Wait(1);
+        EXPECT_FALSE(HasPopUp());
+    }
+    app.Restart();
+    app.Wait(3);
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_FALSE(HasPopUp());
+
+    app.Tap("Menu");
+    app.Tap("NewPlayer");
+    app.Tap("Yes");
+    app.Wait(1);
+    EXPECT_EQ(Coins(), 500);
+    app.Tap("Quit");
+    EXPECT_TRUE(app.HasQuit());
+}
+
+TEST_F(SlotScenes, FiveLinesAtABetOfTwoCostTenAndAShortWalletIsRefused) {
+    Open();
+    Enter("FruitParty");
+    const slot::SlotControls& controls = *slot::SlotController::CurrentSlot->controls;
+    // A line's tab selects the lines up to it.
+    app.Tap("Line7");
+    EXPECT_EQ(controls.SelectedLinesCount(), 7);
+    app.Tap("LinesMinus");
+    app.Tap("LinesMinus");
+    EXPECT_EQ(controls.SelectedLinesCount(), 5);
+    app.Tap("BetPlus");
+    app.WaitUntil("the bet", [&] { return controls.TotalBet() == 10; });
+
+    SlotPlayer::Instance->SetCoinsCount(9);
+    app.Tap("Spin");
+    app.WaitUntil("the refusal", [] { return HasPopUp(); });
+    EXPECT_THAT(ui::Label::VisibleTexts(), testing::Contains("You have no money."));
+    EXPECT_EQ(Coins(), 9);
+    app.WaitUntil("the refusal to go", [] { return !HasPopUp(); });
+
+    SlotPlayer::Instance->SetCoinsCount(10);
+    app.Tap("Spin");
+    app.Wait(0.5f);
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(SlotScenes, EscapeLeavesAMachineOnlyOnceItsSpinIsOver) {
+    Open();
+    Enter("FruitParty");
+    app.Tap("Spin");
+    app.Wait(0.3f);
+    app.PressKey(Key::Escape);
+    app.Wait(0.5f);
+    EXPECT_EQ(Scenes::ActiveName(), "FruitParty");
+    app.WaitUntil("the spin to end", [] { return !slot::SlotController::CurrentSlot->ReelsSpin(); });
+    app.Wait(2);
+    app.PressKey(Key::Escape);
+    app.WaitUntil("the lobby", [] { return Scenes::ActiveIndex() == 0; });
+}
+
+TEST_F(SlotScenes, ALevelRewardIsOfferedOnceWhateverTheScene) {
+    Open();
+    Enter("FruitParty");
+    SlotPlayer::Instance->AddLevelProgress(100);
+    app.Tap("Yes");
+    app.WaitUntil("the reward", [] { return Coins() == 3600; });
+    app.Tap("Lobby");
+    app.WaitUntil("the lobby", [] { return Scenes::ActiveIndex() == 0; });
+    app.Wait(2);
+    EXPECT_FALSE(HasPopUp());
+    EXPECT_EQ(Coins(), 3600);
+}
+
+TEST_F(SlotScenes, AChestAndABonusWheelEachPayOnce) {
+    Open();
+    Enter("GoldRush");
+    // Both pay in total bets, so that they are worth the same share of the bets at every stake.
+    const std::int64_t bet = slot::SlotController::CurrentSlot->controls->TotalBet();
+    slot::SlotEvents::Instance->ShowChestMiniGame();
+    app.Tap("Chest2");
+    app.Wait(0.2f);
+    const std::int64_t afterChest = Coins();
+    EXPECT_GE(afterChest, 600 + bet / 2);
+    EXPECT_LE(afterChest, 600 + bet * 5 / 2);
+    app.WaitUntil("the chests to close", [] { return !HasPopUp(); });
+    EXPECT_EQ(Coins(), afterChest);
+
+    slot::SlotEvents::Instance->ShowFortuneWheel();
+    const auto& wheel = *Scenes::Find<wheel::FortuneWheelInstantiator>();
+    app.WaitUntil("the wheel to pay", [&] { return Coins() > afterChest; });
+    app.WaitUntil("the wheel to close", [&] { return !wheel.MiniGame(); });
+    const std::int64_t won = Coins() - afterChest;
+    EXPECT_THAT(won, testing::AnyOf(bet, 2 * bet, 3 * bet, 5 * bet, 6 * bet, 10 * bet, 20 * bet));
+    app.Wait(3);
+    EXPECT_EQ(Coins(), afterChest + won);
+}
+
+TEST_F(SlotScenes, TheDealGivesItsCoinsOnceInEachWindow) {
+    Open();
+    app.Tap("Deal");
+    app.Tap("TakeDeal");
+    app.WaitUntil("the deal's coins", [] { return Coins() == 600 + 2500; });
+    app.Wait(1);
+    EXPECT_FALSE(DealShown());
+
+    WallClock::Jump(TimeSpan::FromSeconds(4 * 3600 + 60));
+    app.Wait(1);
+    EXPECT_TRUE(DealShown());
+    app.Tap("Deal");
+    app.Tap("TakeDeal");
+    app.WaitUntil("the deal's coins", [] { return Coins() == 600 + 2 * 2500; });
+}
+
+} // namespace
+} // namespace palq
