@@ -13,7 +13,17 @@ void SpriteRenderer::Emit(DrawList& list) {
     }
     Mat4& place = list.CurrentPen().localToWorld;
     place[0] *= FlipX ? -1 : 1;
-    list.AddQuad(Sprite, LocalBounds());
+    switch (Mode) {
+    case SpriteMode::Simple:
+        list.AddQuad(Sprite, LocalBounds());
+        break;
+    case SpriteMode::Sliced:
+        list.AddSliced(Sprite, LocalBounds(), {}, 1 / PixelsPerUnit);
+        break;
+    case SpriteMode::Tiled:
+        list.AddTiled(Sprite, LocalBounds(), {}, 1 / PixelsPerUnit);
+        break;
+    }
 }
 
 } // namespace palq

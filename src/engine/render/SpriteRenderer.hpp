@@ -4,6 +4,8 @@
 
 namespace palq {
 
+enum class SpriteMode { Simple, Sliced, Tiled };
+
 /// Shows a sprite at its object, or nothing while the sprite is empty.
 class SpriteRenderer : public Renderer {
 public:
@@ -12,6 +14,7 @@ public:
 
     palq::Sprite Sprite;
     bool FlipX = false;
+    SpriteMode Mode = SpriteMode::Simple;
     /// In units. Zero stands for the sprite's own size.
     Vec2 Size{};
     /// The point of the picture that lies on the object, from (0, 0) at the lower left to (1, 1).
