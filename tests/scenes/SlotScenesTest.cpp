@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Label.hpp"
 #include "playtest/TestApp.hpp"
+#include "slot/data/MachineLoader.hpp"
 #include "slot/features/DealSaleGUIController.hpp"
 #include "slot/features/SlotEvents.hpp"
 #include "slot/machine/SlotController.hpp"
@@ -125,14 +126,15 @@ TEST_F(SlotScenes, ALevelRewardIsOfferedOnceWhateverTheScene) {
 TEST_F(SlotScenes, AChestAndABonusWheelEachPayOnce) {
     Open();
     Enter("GoldRush");
-    // Both pay in total bets, so that they are worth the same share of the bets at every stake.
+    // Both pay the machine's prizes in total bets, so that they are worth the same share of the bets at every stake.
+    const slot::BonusPrizeData prizes = slot::MachineLoader::Load("gold-rush").bonusPrizes;
     const std::int64_t bet = slot::SlotController::CurrentSlot->controls->TotalBet();
     slot::SlotEvents::Instance->ShowChestMiniGame();
     app.Tap("Chest2");
     app.Wait(0.2f);
     const std::int64_t afterChest = Coins();
-    EXPECT_GE(afterChest, 600 + bet / 2);
-    EXPECT_LE(afterChest, 600 + bet * 5 / 2);
+    EXPECT_GE(afterChest, 600 + slot::BonusCoins(bet, prizes.chestMinHalfBets));
+    EXPECT_LE(afterChest, 600 + slot::BonusCoins(bet, prizes.chestMaxHalfBets));
     app.WaitUntil("the chests to close", [] { return !HasPopUp(); });
     EXPECT_EQ(Coins(), afterChest);
 
@@ -141,7 +143,8 @@ TEST_F(SlotScenes, AChestAndABonusWheelEachPayOnce) {
     app.WaitUntil("the wheel to pay", [&] { return Coins() > afterChest; });
     app.WaitUntil("the wheel to close", [&] { return !wheel.MiniGame(); });
     const std::int64_t won = Coins() - afterChest;
-    EXPECT_THAT(won, testing::AnyOf(bet, 2 * bet, 3 * bet, 5 * bet, 6 * bet, 10 * bet, 20 * bet));
+    EXPECT_THAT(prizes.wheelSectorBets, testing::Contains(won / bet));
+    EXPECT_EQ(won % bet, 0);
     app.Wait(3);
     EXPECT_EQ(Coins(), afterChest + won);
 }

@@ -34,6 +34,7 @@ Json Describe(const ReturnReport& report) {
     json["hitRate"] = report.hitRate;
     json["coinReturn"] = report.coinReturn;
     json["jackPotReturn"] = report.jackPotReturn;
+    json["bonusReturn"] = report.bonusReturn;
     json["freeSpinsPerSpin"] = report.freeSpinsPerSpin;
     json["returnByLines"] = ToArray(report.returnByLines);
     json["hitRateByLines"] = ToArray(report.hitRateByLines);

@@ -4,6 +4,7 @@
 #include "scenes/theme/Theme.hpp"
 #include "scenes/theme/Windows.hpp"
 #include "scenes/wheel/FortuneWheel.hpp"
+#include "slot/data/MachineData.hpp"
 #include "slot/features/ChestBehavior.hpp"
 #include "slot/features/ChestMiniGamePU.hpp"
 #include "slot/features/SlotEvents.hpp"
@@ -20,13 +21,9 @@ using namespace theme;
 constexpr int kChests = 3;
 constexpr float kChestPitch = 190;
 constexpr float kChestSize = 170;
-/// Bonuses pay in total bets, so that they add the same share of the bets at every stake: chests 0.5 to 2.5 bets,
-/// the wheel's sectors 1 to 20.
-constexpr std::int64_t kChestLeastHalfBets = 1;
-constexpr std::int64_t kChestMostHalfBets = 5;
-constexpr std::array<std::int64_t, 8> kBonusBets{2, 6, 1, 20, 3, 10, 1, 5};
 constexpr int kWheelDepth = 150;
 constexpr float kWheelScale = 0.78f;
+static_assert(slot::kBonusWheelSectors == kWheelSectors, "a machine's bonus wheel has the sectors of the wheel");
 
 void AddChest(SceneObject& row, int index) {
     SceneObject& object = AddGroup(row, fmt::format("Chest{}", index + 1));
@@ -50,16 +47,13 @@ std::int64_t BetOfThisSpin() {
     return machine && machine->controls ? std::max<std::int64_t>(1, machine->controls->TotalBet()) : 1;
 }
 
-int HalfBets(std::int64_t halves) {
-    return static_cast<int>(std::min<std::int64_t>(INT32_MAX, std::max<std::int64_t>(1, BetOfThisSpin() * halves / 2)));
-}
-
-void BuildChestsWindow(SceneObject& root) {
+/// The chests hold the machine's prizes in coins of the bet at the moment that they open.
+void BuildChestsWindow(SceneObject& root, const slot::BonusPrizeData& prizes) {
     auto& window = root.Add<slot::ChestMiniGamePU>();
     const PopupFrame frame = BuildWindow(window, "Pick a chest", {720, 470}, kMessageDepth);
     frame.close.Object().SetActive(false);
-    window.minCoinsInChest = HalfBets(kChestLeastHalfBets);
-    window.maxCoinsInChest = HalfBets(kChestMostHalfBets);
+    window.minCoinsInChest = slot::BonusCoins(BetOfThisSpin(), prizes.chestMinHalfBets);
+    window.maxCoinsInChest = slot::BonusCoins(BetOfThisSpin(), prizes.chestMaxHalfBets);
     AddLabel(frame.body, "One of them is yours: which will it be?", OnCream(30), {0, frame.content.max.y - 16},
              {frame.content.Size().x, 40});
     ui::Grid& row = AddGrid(frame.body, "Chests", {0, -24}, {kChestPitch, kChestSize});
@@ -70,15 +64,19 @@ void BuildChestsWindow(SceneObject& root) {
     window.touchBlocker = AddBlocker(frame.body, "Blocker").Object();
 }
 
-wheel::FortuneWheelInstantiator& AddBonusWheel(SceneObject& stageRoot) {
+/// A wheel with the machine's sectors, in coins of the bet at the moment that it opens.
+wheel::FortuneWheelInstantiator& AddBonusWheel(SceneObject& stageRoot, const slot::BonusPrizeData& prizes) {
     auto& instantiator = AddGroup(stageRoot, "BonusWheel", {0, -24}).Add<wheel::FortuneWheelInstantiator>();
     instantiator.autoClose = true;
     instantiator.autoCloseTime = 2.5f;
-    instantiator.fortuneWheelTemplate = {"Wheel", [](SceneObject& root) {
+    instantiator.fortuneWheelTemplate = {"Wheel", [sectors = prizes.wheelSectorBets](SceneObject& root) {
                                              FortuneWheelOptions options{.depth = kWheelDepth, .coinsOnHit = true};
-                                             std::ranges::transform(
-                                                 kBonusBets, options.gold.begin(),
-                                                 [](std::int64_t bets) { return HalfBets(2 * bets); });
+                                             // A machine without a wheel has no sectors, and never opens it.
+                                             const std::int64_t bet = BetOfThisSpin();
+                                             for (std::size_t sector = 0; sector < sectors.size(); ++sector) {
+                                                 options.gold.at(sector) =
+                                                     slot::BonusCoins(bet, 2 * std::int64_t{sectors[sector]});
+                                             }
                                              BuildFortuneWheel(root, options);
                                              SceneObject& shade = AddPanel(root, "Shade", kWheelDepth - 1).Object();
                                              shade.SetSiblingIndex(0);
@@ -91,10 +89,11 @@ wheel::FortuneWheelInstantiator& AddBonusWheel(SceneObject& stageRoot) {
 
 } // namespace
 
-void AddSlotEvents(SceneObject& scene, const SlotStage& stage) {
+void AddSlotEvents(SceneObject& scene, const SlotStage& stage, const slot::MachineData& machine) {
     auto& events = scene.AddChild("SlotEvents").Add<slot::SlotEvents>();
-    events.chestsTemplate = {"Chests", BuildChestsWindow};
-    events.Instantiator = AddBonusWheel(stage.root);
+    events.chestsTemplate = {"Chests",
+                             [prizes = machine.bonusPrizes](SceneObject& root) { BuildChestsWindow(root, prizes); }};
+    events.Instantiator = AddBonusWheel(stage.root, machine.bonusPrizes);
     events.winCoinsSound = AudioClip("AFX_SlotWinCoins");
     events.bonusSound = AudioClip("AFX_SlotBonus");
 }

@@ -84,7 +84,7 @@ void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
     const slot::MachineData machine = slot::MachineLoader::Load(look.file);
     const SlotStage stage = AddSlotStage(root, look.background, AudioClip("BGM_Slot"));
     AddCabinet(stage.back);
-    AddSlotEvents(root, stage);
+    AddSlotEvents(root, stage, machine);
     slot::SlotController& controller = AddSlotMachine(root, machine);
     AddCabinetFront(stage.root, machine);
     AddLineMarkers(stage.root, controller);

@@ -92,6 +92,23 @@ struct HoldData {
     PALQ_JSON_FIELDS(useHold, maxHold, betMultiplier_1, betMultiplier_2, betMultiplier_3, betMultiplier_4)
 };
 
+/// The bonus wheel's sectors.
+constexpr int kBonusWheelSectors = 8;
+
+/// What the bonuses that a win opens pay, in total bets, so that they are worth the same share of the bets at every
+/// stake. A chest holds from `chestMinHalfBets` to `chestMaxHalfBets` halves of a bet, each whole coin between as
+/// likely; the wheel stops on each of its sectors alike, clockwise from the top.
+struct BonusPrizeData {
+    int chestMinHalfBets = 0;
+    int chestMaxHalfBets = 0;
+    std::vector<int> wheelSectorBets;
+
+    PALQ_JSON_FIELDS(chestMinHalfBets, chestMaxHalfBets, wheelSectorBets)
+};
+
+/// The coins of a bonus prize of so many halves of this total bet: whole coins, one at least.
+int BonusCoins(std::int64_t totalBet, std::int64_t halfBets);
+
 /// Everything that a slot machine pays on: its symbols, reels, lines, pays and the switches of its features. The scene
 /// builder gives these to the machine's components; the return calculator reads them alone.
 struct MachineData {
@@ -124,11 +141,12 @@ struct MachineData {
     int maxLineBet = 20;
     int defLineBet = 1;
     HoldData hold;
+    BonusPrizeData bonusPrizes;
 
     PALQ_JSON_FIELDS(machineID, title, rows, slotIcons, reels, lines, payTable, scatterPayTable, jackPots, scatter_id,
                      wild_id, useWild, useScatter, useWildInFirstPosition, useExpandingWild, useLineBetMultiplier,
                      useLineBetFreeSpinMultiplier, useLineBetProgressMultiplier, autoPlayFreeSpins, manualStop,
-                     holdToAutoSpin, maxLineBet, defLineBet, hold)
+                     holdToAutoSpin, maxLineBet, defLineBet, hold, bonusPrizes)
 };
 
 /// The symbol ids that a window shows, by reel and then by row from the top.

@@ -14,6 +14,9 @@ using Reason = std::optional<std::string>;
 constexpr std::size_t kMaxReels = 5;
 constexpr std::size_t kMaxLines = 64;
 constexpr std::size_t kMaxJackPots = 64;
+/// A jackpot's amount must stay within its 64 bits over this many spins without a win.
+constexpr double kLongestPlay = 0x1p40;
+constexpr double kMostJackPot = 0x1p63;
 /// A spin's coins are added up as a double, so the most that one spin can win must be exact in one.
 constexpr double kMostWin = 9007199254740992.0;
 
@@ -154,6 +157,13 @@ Reason CheckWild(const MachineData& machine) {
     return std::nullopt;
 }
 
+/// The coins that a jackpot grows by at every spin; a percentage of the start amount is truncated to whole coins.
+double JackPotGrowth(const JackPotData& jackPot) {
+    return jackPot.incType == JackPotIncrease::Const
+               ? static_cast<double>(jackPot.incValue)
+               : std::trunc(static_cast<double>(jackPot.startAmount) * static_cast<double>(jackPot.incValue) / 100.0);
+}
+
 Reason CheckJackPots(const MachineData& machine) {
     if (machine.jackPots.size() > kMaxJackPots) {
         return fmt::format("it has {} jackpots, more than {}", machine.jackPots.size(), kMaxJackPots);
@@ -174,6 +184,45 @@ Reason CheckJackPots(const MachineData& machine) {
         if (jackPot.startAmount < 0 || jackPot.incValue < 0 || !IsDefined(jackPot.incType)) {
             return fmt::format("jackpot {} has a negative amount or an unknown increase", jackPot.jpName);
         }
+        if (const double growth = JackPotGrowth(jackPot);
+            static_cast<double>(jackPot.startAmount) + kLongestPlay * growth >= kMostJackPot) {
+            return fmt::format(
+                "jackpot {} starts at {} and grows by {:.0f} coins a spin, which overflows its 64 bits "
+                "in a long play of 2^40 spins",
+                jackPot.jpName, jackPot.startAmount, growth);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether a scatter or a line win of the machine calls the event.
+bool Opens(const MachineData& machine, SlotEventCall event) {
+    const bool byScatter = machine.useScatter && std::ranges::any_of(machine.scatterPayTable, [&](const auto& row) {
+                               return row.WinEvent == event;
+                           });
+    return byScatter ||
+           std::ranges::any_of(machine.payTable, [&](const PayLineData& row) { return row.LineEvent == event; });
+}
+
+Reason CheckBonusPrizes(const MachineData& machine) {
+    const BonusPrizeData& prizes = machine.bonusPrizes;
+    if (prizes.chestMinHalfBets < 0 || prizes.chestMinHalfBets > prizes.chestMaxHalfBets) {
+        return fmt::format("its chests hold from {} to {} halves of a bet", prizes.chestMinHalfBets,
+                           prizes.chestMaxHalfBets);
+    }
+    if (Opens(machine, SlotEventCall::ShowChestMiniGame) && prizes.chestMaxHalfBets == 0) {
+        return "it opens the chests but puts no prize in them";
+    }
+    if (!prizes.wheelSectorBets.empty() && std::ssize(prizes.wheelSectorBets) != kBonusWheelSectors) {
+        return fmt::format("its bonus wheel has {} sectors, where the wheel has {}", prizes.wheelSectorBets.size(),
+                           kBonusWheelSectors);
+    }
+    if (std::ranges::any_of(prizes.wheelSectorBets, [](int bets) { return bets < 0; })) {
+        return "its bonus wheel has a sector of a negative prize";
+    }
+    if (Opens(machine, SlotEventCall::ShowFortuneWheel) &&
+        std::ranges::none_of(prizes.wheelSectorBets, [](int bets) { return bets > 0; })) {
+        return "it opens the bonus wheel but gives it no prizes";
     }
     return std::nullopt;
 }
@@ -229,7 +278,7 @@ double MachineLoader::LargestWin(const MachineData& machine) {
 
 std::optional<std::string> MachineLoader::FindFault(const MachineData& machine) {
     for (const auto check : {CheckSymbols, CheckReels, CheckLines, CheckPayTable, CheckScatters, CheckWild,
-                             CheckJackPots, CheckRewards, CheckBets, CheckLargestWin}) {
+                             CheckJackPots, CheckBonusPrizes, CheckRewards, CheckBets, CheckLargestWin}) {
         if (Reason fault = check(machine)) {
             return fault;
         }

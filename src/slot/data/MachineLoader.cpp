@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Paths.hpp"
@@ -27,6 +28,11 @@ SlotWindow WindowAt(const MachineData& machine, const std::vector<int>& stops) {
         }
     }
     return window;
+}
+
+int BonusCoins(std::int64_t totalBet, std::int64_t halfBets) {
+    const std::int64_t coins = std::max<std::int64_t>(1, totalBet) * std::max<std::int64_t>(0, halfBets) / 2;
+    return static_cast<int>(std::clamp<std::int64_t>(coins, 1, std::numeric_limits<int>::max()));
 }
 
 std::vector<std::string> MachineLoader::MachineNames() {

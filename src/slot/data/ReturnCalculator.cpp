@@ -48,7 +48,7 @@ private:
     void SumOuterReels(const std::vector<int>& stops);
     void VisitLastReel(const std::vector<int>& stops);
     void Tally(const Win& win, const std::vector<int>& stops);
-    void AddHolds(const std::vector<int>& stops, int line, std::int64_t coins);
+    void AddHolds(const std::vector<int>& stops, int line, std::int64_t coins, SlotEventCall event);
 
     const MachineData& machine;
     const WindowEvaluator& evaluator;
@@ -162,13 +162,14 @@ Totals ReturnEnumeration::Run() {
     totals.freeSpinsAdded.assign(lines, 0);
     totals.hitsFrom.assign(lines, 0);
     totals.jackPotWins.assign(machine.jackPots.size(), 0);
-    totals.events.assign(EnumTable::Of<SlotEventCall>().Members().size(), 0);
+    totals.eventsAdded.assign(lines, std::vector<std::int64_t>(EnumTable::Of<SlotEventCall>().Members().size(), 0));
     if (machine.hold.useHold) {
         for (int reel = 0; reel < reels; ++reel) {
-            totals.holdOne.emplace_back(static_cast<std::size_t>(stopCounts[reel]) * lines, 0);
+            totals.holdOne.emplace_back(static_cast<std::size_t>(stopCounts[reel]) * lines, HoldSum{});
         }
         for (const auto& [first, second] : pairs) {
-            totals.holdTwo.emplace_back(static_cast<std::size_t>(stopCounts[first]) * stopCounts[second] * lines, 0);
+            totals.holdTwo.emplace_back(static_cast<std::size_t>(stopCounts[first]) * stopCounts[second] * lines,
+                                        HoldSum{});
         }
     }
     std::vector<int> stops(reels, 0);
@@ -253,21 +254,21 @@ void ReturnEnumeration::VisitLastReel(const std::vector<int>& stops) {
 void ReturnEnumeration::Tally(const Win& win, const std::vector<int>& stops) {
     // What each number of lines pays grows only at a winning line, so it is summed as the steps there.
     Reward sum = win.scatterRow >= 0 ? scatterRewards[win.scatterRow] : Reward{};
-    ++totals.events[ToInt(sum.event)];
+    ++totals.eventsAdded[0][ToInt(sum.event)];
     std::int64_t coins = sum.pay * sum.payMult;
     std::int64_t freeSpins = sum.freeSpins * sum.freeSpinsMult;
     totals.coinsAdded[0] += coins;
     totals.freeSpinsAdded[0] += freeSpins;
-    AddHolds(stops, 0, coins);
+    AddHolds(stops, 0, coins, sum.event);
     for (int index = 0; index < win.count; ++index) {
         const Reward& reward = rowRewards[win.rows[index]];
         sum.pay += reward.pay;
         sum.freeSpins += reward.freeSpins;
         sum.payMult *= reward.payMult;
         sum.freeSpinsMult *= reward.freeSpinsMult;
-        ++totals.events[ToInt(reward.event)];
+        ++totals.eventsAdded[win.lines[index]][ToInt(reward.event)];
         totals.coinsAdded[win.lines[index]] += sum.pay * sum.payMult - coins;
-        AddHolds(stops, win.lines[index], sum.pay * sum.payMult - coins);
+        AddHolds(stops, win.lines[index], sum.pay * sum.payMult - coins, reward.event);
         totals.freeSpinsAdded[win.lines[index]] += sum.freeSpins * sum.freeSpinsMult - freeSpins;
         coins = sum.pay * sum.payMult;
         freeSpins = sum.freeSpins * sum.freeSpinsMult;
@@ -276,17 +277,24 @@ void ReturnEnumeration::Tally(const Win& win, const std::vector<int>& stops) {
     ++totals.hitsFrom[otherWin || win.count == 0 ? 0 : win.lines[0]];
 }
 
-void ReturnEnumeration::AddHolds(const std::vector<int>& stops, int line, std::int64_t coins) {
-    if (!machine.hold.useHold || coins == 0) {
+void ReturnEnumeration::AddHolds(const std::vector<int>& stops, int line, std::int64_t coins, SlotEventCall event) {
+    const std::int64_t chests = event == SlotEventCall::ShowChestMiniGame ? 1 : 0;
+    const std::int64_t wheels = event == SlotEventCall::ShowFortuneWheel ? 1 : 0;
+    if (!machine.hold.useHold || coins + chests + wheels == 0) {
         return;
     }
+    const auto add = [&](HoldSum& sum) {
+        sum.coins += coins;
+        sum.chests += chests;
+        sum.wheels += wheels;
+    };
     for (int reel = 0; reel < reels; ++reel) {
-        totals.holdOne[reel][static_cast<std::size_t>(stops[reel]) * lines + line] += coins;
+        add(totals.holdOne[reel][static_cast<std::size_t>(stops[reel]) * lines + line]);
     }
     for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
         const auto [first, second] = pairs[pair];
         const std::size_t both = static_cast<std::size_t>(stops[first]) * stopCounts[second] + stops[second];
-        totals.holdTwo[pair][both * lines + line] += coins;
+        add(totals.holdTwo[pair][both * lines + line]);
     }
 }
 

@@ -15,8 +15,8 @@ namespace palq::slot {
 /// one paid spin brings 1 / (1 - q) spins in all, q being the free spins won per spin: that is exact in expectation.
 /// A jackpot grows by its increase at every spin and pays its start amount plus all its growth when won, so in the
 /// long run it pays p * start + increase coins a spin, p being its chance; that share shrinks as the bet grows, and
-/// is given here for the bet measured. The prizes of the wheel and the chests that scatters open are not the
-/// machine's to know: `eventsPerSpin` says how often each is opened.
+/// is given here for the bet measured. The chests and the bonus wheel pay whole coins of the total bet, as the
+/// machine's bonus prizes say: their share is their expected prize times how often they open, exact in expectation.
 struct ReturnReport {
     std::string machineID;
     std::int64_t combinations = 0;
@@ -29,6 +29,8 @@ struct ReturnReport {
     /// The share of line and scatter coins, without the free spins that they bring.
     double coinReturn = 0;
     double jackPotReturn = 0;
+    /// The share of the chests' and the bonus wheel's prizes, without the free spins that open them too.
+    double bonusReturn = 0;
     double freeSpinsPerSpin = 0;
     /// The total return and the hit rate when only the lines 1 to n + 1 play.
     std::vector<double> returnByLines;

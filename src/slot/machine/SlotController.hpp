@@ -167,6 +167,22 @@ public:
     std::vector<std::string> GetIconNames(bool addAny) const;
     std::vector<std::vector<std::string>> CreatePropabilityTable() const;
     std::vector<std::vector<std::string>> CreatePayTable(double& sumPayOut, double& sumPayoutFreeSpins);
+    /// Writes `row` as text into the grid's row `rowNumber`, from column `beginColumn` on; what falls outside the grid
+    /// is left out.
+    template <class T>
+    static void SetRow(std::vector<std::vector<std::string>>& grid, const std::vector<T>& row, int beginColumn,
+                       int rowNumber) {
+        if (rowNumber < 0 || rowNumber >= std::ssize(grid)) {
+            return;
+        }
+        std::vector<std::string>& cells = grid[rowNumber];
+        for (std::size_t item = 0; item < row.size(); ++item) {
+            const std::ptrdiff_t column = beginColumn + static_cast<std::ptrdiff_t>(item);
+            if (column >= 0 && column < std::ssize(cells)) {
+                cells[column] = fmt::format("{}", row[item]);
+            }
+        }
+    }
     void CreatTripleCombos();
     void SetTriples(const std::vector<Triple>& list) const;
     void CalcWin(const std::vector<Triple>& list, int& lineFreeSpins, int& lineCoins, int& linePayMult,

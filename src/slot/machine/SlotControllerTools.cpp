@@ -67,16 +67,16 @@ std::vector<std::string> SlotController::GetIconNames(bool addAny) const {
 }
 
 std::vector<std::vector<std::string>> SlotController::CreatePropabilityTable() const {
-    std::vector<std::vector<std::string>> grid{{"reel / icon"}};
-    for (const std::string& name : GetIconNames(false)) {
-        grid[0].push_back(name);
-    }
+    std::vector<std::vector<std::string>> grid(slotGroupsBeh.size() + 1,
+                                               std::vector<std::string>(slotIcons.size() + 1));
+    grid[0][0] = "reel / icon";
+    SetRow(grid, GetIconNames(false), 1, 0);
     for (std::size_t reel = 0; reel < slotGroupsBeh.size(); ++reel) {
-        std::vector<std::string> row{fmt::format("reel #{}", reel + 1)};
+        std::vector<std::string> shares{fmt::format("reel #{}", reel + 1)};
         for (const float share : slotGroupsBeh[reel]->GetReelSymbHitPropabilities(slotIcons)) {
-            row.push_back(fmt::format("{:.4f}", share));
+            shares.push_back(fmt::format("{:.4f}", share));
         }
-        grid.push_back(std::move(row));
+        SetRow(grid, shares, 0, static_cast<int>(reel) + 1);
     }
     return grid;
 }
@@ -84,11 +84,13 @@ std::vector<std::vector<std::string>> SlotController::CreatePropabilityTable() c
 std::vector<std::vector<std::string>> SlotController::CreatePayTable(double& sumPayOut, double& sumPayoutFreeSpins) {
     CreateFullPaytable();
     const int reels = static_cast<int>(slotGroupsBeh.size());
-    std::vector<std::vector<std::string>> grid{{"PayLine / reel"}};
+    std::vector<std::vector<std::string>> grid(payTableFull.size() + 1, std::vector<std::string>(reels + 3));
+    std::vector<std::string> header{"PayLine / reel"};
     for (int reel = 1; reel <= reels; ++reel) {
-        grid[0].push_back(fmt::format("reel #{}", reel));
+        header.push_back(fmt::format("reel #{}", reel));
     }
-    grid[0].insert(grid[0].end(), {"Payout", "Payout, %"});
+    header.insert(header.end(), {"Payout", "Payout, %"});
+    SetRow(grid, header, 0, 0);
     sumPayOut = 0;
     for (std::size_t index = 0; index < payTableFull.size(); ++index) {
         const PayLine& line = payTableFull[index];
@@ -100,7 +102,7 @@ std::vector<std::vector<std::string>> SlotController::CreatePayTable(double& sum
         row.push_back(fmt::format("{}", line.pay));
         row.push_back(fmt::format("{:.6f}", payOut));
         sumPayOut += payOut;
-        grid.push_back(std::move(row));
+        SetRow(grid, row, 0, static_cast<int>(index) + 1);
     }
     Log::Info("sum (without free spins) % = {}", sumPayOut);
     sumPayoutFreeSpins = sumPayOut;

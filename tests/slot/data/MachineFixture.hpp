@@ -38,7 +38,8 @@ inline std::string FixtureJson() {
         "useScatter": true,
         "useExpandingWild": true,
         "useLineBetFreeSpinMultiplier": false,
-        "hold": {"useHold": true}
+        "hold": {"useHold": true},
+        "bonusPrizes": {"chestMinHalfBets": 1, "chestMaxHalfBets": 4}
     })";
 }
 

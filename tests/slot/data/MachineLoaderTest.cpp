@@ -57,6 +57,22 @@ TEST(MachineLoader, RefusesAMachineThatCannotBePlayedAndSaysWhy) {
         {"rows", "7", "its window of 7 rows is taller than reel 0, which has 6 symbols"},
         {"payTable", R"([{"line": [0, 0, 0], "pay": 2147483647, "payMult": 2147483647}])",
          "more than can be counted exactly"},
+        // A jackpot that is never won must still count its coins after 2^40 spins.
+        {"jackPots", R"([{"jpName": "Grand", "startAmount": 1000, "incValue": 8388608}])",
+         "jackpot Grand starts at 1000 and grows by 8388608 coins a spin, which overflows its 64 bits"},
+        {"jackPots", R"([{"jpName": "Grand", "startAmount": 1000000000000, "incType": "Percent", "incValue": 100}])",
+         "grows by 1000000000000 coins a spin, which overflows"},
+        // The fixture's third scatter opens the chests.
+        {"bonusPrizes", R"({"chestMinHalfBets": 3, "chestMaxHalfBets": 2})", "its chests hold from 3 to 2 halves"},
+        {"bonusPrizes", R"({"chestMinHalfBets": -1, "chestMaxHalfBets": 2})", "its chests hold from -1 to 2"},
+        {"bonusPrizes", R"({"wheelSectorBets": [1, 2, 3, 4, 5, 6, 7, 8]})",
+         "it opens the chests but puts no prize in them"},
+        {"bonusPrizes", R"({"chestMaxHalfBets": 2, "wheelSectorBets": [1, 2, 3]})",
+         "its bonus wheel has 3 sectors, where the wheel has 8"},
+        {"bonusPrizes", R"({"chestMaxHalfBets": 2, "wheelSectorBets": [1, 2, 3, 4, 5, 6, 7, -8]})",
+         "a sector of a negative prize"},
+        {"scatterPayTable", R"([{"scattersCount": 3, "pay": 1, "WinEvent": "ShowFortuneWheel"}])",
+         "it opens the bonus wheel but gives it no prizes"},
     };
     for (const auto& [member, value, reason] : cases) {
         SCOPED_TRACE(member + " = " + value);
@@ -64,6 +80,11 @@ TEST(MachineLoader, RefusesAMachineThatCannotBePlayedAndSaysWhy) {
         EXPECT_THAT(fault, HasSubstr("fixture: "));
         EXPECT_THAT(fault, HasSubstr(reason));
     }
+}
+
+TEST(MachineLoader, LoadsTheLargestJackpotGrowthThatStaysWithinItsBits) {
+    // 1000 + (2^23 - 1) * 2^40 coins is below 2^63.
+    EXPECT_EQ(FaultOf("jackPots", R"([{"jpName": "Grand", "startAmount": 1000, "incValue": 8388607}])"), "loaded");
 }
 
 TEST(MachineLoader, RefusesAMachineWithNoRewardsAtAll) {

@@ -31,6 +31,26 @@ TEST(ReturnCalculator, CountsFreeSpinsAndJackpotGrowthIntoTheReturn) {
     EXPECT_DOUBLE_EQ(report.hitRate, 1);
 }
 
+TEST(ReturnCalculator, CountsTheBonusesPrizesInCoinsOfTheTotalBetOfEachNumberOfLines) {
+    // One cell, read by two lines: the strip A B B B. Each line on A opens the chests, each on B the wheel.
+    MachineData machine = Fixture();
+    machine.rows = 1;
+    machine.reels = {{.symbOrder = {0, 1, 1, 1}}};
+    machine.lines = {{.rayCasters = {0}}, {.rayCasters = {0}}};
+    machine.payTable = {{.line = {0}, .LineEvent = SlotEventCall::ShowChestMiniGame},
+                        {.line = {1}, .LineEvent = SlotEventCall::ShowFortuneWheel}};
+    machine.jackPots.clear();
+    machine.hold.useHold = false;
+    machine.bonusPrizes = {.chestMinHalfBets = 1, .chestMaxHalfBets = 4, .wheelSectorBets = {1, 0, 0, 0, 0, 0, 0, 1}};
+    const ReturnReport report = CalculateReturn(machine, 3);
+    // On one line, a bet of 3: a chest holds 1 to 6 coins, 3.5 on average, and the wheel 3, 1 (the least that a sector
+    // pays), 1, 1, 1, 1, 1 and 3, 1.5 on average. Chests open on a quarter of spins, the wheel on three quarters.
+    // On two lines, a bet of 6: chests of 3 to 12 coins, 7.5 on average, a wheel of 2.25, and each opened twice.
+    EXPECT_THAT(report.returnByLines,
+                Pointwise(DoubleNear(kTolerance), {(0.25 * 3.5 + 0.75 * 1.5) / 3, 2 * (0.25 * 7.5 + 0.75 * 2.25) / 6}));
+    EXPECT_DOUBLE_EQ(report.bonusReturn, report.totalReturn);
+}
+
 /// The same sums, from every window evaluated on its own.
 struct WindowSums {
     std::vector<double> coins;
@@ -39,7 +59,20 @@ struct WindowSums {
     std::vector<double> jackPots;
     /// The best hold of one reel, by the number of lines.
     std::vector<double> bestHold;
+    /// The chests' coins a spin, by the number of lines.
+    std::vector<double> chestCoins;
 };
+
+/// What a chest of the fixture holds on average at this total bet: each coin from its least to its most alike.
+double AverageChest(const MachineData& machine, std::int64_t totalBet) {
+    const int least = BonusCoins(totalBet, machine.bonusPrizes.chestMinHalfBets);
+    const int most = BonusCoins(totalBet, machine.bonusPrizes.chestMaxHalfBets);
+    double sum = 0;
+    for (int coins = least; coins <= most; ++coins) {
+        sum += coins;
+    }
+    return sum / (most - least + 1);
+}
 
 WindowSums SumEveryWindow(const MachineData& machine, int lineBet) {
     const WindowEvaluator evaluator(machine);
@@ -52,6 +85,7 @@ WindowSums SumEveryWindow(const MachineData& machine, int lineBet) {
     std::vector<std::vector<std::vector<double>>> byStop(
         lines, {std::vector<double>(lengths[0]), std::vector<double>(lengths[1]), std::vector<double>(lengths[2])});
     sums.bestHold.assign(lines, 0);
+    sums.chestCoins.assign(lines, 0);
     const double count = static_cast<double>(lengths[0] * lengths[1] * lengths[2]);
     for (int first = 0; first < static_cast<int>(lengths[0]); ++first) {
         for (int second = 0; second < static_cast<int>(lengths[1]); ++second) {
@@ -62,10 +96,16 @@ WindowSums SumEveryWindow(const MachineData& machine, int lineBet) {
                     sums.coins[line] += static_cast<double>(pay.coins) / count / lineBet / (line + 1);
                     sums.freeSpins[line] += static_cast<double>(pay.freeSpins) / count;
                     sums.hits[line] += pay.won ? 1 / count : 0;
+                    // A hold doubles the bet, which the chests pay in.
+                    const bool chests = pay.scatterPay >= 0 && machine.scatterPayTable[pay.scatterPay].WinEvent ==
+                                                                   SlotEventCall::ShowChestMiniGame;
+                    const std::int64_t totalBet = std::int64_t{lineBet} * (line + 1);
+                    sums.chestCoins[line] += chests ? AverageChest(machine, totalBet) / count : 0;
+                    const double heldChest = chests ? AverageChest(machine, 2 * totalBet) : 0;
                     const std::array stops{first, second, third};
                     for (std::size_t reel = 0; reel < 3; ++reel) {
                         byStop[line][reel][stops[reel]] +=
-                            static_cast<double>(pay.coins) * static_cast<double>(lengths[reel]);
+                            (static_cast<double>(pay.coins) + heldChest) * static_cast<double>(lengths[reel]);
                     }
                 }
                 const WindowPay all = evaluator.Evaluate(shown, lineBet, lines);
@@ -105,11 +145,13 @@ TEST(ReturnCalculator, AgreesWithEveryWindowEvaluatedOnItsOwn) {
         EXPECT_DOUBLE_EQ(report.bestHoldReturn1, report.bestHoldReturn1ByLines.back());
         for (int line = 0; line < report.lines; ++line) {
             const double bet = lineBet * (line + 1.0);
-            const double expected = (sums.coins[line] * bet + report.jackPotReturn * report.lines * lineBet) /
-                                    (1 - sums.freeSpins[line]) / bet;
+            const double expected =
+                (sums.coins[line] * bet + report.jackPotReturn * report.lines * lineBet + sums.chestCoins[line]) /
+                (1 - sums.freeSpins[line]) / bet;
             EXPECT_NEAR(report.returnByLines[line], expected, kTolerance) << line;
         }
         EXPECT_GT(report.eventsPerSpin.at(1).second, 0) << "the chests open on three scatters";
+        EXPECT_NEAR(report.bonusReturn * report.lines * lineBet, sums.chestCoins.back(), kTolerance);
     }
 }
 

@@ -74,6 +74,12 @@ TEST_F(ShippedMachines, PayBackNinetyToNinetySixPerCentAtEveryBetAndWinAboutOneS
         }
         const ReturnReport& report = AtFirstBet(index);
         EXPECT_LE(report.totalReturn, 0.96);
+        // The returns above hold the prizes of the bonuses that the machine opens.
+        const bool opensBonuses = std::ranges::any_of(report.eventsPerSpin, [](const auto& rate) {
+            return rate.second > 0 &&
+                   (rate.first == SlotEventCall::ShowChestMiniGame || rate.first == SlotEventCall::ShowFortuneWheel);
+        });
+        EXPECT_EQ(report.bonusReturn > 0, opensBonuses);
         EXPECT_GE(report.hitRate, 0.30);
         EXPECT_LE(report.hitRate, 0.36);
         // A hold is dearer by as much as it can help, however well the player chooses and on however few lines.

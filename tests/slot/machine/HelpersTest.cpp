@@ -1,3 +1,4 @@
+#include "slot/machine/SlotController.hpp"
 #include "slot/machine/helpers/ClassExt.hpp"
 #include "slot/machine/helpers/ComboCounter.hpp"
 #include "slot/machine/reels/RNG.hpp"
@@ -48,6 +49,15 @@ TEST(ClassExt, PadsShortTextsOnTheChosenSide) {
     EXPECT_EQ(ClassExt::ToString("abcdef", 3, ClassExt::FieldAllign::Left), "abcdef");
     EXPECT_EQ(ClassExt::ToString("ab", 4, ClassExt::FieldAllign::Right), "  ab");
     EXPECT_FALSE(ClassExt::Mul({1, 2}, {3}));
+}
+
+TEST(DesignerTables, ARowIsWrittenOnlyWhereTheGridHasCells) {
+    std::vector<std::vector<std::string>> grid(2, std::vector<std::string>(3, "."));
+    SlotController::SetRow(grid, std::vector<int>{7, 8, 9}, 1, 0);
+    SlotController::SetRow(grid, std::vector<std::string>{"a", "b"}, -1, 1);
+    SlotController::SetRow(grid, std::vector<int>{5}, 0, 2);
+    SlotController::SetRow(grid, std::vector<int>{5}, 0, -1);
+    EXPECT_THAT(grid, ElementsAre(ElementsAre(".", "7", "8"), ElementsAre("b", ".", ".")));
 }
 
 } // namespace

@@ -69,5 +69,45 @@ TEST_F(PayTable, TurnsItsPagesRound) {
     EXPECT_EQ(shown(), 0);
 }
 
+TEST_F(PayTable, ASymbolRowShowsWhatThreeFourAndFiveOfItPay) {
+    MachineRecipe recipe;
+    recipe.strips.assign(5, {0, 1, 2, 3, 4});
+    recipe.lines = {{1, 1, 1, 1, 1}};
+    // A line that goes on with the same symbol is not the pay of fewer of it.
+    recipe.payTable = {PayLine({0, 0, 0, 0, 0}, 50, 0), PayLine({0, 0, 0, 0, 0}, 60, 0),
+                       PayLine({0, 0, 0, -1, -1}, 5, 0), PayLine({1, 1, 1, 1, -1}, 9, 0),
+                       PayLine({0, 0, 0, 0, -1}, 20, 0)};
+    Start(recipe);
+    const std::vector<Sprite> sprites{Sprite("item-coin"), Sprite("item-star"), Sprite("item-hammer")};
+    for (std::size_t icon = 0; icon < sprites.size(); ++icon) {
+        slot->slotIcons[icon].iconSprite = sprites[icon];
+    }
+    CreatePaytableSymbs& tool = Spawn<CreatePaytableSymbs>([&](CreatePaytableSymbs& made) {
+        made.slotController = slot;
+        made.parent = made.Object().AddChild("Rows");
+        made.sprites = {sprites[1], sprites[0], sprites[2]};
+        made.rowTemplate = {"Row", [](SceneObject& row) {
+                                PaytableSymb& symb = row.Add<PaytableSymb>();
+                                for (Ref<ui::Label>* label : {&symb.pay5x, &symb.pay4x, &symb.pay3x}) {
+                                    *label = row.AddChild("Pay").Add<ui::Label>();
+                                }
+                                symb.image = row.AddChild("Image").Add<ui::Image>(Sprite(), Vec2(10));
+                            }};
+    });
+    tool.Create();
+    // A second run replaces the rows rather than adding to them.
+    tool.Create();
+    Step();
+    std::vector<std::string> rows;
+    for (const Ref<PaytableSymb>& row : tool.parent->GetAllInChildren<PaytableSymb>()) {
+        rows.push_back(fmt::format("{}|{}|{}|{}", row->image->Sprite.Name(), row->pay5x->Text, row->pay4x->Text,
+                                   row->pay3x->Text));
+    }
+    EXPECT_THAT(rows,
+                ElementsAre("item-star| - 0| - 9| - 0", "item-coin| - 50| - 20| - 5", "item-hammer| - 0| - 0| - 0"));
+    EXPECT_EQ(CreatePaytableSymbs::GetIconBySprite(*slot, sprites[1]), &slot->slotIcons[1]);
+    EXPECT_EQ(CreatePaytableSymbs::GetIconBySprite(*slot, Sprite("item-bomb")), nullptr);
+}
+
 } // namespace
 } // namespace palq::slot

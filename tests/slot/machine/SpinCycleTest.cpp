@@ -1,3 +1,4 @@
+#include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "slot/features/GameEvents.hpp"
 #include "slot/features/SlotStatistic.hpp"
@@ -117,6 +118,42 @@ TEST_F(SpinCycle, FreeSpinsTooWaitForABalanceThatCoversTheBet) {
     EXPECT_EQ(MessageShown(), "You have no money.");
     EXPECT_EQ(Controls().FreeSpins(), 2);
     EXPECT_EQ(slot->SpinCount(), 0U);
+}
+
+TEST_F(SpinCycle, FreeSpinsThatDoNotPlayThemselvesWaitForTheSpinButtonAndCountDown) {
+    MachineRecipe recipe;
+    recipe.labels = true;
+    Start(recipe);
+    Controls().autoPlayFreeSpins = false;
+    Controls().AddFreeSpins(2);
+    const auto restsOnTheSpinButton = [this] {
+        for (int frame = 0; frame < 2000; ++frame) {
+            Step();
+            if (dynamic_cast<const LooseState*>(slot->Machine().CurrentState()) && !slot->ReelsSpin() &&
+                Controls().spinButton->IsInteractable()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    struct Case {
+        const char* duringSpin;
+        const char* atRest;
+        bool othersOn;
+    };
+    // Only the spin button is on while free spins are left; the last one gives every control back.
+    for (const auto& [duringSpin, atRest, othersOn] : {Case{"1", "1", false}, Case{"0", "SPIN", true}}) {
+        SCOPED_TRACE(duringSpin);
+        Plan({1, 0, 0});
+        Click(Controls().spinButton);
+        EXPECT_EQ(Controls().SpinText->Text, duringSpin);
+        ASSERT_TRUE(restsOnTheSpinButton());
+        EXPECT_EQ(Controls().SpinText->Text, atRest);
+        EXPECT_EQ(Controls().autoSpinButton->IsInteractable(), othersOn);
+        EXPECT_EQ(Controls().linesController->ControlActivity(), othersOn);
+    }
+    EXPECT_EQ(slot->SpinCount(), 2U);
+    EXPECT_EQ(Wallet().Coins(), 500);
 }
 
 TEST_F(SpinCycle, ABetOfTheWholeBalancePlaysAndLeavesNothing) {
@@ -248,6 +285,26 @@ TEST_F(SpinCycle, ALongPressStartsAutoSpinsOnlyWhenTheControlsSaySo) {
         EXPECT_EQ(slot->SpinCount(), holdToAutoSpin ? 3U : 1U);
         EXPECT_EQ(Wallet().Coins(), 500 - 3 * static_cast<int>(slot->SpinCount()));
     }
+}
+
+TEST_F(SpinCycle, LogsEachStateItEntersAndWhereFrom) {
+    LogReader log(LogLevel::Debug);
+    Start();
+    Plan({0, 0, 0});
+    ASSERT_TRUE(Spin());
+    std::vector<std::string> trail;
+    for (const LogLine& line : log.Lines()) {
+        if (line.text.find("State") != std::string::npos || line.text.starts_with("Spin Substate")) {
+            trail.push_back(line.text);
+        }
+    }
+    // The spin state has let go of its inner state by the time the win state is entered.
+    EXPECT_THAT(trail,
+                ElementsAreArray({"IddleState - enter from: ", "IddleState - Spin Click",
+                                  "IddleState - Exit To: PreSpinState", "PreSpinState - Enter From: IddleState",
+                                  "PreSpinState  - go to spin state", "Spin Substate: NormalSpinState",
+                                  "NormalSpinState - Enter From: PreSpinState", "NormalSpinState  - run normal spin",
+                                  "WinState - Enter From: SpinState", "FreeInputWinState - Enter From: WinState"}));
 }
 
 } // namespace

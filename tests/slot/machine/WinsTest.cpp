@@ -113,9 +113,9 @@ TEST_F(Wins, ARowThatHoldsNoSymbolMatchesNothing) {
     slot->slotGroupsBeh[1]->rayCasters[2]->Object().SetPosition({4, -50, 0});
     SpinToZeros();
     EXPECT_EQ(Window()[1][0], -1);
-    ASSERT_TRUE(Line(3).IsWinningLine());
-    EXPECT_EQ(Line(3).Win()->Pay(), 3);
-    EXPECT_EQ(Wallet().Coins(), 500 - 3 + 3);
+    // Not even the place that takes any symbol.
+    EXPECT_FALSE(Line(3).IsWinningLine());
+    EXPECT_EQ(Wallet().Coins(), 500 - 3);
 }
 
 TEST_F(Wins, WildVariantsNeverTurnEveryPlaceWildWhenAWildMayLead) {
@@ -147,6 +147,32 @@ TEST_F(Wins, WildVariantsNeverTurnEveryPlaceWildWhenAWildMayLead) {
             EXPECT_EQ(variant.freeSpinsMult, 3);
         }
         EXPECT_EQ(made, variants);
+    }
+}
+
+TEST_F(Wins, EveryNegativeIdIsAFreePlaceThatNoWildTakes) {
+    for (const bool wildFirst : {true, false}) {
+        SCOPED_TRACE(wildFirst);
+        Restart();
+        MachineRecipe recipe;
+        recipe.icons = 10;
+        recipe.useWild = true;
+        recipe.wildId = 9;
+        PayLine line({-2, 3, 3}, 5, 0);
+        recipe.payTable = {line};
+        SceneObject& root = MachineOf(recipe).Instantiate();
+        root.Get<SlotController>()->useWildInFirstPosition = wildFirst;
+        Step(3);
+        slot = root.Get<SlotController>();
+        ASSERT_TRUE(slot->IsPlayable());
+        std::vector<std::vector<int>> made;
+        for (const PayLine& variant : line.GetWildLines(*slot)) {
+            made.push_back(variant.line);
+        }
+        const std::vector<std::vector<int>> expected =
+            wildFirst ? std::vector<std::vector<int>>{{-2, 3, 9, -1, -1}, {-2, 9, 3, -1, -1}}
+                      : std::vector<std::vector<int>>{{-2, 3, 9, -1, -1}};
+        EXPECT_EQ(made, expected);
     }
 }
 

@@ -20,12 +20,15 @@ std::optional<WinData> LineBehavior::GetPayLineWin(const PayLine& payLine) const
     }
     std::vector<Ref<SlotSymbol>> matched;
     for (std::size_t reel = 0; reel < rayCasters.size(); ++reel) {
+        // A row that holds no symbol matches nothing, not even a place that takes any symbol.
+        const Ref<SlotSymbol> symbol = rayCasters[reel] ? rayCasters[reel]->Symbol() : nullptr;
+        if (!symbol) {
+            return std::nullopt;
+        }
         if (wanted[reel] < 0) {
             continue;
         }
-        // A row that holds no symbol matches no symbol.
-        const Ref<SlotSymbol> symbol = rayCasters[reel] ? rayCasters[reel]->Symbol() : nullptr;
-        if (!symbol || symbol->IconID() != wanted[reel]) {
+        if (symbol->IconID() != wanted[reel]) {
             return std::nullopt;
         }
         matched.push_back(symbol);

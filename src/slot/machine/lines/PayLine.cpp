@@ -48,7 +48,8 @@ std::vector<int> PayLine::GetPositionsForWild(int wild_id, const SlotController&
     const int reels = std::min<int>(static_cast<int>(slot.slotGroupsBeh.size()), static_cast<int>(line.size()));
     for (int a = 0; a < reels; ++a) {
         const int id = line.at(a);
-        if (id == -1 || id == wild_id) {
+        // Every negative id takes any symbol, as it does when a line is matched.
+        if (id < 0 || id == wild_id) {
             continue;
         }
         // The first position that names a symbol stays that symbol, unless wilds may lead.

@@ -133,6 +133,11 @@ const PayLine* CreatePaytableSymbs::GetPayLineForIndex(const std::vector<PayLine
     return nullptr;
 }
 
+const SlotIcon* CreatePaytableSymbs::GetIconBySprite(const SlotController& slot, Sprite sprite) {
+    const int index = GetIndexBySprite(slot, sprite);
+    return index < 0 ? nullptr : &slot.slotIcons[index];
+}
+
 int CreatePaytableSymbs::GetIndexBySprite(const SlotController& slot, Sprite sprite) {
     if (slot.slotIcons.empty()) {
         Log::Error("slotcontroller sloticons array is empty");

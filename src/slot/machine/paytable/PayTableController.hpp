@@ -13,6 +13,7 @@ class LineBehavior;
 class SlotController;
 class SlotGroupBehavior;
 struct PayLine;
+struct SlotIcon;
 
 /// The pay-table window: pages that next and previous turn round, one of which draws every pay line as a grid of
 /// cells. A scene gives it the pages, the grid's parent and the template of one line's grid.
@@ -87,6 +88,8 @@ public:
     bool setNativeSize = false;
 
     void Create();
+    /// The machine's icon that shows the sprite, or none.
+    static const SlotIcon* GetIconBySprite(const SlotController& slot, Sprite sprite);
     static int GetIndexBySprite(const SlotController& slot, Sprite sprite);
     /// The first line of length 5 whose first `count` entries are `index` and whose others are not.
     static const PayLine* GetPayLineForIndex(const std::vector<PayLine>& payTable, int index, int count, int length);

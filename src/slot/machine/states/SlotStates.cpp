@@ -29,7 +29,7 @@ void SlotState::ExitTo(SlotStateBase* /*newState*/) {
 
 void SlotState::LogEnter(const SlotStateBase* oldState) const {
     if (dLog) {
-        Log::Debug("{} - Enter From: {}", ToString(), oldState ? oldState->ToString() : "");
+        Log::Debug("{}{}{}", ToString(), EnterFromWords(), oldState ? oldState->ToString() : "");
     }
 }
 

@@ -29,6 +29,8 @@ protected:
     /// What the state does on entry, after its log line and before its buttons are heard.
     virtual void Enter() {}
     void LogEnter(const SlotStateBase* oldState) const;
+    /// The words between the state's name and the old state's in the entry line.
+    virtual std::string_view EnterFromWords() const { return " - Enter From: "; }
     /// The count of free spins left, or "SPIN".
     std::string FreeSpinText() const;
 
@@ -49,6 +51,7 @@ public:
 
 private:
     void Enter() override;
+    std::string_view EnterFromWords() const override { return " - enter from: "; }
 };
 
 class PreSpinState final : public SlotState {
