@@ -90,7 +90,8 @@ private:
         }
         int roll = random.Range(0, total);
         for (const Weighted& entry : kActions) {
-            if ((roll -= entry.weight) < 0) {
+            roll -= entry.weight;
+            if (roll < 0) {
                 return entry.action;
             }
         }

@@ -16,14 +16,14 @@ void AudioSource::Adjust(T& setting, T value) {
     }
     Settle();
     setting = std::move(value);
-    for (const Voice& voice : voices) {
-        PerRun<Audio>().Change(voice.id, SettingsOf(voice));
+    if (voice) {
+        PerRun<Audio>().Change(voice->id, Settings());
     }
 }
 
 void AudioSource::SetClip(AudioClip newClip) {
     if (clip != newClip) {
-        StopOwnClip();
+        Stop();
         clip = std::move(newClip);
     }
 }
@@ -42,25 +42,17 @@ void AudioSource::SetPitch(float value) {
     Adjust(pitch, std::clamp(value, kLowest, kHighest));
 }
 
-void AudioSource::SetMuted(bool value) {
-    Adjust(muted, value);
-}
-
 void AudioSource::SetMixerGroup(Ref<AudioMixerGroup> group) {
     Adjust(mixerGroup, std::move(group));
 }
 
 void AudioSource::Play() {
-    const bool resumes = paused && !std::ranges::all_of(voices, &Voice::isOneShot);
-    Adjust(paused, false);
-    if (!resumes) {
-        StopOwnClip();
-        StartVoice(clip, false);
+    if (paused && voice) {
+        Adjust(paused, false);
+        return;
     }
-}
-
-void AudioSource::PlayOneShot(const AudioClip& shot) {
-    StartVoice(shot, true);
+    Stop();
+    StartVoice();
 }
 
 void AudioSource::Pause() {
@@ -70,45 +62,40 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::Stop() {
-    for (const Voice& voice : voices) {
-        PerRun<Audio>().Stop(voice.id);
+    if (voice) {
+        PerRun<Audio>().Stop(voice->id);
     }
-    voices.clear();
+    voice.reset();
     paused = false;
 }
 
 bool AudioSource::IsPlaying() const {
-    return !paused && std::ranges::any_of(voices, [this](const Voice& voice) { return !HasEnded(voice); });
+    return !paused && voice && !HasEnded();
 }
 
 void AudioSource::OnDisable() {
     Stop();
 }
 
-void AudioSource::StartVoice(const AudioClip& voiceClip, bool isOneShot) {
-    if (!voiceClip || !IsLive()) {
+void AudioSource::StartVoice() {
+    if (!clip || !IsLive()) {
         return;
     }
     Settle();
-    Voice voice{.isOneShot = isOneShot, .length = voiceClip.Length()};
-    voice.id = PerRun<Audio>().Start(voiceClip, SettingsOf(voice));
-    if (voice.id != 0) {
-        voices.push_back(voice);
+    Voice started{.length = clip.Length()};
+    started.id = PerRun<Audio>().Start(clip, Settings());
+    if (started.id != 0) {
+        voice = started;
     }
 }
 
-void AudioSource::StopOwnClip() {
-    if (const auto own = std::ranges::find(voices, false, &Voice::isOneShot); own != voices.end()) {
-        PerRun<Audio>().Stop(own->id);
-        voices.erase(own);
-    }
-}
-
-/// Brings the voices up to this frame and forgets those that have ended, so that no work is needed between calls.
+/// Brings the voice up to this frame, or forgets it once it has ended, so that no work is needed between calls.
 void AudioSource::Settle() {
-    std::erase_if(voices, [this](const Voice& voice) { return HasEnded(voice); });
-    for (Voice& voice : voices) {
-        voice.position = std::fmod(voice.position + PlayedSinceSettled(), voice.length);
+    if (voice && HasEnded()) {
+        voice.reset();
+    }
+    if (voice) {
+        voice->position = std::fmod(voice->position + PlayedSinceSettled(), voice->length);
     }
     settledFrame = Time::Frame();
 }
@@ -117,15 +104,15 @@ double AudioSource::PlayedSinceSettled() const {
     return paused ? 0 : static_cast<double>(Time::Frame() - settledFrame) * kFrameSeconds * pitch;
 }
 
-bool AudioSource::HasEnded(const Voice& voice) const {
+bool AudioSource::HasEnded() const {
     // A clip of a whole number of frames must not take one more for its rounding.
     constexpr double kTolerance = 1e-4;
-    return !Loops(voice) && voice.position + PlayedSinceSettled() >= voice.length - kTolerance;
+    return !loop && voice->position + PlayedSinceSettled() >= voice->length - kTolerance;
 }
 
-VoiceSettings AudioSource::SettingsOf(const Voice& voice) const {
+VoiceSettings AudioSource::Settings() const {
     const float groupVolume = mixerGroup ? mixerGroup->Volume : 1;
-    return {.volume = muted ? 0 : volume * groupVolume, .pitch = pitch, .loop = Loops(voice), .paused = paused};
+    return {.volume = volume * groupVolume, .pitch = pitch, .loop = loop, .paused = paused};
 }
 
 } // namespace palq

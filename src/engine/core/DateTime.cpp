@@ -153,14 +153,6 @@ int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day(DayOf(*this)).day()));
 }
 
-int DateTime::DayOfWeek() const {
-    return static_cast<int>(std::chrono::weekday(DayOf(*this)).c_encoding());
-}
-
-int DateTime::DayOfYear() const {
-    return (*this - Of(Year(), 1, 1)).Days() + 1;
-}
-
 DateTime DateTime::ToLocalTime() const {
     return *this + ZoneOffset(*this);
 }

@@ -31,11 +31,8 @@ struct TimeSpan {
     int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
     int Milliseconds() const { return static_cast<int>(ticks / kTicksPerMillisecond % 1000); }
 
-    double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
     double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
-    double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(ticks) / kTicksPerMillisecond; }
 
     TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
     TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
@@ -61,9 +58,6 @@ struct DateTime {
     int Year() const;
     int Month() const;
     int Day() const;
-    /// From 0 for Sunday to 6 for Saturday.
-    int DayOfWeek() const;
-    int DayOfYear() const;
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
@@ -78,7 +72,6 @@ struct DateTime {
 
     DateTime AddMilliseconds(double milliseconds) const { return *this + TimeSpan::FromMilliseconds(milliseconds); }
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 

@@ -33,7 +33,6 @@ public:
             destinations[trigger] = destination;
             return *this;
         }
-        Configuration& PermitReentry(Trigger trigger) { return Permit(trigger, id); }
         /// It then takes every trigger of `state` that it does not permit itself.
         Configuration& SubstateOf(StateId state) {
             super = state;

@@ -143,11 +143,6 @@ std::string ToUpper(std::string_view text) {
     return ShiftLetters(text, 'a', 'A');
 }
 
-int CharacterCount(std::string_view text) {
-    const auto beginsCharacter = [](unsigned char byte) { return (byte & 0xc0) != 0x80; };
-    return static_cast<int>(std::ranges::count_if(text, beginsCharacter));
-}
-
 std::string FormatTextWith(std::string_view pattern, std::initializer_list<TextArgument> arguments) {
     std::string result;
     while (!pattern.empty()) {

@@ -43,9 +43,6 @@ std::string Join(const List& list, std::string_view separator) {
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
-/// The number of characters in a UTF-8 text.
-int CharacterCount(std::string_view text);
-
 /// One argument of FormatText.
 struct TextArgument {
     template <class T>

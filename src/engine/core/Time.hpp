@@ -34,8 +34,6 @@ public:
     /// The length of this frame, times the time scale.
     static float Delta() { return GameClock().delta; }
     static std::int64_t Frame() { return GameClock().frame; }
-    /// The time that the game has run, without the time scale.
-    static float UnscaledNow() { return static_cast<float>(static_cast<double>(Frame()) * kFrameSeconds); }
 
     static float Scale() { return PerRun<State>().scale; }
     static void SetScale(float scale) { PerRun<State>().scale = scale; }

@@ -105,10 +105,6 @@ bool Input::WentDown(PointerButton button) {
     return State().now.pressed == button;
 }
 
-bool Input::WentUp(PointerButton button) {
-    return State().now.released == button;
-}
-
 float Input::Wheel() {
     return State().now.wheel;
 }

@@ -61,7 +61,6 @@ public:
     static Vec2 PointerPosition();
     static bool IsHeld(PointerButton button);
     static bool WentDown(PointerButton button);
-    static bool WentUp(PointerButton button);
     /// The steps that the wheel turned in this frame.
     static float Wheel();
 

@@ -170,8 +170,8 @@ bool Animator::CanTake(const Link& link) const {
 
 // One that is enabled during the walk is appended and reached, so that it has its pose before it is drawn.
 void Animators::RunFrame() {
-    for (std::size_t index = 0; index < live.size(); ++index) {
-        if (Animator* animator = live[index]) {
+    for (std::size_t index = 0; index < live.size();) {
+        if (Animator* animator = live[index++]) {
             Guarded("A clip", [animator] { animator->Advance(); });
         }
     }

@@ -176,7 +176,7 @@ ParticleSystem::Look ParticleSystem::LookOf(const Particle& particle) const {
             .color = particle.color * FactorAt(ColorOverLife, life, palq::Color::White())};
 }
 
-Sprite ParticleSystem::SpriteOf(const Particle& particle, float life) const {
+Sprite ParticleSystem::SpriteOf(const Particle& particle) const {
     if (!UseSheet || Sheet.empty()) {
         return Sprite;
     }
@@ -185,12 +185,12 @@ Sprite ParticleSystem::SpriteOf(const Particle& particle, float life) const {
     const auto count = static_cast<float>(Sheet.size());
     const float first = SheetFrame.min * count + kSlack;
     const float last = std::max(first, SheetFrame.max * count - kSlack);
-    const int frame = FloorToInt(Lerp(first, last, AnimateSheet ? life : particle.frameMix));
+    const int frame = FloorToInt(Lerp(first, last, particle.frameMix));
     return Sheet[std::clamp(frame, 0, static_cast<int>(Sheet.size()) - 1)];
 }
 
 void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, const Look& look) const {
-    const palq::Sprite sprite = SpriteOf(particle, look.life);
+    const palq::Sprite sprite = SpriteOf(particle);
     Vec3 along{};
     Vec3 across{};
     Vec3 corner = look.position;

@@ -78,8 +78,6 @@ public:
     bool UseSheet = true;
     /// A fraction of the sheet, from 0 at the start of its first frame to 1 at the end of its last.
     Varying<float> SheetFrame{0, 1};
-    /// Runs through SheetFrame in each life instead of picking from it.
-    bool AnimateSheet = false;
 
     /// Lays the sprite's x axis along the particle's flight, LengthScale times as long as its size.
     bool Stretched = false;
@@ -148,7 +146,7 @@ private:
     void SpawnRound(double roundStart, double after, double upTo);
     void Spawn(double birth);
     Look LookOf(const Particle& particle) const;
-    palq::Sprite SpriteOf(const Particle& particle, float life) const;
+    palq::Sprite SpriteOf(const Particle& particle) const;
     void DrawParticle(DrawList& list, const Particle& particle, const Look& look) const;
     void DrawTrail(DrawList& list, Particle& particle, const Look& look) const;
 

@@ -66,8 +66,9 @@ void Tweens::RunFrame() {
     bool anyOver = false;
     const auto isOver = [](const auto& tween) { return tween->nested || tween->completed || tween->IsStopped(); };
     // A tween that a callback starts is appended, and takes its first step in the next frame.
-    for (std::size_t index = 0, count = running.size(); index < count; ++index) {
-        TweenState* tween = running[index].get();
+    const std::size_t count = running.size();
+    for (std::size_t index = 0; index < count;) {
+        TweenState* tween = running[index++].get();
         if (!isOver(tween) && tween->target.clock->running && tween->created.ElapsedFrames() > 0) {
             tween->Advance(tween->created.Elapsed());
         }

@@ -13,7 +13,6 @@ void SpriteRenderer::Emit(DrawList& list) {
     }
     Mat4& place = list.CurrentPen().localToWorld;
     place[0] *= FlipX ? -1 : 1;
-    place[1] *= FlipY ? -1 : 1;
     switch (Mode) {
     case SpriteMode::Simple:
         list.AddQuad(Sprite, LocalBounds());

@@ -14,7 +14,6 @@ public:
 
     palq::Sprite Sprite;
     bool FlipX = false;
-    bool FlipY = false;
     SpriteMode Mode = SpriteMode::Simple;
     /// In units. Zero stands for the sprite's own size.
     Vec2 Size{};

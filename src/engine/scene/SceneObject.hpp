@@ -82,7 +82,6 @@ public:
     void SetPosition(Vec3 position);
     Quat Rotation() const;
     void SetRotation(Quat rotation);
-    Vec3 EulerAngles() const { return ToEulerAngles(Rotation()); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(FromEulerAngles(degrees)); }
     /// The product of its own scale and its ancestors'.
     Vec3 WorldScale() const;
@@ -134,6 +133,7 @@ public:
         std::vector<void*> found;
         CollectComponents(&CastTo<T>, inactive, false, found);
         std::vector<Ref<T>> all;
+        all.reserve(found.size());
         for (void* component : found) {
             all.emplace_back(static_cast<T*>(component));
         }

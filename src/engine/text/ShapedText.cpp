@@ -59,7 +59,7 @@ public:
         const char* text = marked.text.c_str();
         for (const char* at = text; *at; at = g_utf8_next_char(at)) {
             characterAtByte.resize(g_utf8_next_char(at) - text, static_cast<int>(shaped.characters.size()));
-            shaped.characters += g_utf8_get_char(at);
+            shaped.characters += static_cast<char32_t>(g_utf8_get_char(at));
         }
         characterAtByte.push_back(static_cast<int>(shaped.characters.size()));
         lineStep = request.lineSpacing *

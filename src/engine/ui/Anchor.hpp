@@ -19,7 +19,6 @@ public:
     Vec2 RelativeOffset() const { return relativeOffset; }
     void SetRelativeOffset(Vec2 offset);
     /// In layout units.
-    Vec2 PixelOffset() const { return pixelOffset; }
     void SetPixelOffset(Vec2 offset);
 
     void Place();

@@ -53,11 +53,7 @@ Rect Image::PictureArea() const {
 Rect Image::FilledPart(float amount) const {
     Rect part = DrawList::kWholeSprite;
     const int axis = Fill == FillMethod::Vertical ? 1 : 0;
-    if (InvertFill) {
-        part.min[axis] = 1 - amount;
-    } else {
-        part.max[axis] = amount;
-    }
+    part.max[axis] = amount;
     return part;
 }
 
@@ -76,12 +72,11 @@ Rect Image::Rounded(const Rect& filled) const {
 // A fan of eighths, whose edges all lie along the rectangle's.
 void Image::DrawSector(DrawList& list, const Rect& area, float amount) const {
     constexpr float kEighth = 0.125f;
-    const float direction = InvertFill ? -1 : 1;
     std::vector<Vertex> corners;
     for (int eighth = 0; eighth < CeilToInt(amount / kEighth); ++eighth) {
         const float from = static_cast<float>(eighth) * kEighth;
         const float to = std::min(from + kEighth, amount);
-        for (const Vec2 uv : {Vec2(0.5f), RimPoint(from * direction), RimPoint(to * direction)}) {
+        for (const Vec2 uv : {Vec2(0.5f), RimPoint(from), RimPoint(to)}) {
             corners.push_back({.position = {area.min + area.Size() * uv, 0}, .uv = glm::clamp(uv, 0.0f, 1.0f)});
         }
     }

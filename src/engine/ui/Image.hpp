@@ -31,8 +31,6 @@ public:
     FillMethod Fill = FillMethod::None;
     /// Anything above 1 shows all of it.
     float FillAmount = 1;
-    /// Fills from the other side, or anticlockwise.
-    bool InvertFill = false;
 
     const std::string& SpriteName() const { return Sprite.Name(); }
     void SetSpriteName(std::string_view name) { Sprite = palq::Sprite(name); }

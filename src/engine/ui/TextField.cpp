@@ -41,10 +41,6 @@ void TextField::Focus() {
     editing = StartRoutine(Edit());
 }
 
-bool TextField::IsAnyFocused() {
-    return static_cast<bool>(focused);
-}
-
 void TextField::OnPointerDown(const PointerEvent& event) {
     if (Accepts(event)) {
         pressedInFrame = Time::SystemClock().frame;

@@ -31,10 +31,7 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string newText);
 
-    bool HasFocus() const;
     void Focus();
-    /// Whether any field has the keyboard, so that keys are no shortcuts now.
-    static bool IsAnyFocused();
 
 private:
     void OnCreate() override { Show(); }
@@ -45,6 +42,7 @@ private:
     Routine Edit();
     void Type(std::string_view character);
     void EndEdit();
+    bool HasFocus() const;
     void DropFocus();
     void Show();
 

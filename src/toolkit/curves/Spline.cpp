@@ -47,6 +47,7 @@ SplineSegment FindSegment(std::span<const float> distances, float distance) {
 
 std::vector<float> EvenDistances(float length, int count) {
     std::vector<float> distances;
+    distances.reserve(static_cast<std::size_t>(std::max(count, 1)));
     for (int index = 0; index < count - 1; ++index) {
         distances.push_back(length / static_cast<float>(count - 1) * static_cast<float>(index));
     }

@@ -28,6 +28,7 @@ void EasyTextDeformer::CreateInitialHandles() {
     const Vec3 right{lines.front().VLBR(), 0};
     handlesPositions = {left, Lerp(left, right, 1.0f / 3), Lerp(left, right, 2.0f / 3), right};
     std::vector<std::string> texts;
+    texts.reserve(handlesPositions.size());
     for (const Vec3 handle : handlesPositions) {
         texts.push_back(fmt::format("({:.2f}, {:.2f}, {:.2f})", handle.x, handle.y, handle.z));
     }

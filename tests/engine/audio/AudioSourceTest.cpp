@@ -11,7 +11,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const AudioClip kOneSecond("AFX_SlotSpin");
-const AudioClip kQuarterSecond("AFX_LevelSwapItem");
 
 /// Keeps what it was last told.
 struct FakeDevice : AudioDevice {
@@ -99,14 +98,6 @@ TEST_F(AudioSourceTest, PausingTheSourceOrTheGameKeepsItsPlace) {
     EXPECT_THAT(heard.Names(), ElementsAre("AFX_SlotSpin"));
 }
 
-TEST_F(AudioSourceTest, OneShotNeverLoopsAndOutlastsAChangeOfClip) {
-    source.SetLoop(true);
-    source.Play();
-    source.PlayOneShot(kQuarterSecond);
-    source.SetClip({});
-    EXPECT_EQ(FramesUntilSilent(), 15);
-}
-
 TEST_F(AudioSourceTest, DeviceFollowsVolumesAndFallsSilentWithTheObject) {
     AudioListener::SetVolume(0.75f);
     const FakeDevice& device = AttachDevice();
@@ -116,10 +107,7 @@ TEST_F(AudioSourceTest, DeviceFollowsVolumesAndFallsSilentWithTheObject) {
     source.Play();
     source.SetVolume(0.5f);
     EXPECT_EQ(device.voices.at(1).volume, 0.25f);
-    source.SetMuted(true);
-    EXPECT_EQ(device.voices.at(1).volume, 0);
 
-    source.PlayOneShot(kQuarterSecond);
     source.Object().SetActive(false);
     source.Play();
     EXPECT_FALSE(source.IsPlaying());

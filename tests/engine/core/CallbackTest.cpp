@@ -14,7 +14,8 @@ struct Counter : Referable {
 TEST(Ref, EmptiesWithItsTargetAndThrowsWhenFollowed) {
     auto counter = std::make_unique<Counter>();
     const Ref<Counter> ref = *counter;
-    const Ref<Counter> copy = ref;
+    Ref<Counter> copy;
+    copy = ref;
     EXPECT_TRUE(copy == counter.get());
 
     counter.reset();

@@ -13,8 +13,6 @@ TEST(DateTime, CountsTicksFromTheYearOne) {
 
     const DateTime time = DateTime::Of(2024, 2, 28, 23, 59, 58).AddDays(1).AddSeconds(1.5);
     EXPECT_EQ(time.Format("MM/dd/yyyy_HH-mm-ss.fff"), "02/29/2024_23-59-59.500");
-    EXPECT_EQ(time.DayOfWeek(), 4);
-    EXPECT_EQ(time.DayOfYear(), 60);
 }
 
 TEST(DateTime, ParsesOnlyDatesThatExist) {

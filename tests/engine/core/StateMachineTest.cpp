@@ -19,7 +19,7 @@ protected:
         machine.Configure(Place::Match)
             .SubstateOf(Place::World)
             .Permit(Go::Finish, Place::Result)
-            .PermitReentry(Go::Again);
+            .Permit(Go::Again, Place::Match);
         machine.Configure(Place::Bonus).SubstateOf(Place::Match);
         machine.Configure(Place::Result).SubstateOf(Place::World).Permit(Go::Leave, Place::World);
         for (const Place place : EnumValues<Place>()) {

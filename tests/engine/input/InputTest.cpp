@@ -67,10 +67,7 @@ TEST_F(InputTest, ATapPostedAtOnceIsSeenHeldForOneFrameWhereItBegan) {
     EXPECT_TRUE(Input::WentDown(PointerButton::Left) && Input::IsHeld(PointerButton::Left));
     EXPECT_EQ(Input::PointerPosition(), Vec2(10, 20));
     Step();
-    EXPECT_TRUE(Input::WentUp(PointerButton::Left));
     EXPECT_FALSE(Input::WentDown(PointerButton::Left) || Input::IsHeld(PointerButton::Left));
-    Step();
-    EXPECT_FALSE(Input::WentUp(PointerButton::Left));
 }
 
 TEST_F(InputTest, ARepeatingKeyTypesAgainButGoesDownOnce) {

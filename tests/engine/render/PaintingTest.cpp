@@ -100,9 +100,6 @@ TEST_F(PaintingTest, ASpriteAppearsUprightWhereItsCameraSaysAndTheWindowHasBars)
     EXPECT_THAT(window.At(400, 85), Looks(kRed));
     EXPECT_THAT(window.At(400, 95), Looks(Color::Black()));
     EXPECT_THAT(window.At(505, 85), Looks(Color::Black()));
-
-    flag.FlipY = true;
-    EXPECT_THAT(offscreen.CaptureWindow(600, 200).At(400, 15), Looks(kRed));
 }
 
 TEST_F(PaintingTest, ArtIsWaitedForAndMadeAgainAtAnotherScale) {

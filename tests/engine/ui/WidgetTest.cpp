@@ -51,20 +51,17 @@ TEST_F(WidgetTest, FillsCoverTheirShareFromTheirSide) {
     struct Case {
         FillMethod method;
         float amount;
-        bool inverted;
         float area;
         Vec2 middle;
     };
     Image& image = stage.Add<Image>(Sprite("white-disc"), Vec2(100));
     for (const Case& expected :
-         {Case{FillMethod::Horizontal, 0.5f, false, 5000, {-25, 0}},
-          Case{FillMethod::Horizontal, 7, false, 10000, {0, 0}}, Case{FillMethod::Vertical, 0.2f, true, 2000, {0, 40}},
-          Case{FillMethod::Radial, 0.25f, false, 2500, {25, 25}}, Case{FillMethod::Radial, 0.5f, true, 5000, {-25, 0}},
-          Case{FillMethod::Radial, 0, false, 0, {0, 0}}}) {
+         {Case{FillMethod::Horizontal, 0.5f, 5000, {-25, 0}}, Case{FillMethod::Horizontal, 7, 10000, {0, 0}},
+          Case{FillMethod::Vertical, 0.2f, 2000, {0, -40}}, Case{FillMethod::Radial, 0.25f, 2500, {25, 25}},
+          Case{FillMethod::Radial, 0.5f, 5000, {25, 0}}, Case{FillMethod::Radial, 0, 0, {0, 0}}}) {
         SCOPED_TRACE(expected.area);
         image.Fill = expected.method;
         image.FillAmount = expected.amount;
-        image.InvertFill = expected.inverted;
         const auto [area, middle] = Paint();
         EXPECT_NEAR(area, expected.area, 1);
         EXPECT_LT(glm::distance(middle, expected.middle), 0.1f);
@@ -193,7 +190,6 @@ TEST_F(WidgetTest, ATextFieldEditsWholeCharactersWhileItHasTheKeyboard) {
     Tap({300, 0});
     Do(input::Text{"3"});
     EXPECT_EQ(field.Text(), "12");
-    EXPECT_FALSE(TextField::IsAnyFocused());
 }
 
 TEST_F(WidgetTest, AGridCentresItsActiveChildren) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "game/match/layers/CrackerPanel.hpp"
 #include "game/match/layers/FoodArvPanel.hpp"
@@ -56,9 +57,9 @@ bool HasGoalLayer(const Board& board) {
 
 /// The layer that a hit on the cell would reach.
 Ref<Panel> HittableLayer(const Board& board) {
-    for (auto layer = board.m_ListPanel.rbegin(); layer != board.m_ListPanel.rend(); ++layer) {
-        if ((*layer)->m_PanelType != PanelType::Jam) {
-            return (*layer)->PanelBrust && (*layer)->Defence > 0 ? *layer : nullptr;
+    for (const Ref<Panel>& layer : std::views::reverse(board.m_ListPanel)) {
+        if (layer->m_PanelType != PanelType::Jam) {
+            return layer->PanelBrust && layer->Defence > 0 ? layer : nullptr;
         }
     }
     return nullptr;
@@ -115,7 +116,7 @@ float BoardValues::OfPiece(const Board& board) {
     }
     const Item& item = *board.m_Item;
     const float value = IsGoal(kPieceGoals, item.m_ItemType) ? kScarceGoalPiece : kAnyPiece;
-    const auto movesLeft = static_cast<float>(std::max(item._Value, 1));
+    const auto movesLeft = static_cast<float>(std::max(item.m_Value, 1));
     switch (item.m_ItemType) {
     case ItemType::Normal:
         return Wants(static_cast<MissionKind>(ToInt(item.m_Color))) ? kGoalPiece : kAnyPiece;

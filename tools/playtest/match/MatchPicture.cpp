@@ -38,7 +38,7 @@ Json CellState(const Board& board) {
     }
     return Json::Object{{"item", ToString(item ? item->m_ItemType : ItemType::None)},
                         {"color", ToString(item ? item->m_Color : ColorType::None)},
-                        {"value", item ? item->_Value : 0},
+                        {"value", item ? item->m_Value : 0},
                         {"layers", std::move(layers)}};
 }
 

@@ -32,6 +32,10 @@ protected:
     }
 
 private:
+    // Only T derives from it.
+    Singleton() = default;
+    friend T;
+
     static inline Ref<T> instance;
 };
 

@@ -12,6 +12,7 @@ std::vector<std::vector<int>> ZeroWeights() {
 
 std::vector<int> RowSums(const std::vector<std::vector<int>>& rows) {
     std::vector<int> sums;
+    sums.reserve(rows.size());
     for (const std::vector<int>& row : rows) {
         sums.push_back(std::reduce(row.begin(), row.end()));
     }

@@ -5,7 +5,7 @@
 namespace palq {
 
 std::string ApplicationDataLocation::GetPath(std::string_view suffix) const {
-    const std::string path = RelativePath + std::string(suffix);
+    std::string path = RelativePath + std::string(suffix);
     switch (Type) {
     case FileSystemType::Raw:
         return std::filesystem::current_path().string() + "/" + path;

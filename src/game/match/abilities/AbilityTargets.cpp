@@ -35,40 +35,43 @@ bool WantsJam(const Board& cell) {
     return cell.m_ListPanel.empty() || (cell.m_ListPanel.front()->PanelBrust && cell.m_ListPanel.front()->Defence > 0);
 }
 
+struct PieceGoal {
+    MissionKind kind;
+    ItemType piece;
+};
+
+/// The goals that count a kind of piece.
+constexpr std::array kPieceGoals{
+    PieceGoal{MissionKind::Donut, ItemType::Donut},       PieceGoal{MissionKind::Clam, ItemType::Clam},
+    PieceGoal{MissionKind::Spiral, ItemType::Spiral},     PieceGoal{MissionKind::Bottle, ItemType::Key},
+    PieceGoal{MissionKind::TimeBomb, ItemType::TimeBomb}, PieceGoal{MissionKind::FireTimeBomb, ItemType::FireTimeBomb},
+    PieceGoal{MissionKind::Bear, ItemType::JellyBear},
+};
+
+struct LayerGoal {
+    MissionKind kind;
+    PanelType layer;
+};
+
+/// The goals that count a kind of layer that any hit on it serves.
+constexpr std::array kLayerGoals{
+    LayerGoal{MissionKind::Bread, PanelType::Bread_Block},       LayerGoal{MissionKind::IceCage, PanelType::Ice_Cage},
+    LayerGoal{MissionKind::Cracker, PanelType::Cracker},         LayerGoal{MissionKind::S_Tree, PanelType::S_Tree},
+    LayerGoal{MissionKind::IceCream, PanelType::IceCream_Block},
+};
+
 /// Whether a hit on the cell itself helps the goal.
 bool Serves(const Board& cell, MissionKind kind) {
-    switch (kind) {
-    case MissionKind::Red:
-    case MissionKind::Yellow:
-    case MissionKind::Green:
-    case MissionKind::Blue:
-    case MissionKind::Purple:
-    case MissionKind::Orange:
+    if (kind >= MissionKind::Red && kind <= MissionKind::Orange) {
         return OffersPiece(cell, ItemType::Normal) && ToInt(cell.m_Item->m_Color) == ToInt(kind);
-    case MissionKind::Donut:
-        return OffersPiece(cell, ItemType::Donut);
-    case MissionKind::Clam:
-        return OffersPiece(cell, ItemType::Clam);
-    case MissionKind::Spiral:
-        return OffersPiece(cell, ItemType::Spiral);
-    case MissionKind::Bottle:
-        return OffersPiece(cell, ItemType::Key);
-    case MissionKind::TimeBomb:
-        return OffersPiece(cell, ItemType::TimeBomb);
-    case MissionKind::FireTimeBomb:
-        return OffersPiece(cell, ItemType::FireTimeBomb);
-    case MissionKind::Bear:
-        return OffersPiece(cell, ItemType::JellyBear);
-    case MissionKind::Bread:
-        return OffersLayer(cell, PanelType::Bread_Block);
-    case MissionKind::IceCage:
-        return OffersLayer(cell, PanelType::Ice_Cage);
-    case MissionKind::Cracker:
-        return OffersLayer(cell, PanelType::Cracker);
-    case MissionKind::S_Tree:
-        return OffersLayer(cell, PanelType::S_Tree);
-    case MissionKind::IceCream:
-        return OffersLayer(cell, PanelType::IceCream_Block);
+    }
+    if (const auto goal = std::ranges::find(kPieceGoals, kind, &PieceGoal::kind); goal != kPieceGoals.end()) {
+        return OffersPiece(cell, goal->piece);
+    }
+    if (const auto goal = std::ranges::find(kLayerGoals, kind, &LayerGoal::kind); goal != kLayerGoals.end()) {
+        return OffersLayer(cell, goal->layer);
+    }
+    switch (kind) {
     case MissionKind::LollyCage:
         return IsIdle(cell) && cell.HasPanel(PanelType::Lolly_Cage);
     case MissionKind::Wafer:

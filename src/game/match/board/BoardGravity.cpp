@@ -202,7 +202,7 @@ void Board::ItemDropPause() {
 
 void Board::WarpOutItemCreate(Board& top) {
     const Item& original = *top.m_Item;
-    const Ref<Item> copy = GenItem(original.m_ItemType, original.m_Color, original._Value, false, false, true);
+    const Ref<Item> copy = GenItem(original.m_ItemType, original.m_Color, original.m_Value, false, false, true);
     copy->CopyStateFrom(original);
     copy->m_ItemDrop.Copy(original.m_ItemDrop);
     copy->m_WarpPassCount = original.m_WarpPassCount + 1;

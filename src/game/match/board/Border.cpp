@@ -104,6 +104,7 @@ Mesh Border::CreateBorderMesh(const std::vector<Point>& data, float blockSize, f
     }
     for (const std::vector<Point>& trace : TraceOutlines(data)) {
         std::vector<Vec3> line;
+        line.reserve(trace.size());
         for (const Point corner : trace) {
             line.emplace_back(Vec2(corner) * blockSize + blockSize / 2, 0);
         }

@@ -119,7 +119,7 @@ void ConveyerBeltPanel::BringInFromEnd(Callback<> complete) {
         complete();
         return;
     }
-    Item& copy = *m_Board->GenItem(original->m_ItemType, original->m_Color, original->_Value, false, false, true);
+    Item& copy = *m_Board->GenItem(original->m_ItemType, original->m_Color, original->m_Value, false, false, true);
     copy.CopyStateFrom(*original);
 
     const Side& side = SideOf(m_ConveyerBeltInfo.Dir_In);

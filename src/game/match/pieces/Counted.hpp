@@ -20,6 +20,11 @@ protected:
         Base::OnDisable();
         Count -= 1;
     }
+
+private:
+    // Only Kind derives from it.
+    Counted() = default;
+    friend Kind;
 };
 
 } // namespace palq

@@ -42,7 +42,7 @@ void Item::Init(Board& board, ItemType type, ColorType color, int val, bool /*co
     SetVisible(true);
     SetTravelling(false);
     m_Board = board;
-    _Value = val;
+    m_Value = val;
     m_ItemType = type;
     ItemDestoryTime = kUsualDestroySeconds;
     m_BrustEffect = m_BrustScore = m_BrustArround = m_BrustSound = true;

@@ -82,7 +82,7 @@ public:
     ItemType m_ItemType = ItemType::None;
     ColorType m_Color = ColorType::None;
     /// Depends on the kind: a bomb's countdown.
-    int _Value = 0;
+    int m_Value = 0;
     /// The partner of the last CombineBrust, and the last one that was not None.
     ItemType m_Conbinetype = ItemType::None;
     ItemType m_CombineType = ItemType::None;

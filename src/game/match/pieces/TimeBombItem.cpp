@@ -39,7 +39,7 @@ void CountdownItem::Brust(Completion Complete, ItemType /*type*/) {
 }
 
 void CountdownItem::SetTimeBombCount(int count) {
-    _Value = count;
+    m_Value = count;
     m_TextMesh->Text = std::to_string(count);
     if (!std::exchange(firstset, false)) {
         Warn();
@@ -48,7 +48,7 @@ void CountdownItem::SetTimeBombCount(int count) {
 
 void CountdownItem::SwitchingApply() {
     if (!m_Board->m_IsIceCageBoard) {
-        SetTimeBombCount(_Value - 1);
+        SetTimeBombCount(m_Value - 1);
     }
 }
 
@@ -59,7 +59,7 @@ int TimeBombItem::FirstCount() const {
 void TimeBombItem::Warn() {
     constexpr int kLowCount = 5;
     constexpr float kPulseScale = 1.5f;
-    if (_Value <= kLowCount) {
+    if (m_Value <= kLowCount) {
         Pulse(Object(), kPulseScale);
     }
 }
@@ -73,7 +73,7 @@ void FireTimeBombItem::Warn() {
     constexpr float kPulseScale = 1.2f;
     constexpr Vec3 kTilt{0, 0, 10};
     constexpr float kTiltSeconds = 0.1f;
-    if (_Value > kLowCount) {
+    if (m_Value > kLowCount) {
         return;
     }
     if (WarningMotion == FireTimeBombWarningMotion::Scale) {

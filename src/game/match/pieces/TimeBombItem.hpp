@@ -16,7 +16,7 @@ public:
     void Init(Board& board, ItemType type, ColorType color, int val, bool copy) override;
     void Brust(Completion Complete, ItemType type) override;
 
-    int TimeBombCount() const { return _Value; }
+    int TimeBombCount() const { return m_Value; }
     void SetTimeBombCount(int count);
     /// One step of the countdown, which an ice cage stops.
     void SwitchingApply();

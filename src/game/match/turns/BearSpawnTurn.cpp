@@ -19,7 +19,7 @@ constexpr std::array kSpared{ItemType::Line_X, ItemType::Line_Y, ItemType::Line_
 
 bool CanTakeBear(const Board& cell, bool isLastStart) {
     if (!cell.IsItemExist() || cell.Holds(ItemType::JellyBear) ||
-        (cell.Holds(ItemType::TimeBomb) && cell.m_Item->_Value == 0)) {
+        (cell.Holds(ItemType::TimeBomb) && cell.m_Item->m_Value == 0)) {
         return false;
     }
     return isLastStart || std::ranges::find(kSpared, cell.m_Item->m_ItemType) == kSpared.end();

@@ -14,7 +14,7 @@ namespace {
 constexpr float kSecondsBetweenWalls = 0.15f;
 
 bool HasRunOut(const Board& cell, ItemType bomb) {
-    return cell.Holds(bomb) && cell.m_Item->_Value <= 0;
+    return cell.Holds(bomb) && cell.m_Item->m_Value <= 0;
 }
 
 } // namespace

@@ -145,6 +145,8 @@ std::vector<Ref<BaseAd>> AdSystem::FindStrategyAds(AdType type) const {
         return strategy.SequenceSettings.Ads;
     }
     std::vector<Ref<BaseAd>> ads;
+    // The ratios' ads, and the one that stands in when none of them is available.
+    ads.reserve(strategy.RandomSettings.Ratios.size() + 1);
     for (const AdRandomRatio& entry : strategy.RandomSettings.Ratios) {
         ads.push_back(entry.Ad);
     }

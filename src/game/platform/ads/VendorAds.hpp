@@ -58,6 +58,10 @@ private:
     Placement& LastPlacement() override { return lastPlacement; }
 
     static inline Static<Placement> lastPlacement;
+
+    // Only Adapter derives from it.
+    InactiveAdOf() = default;
+    friend Adapter;
 };
 
 class VendorAds final : public InactiveAdOf<VendorAds> {};

@@ -97,11 +97,11 @@ TEST_F(Gravity, AWarpCarriesPiecesWithAllThatTheyHold) {
     At({1, 2}).m_Item.As<ClamItem>()->SetDurability(1);
     At({1, 3}).m_Item.As<JellyFox>()->CopyJellyFox(7);
     PlayIdleMove();
-    const int countdown = At({1, 4}).m_Item->_Value;
+    const int countdown = At({1, 4}).m_Item->m_Value;
 
     Remove({6, 2});
     EXPECT_EQ(TypeAt({6, 2}), ItemType::TimeBomb);
-    EXPECT_EQ(At({6, 2}).m_Item->_Value, countdown);
+    EXPECT_EQ(At({6, 2}).m_Item->m_Value, countdown);
     Remove({6, 2});
     EXPECT_EQ(At({6, 2}).m_Item.As<JellyFox>()->m_EatCnt, 7);
     Remove({6, 2});

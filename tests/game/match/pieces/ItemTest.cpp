@@ -75,6 +75,7 @@ TEST_F(Pieces, ACombinationCountsBothPiecesAndThePairOnce) {
     for (const auto& [pair, counts] : cases) {
         SCOPED_TRACE(pair);
         std::vector<std::string> goals;
+        goals.reserve(counts.size());
         for (const auto& [kind, count] : counts) {
             goals.push_back(fmt::format("{} {}", kind, kWanted));
         }

@@ -10,6 +10,7 @@ class MoveSearchTest : public MatchTest {
 protected:
     static std::vector<Cell> CellsOf(const std::vector<Ref<Item>>& items) {
         std::vector<Cell> cells;
+        cells.reserve(items.size());
         for (const Ref<Item>& item : items) {
             cells.emplace_back(item->m_Board->X, item->m_Board->Y);
         }

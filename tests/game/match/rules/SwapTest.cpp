@@ -52,7 +52,7 @@ TEST_F(SwapTest, ASwapWithoutAMatchReturnsAndCostsNothing) {
     EXPECT_THAT(heard.Names(), testing::ElementsAre("AFX_LevelSwapItem", "AFX_LevelSwapItem_Cancel"));
     EXPECT_EQ(DrawBoard(), before);
     EXPECT_EQ(Moves(), 20);
-    EXPECT_EQ(At({8, 4}).m_Item->_Value, 15);
+    EXPECT_EQ(At({8, 4}).m_Item->m_Value, 15);
 }
 
 TEST_F(SwapTest, ACagedPieceDoesNotMove) {

@@ -10,7 +10,7 @@ TEST_F(Mechanics, ATimeBombAtZeroFailsTheLevelUnlessThatMoveClearsIt) {
     for (const auto [reds, state] : {std::pair(99, MatchState::GameFail), std::pair(6, MatchState::BonusTime)}) {
         OpenQuiet(fmt::format("goals Red {}\nset TimeBomb_FirstCount 2\nT = TimeBomb\nboard at 4,4\nT", reds));
         PlayIdleMove();
-        EXPECT_EQ(At({4, 4}).m_Item->_Value, 1);
+        EXPECT_EQ(At({4, 4}).m_Item->m_Value, 1);
         BeginIdleMove();
         WaitForState(state);
     }
