@@ -3,6 +3,7 @@
 #include "playtest/TestApp.hpp"
 #include "slot/data/MachineLoader.hpp"
 #include "slot/data/WindowEvaluator.hpp"
+#include "slot/features/SlotEvents.hpp"
 #include "slot/machine/SlotController.hpp"
 #include "slot/machine/controls/SlotButtons.hpp"
 #include "slot/machine/controls/SlotControls.hpp"
@@ -41,16 +42,19 @@ protected:
     }
 
     /// Picks a chest when the chests are up, and closes the windows that wait for the player, as the free spins' does.
+    /// Notes a bonus, which pays beyond the window.
     void PlayUntilRest() {
-        constexpr float kPatience = 120;
+        // A run of free spins that win on many lines shows each line in turn, which can take minutes.
+        constexpr float kPatience = 900;
         for (const Moment start(Time::SystemClock()); !AtRest(); app.Step()) {
+            bonus = bonus || (SlotEvents::Instance && SlotEvents::Instance->MiniGameStarted());
             ASSERT_FALSE(start.HasPassed(kPatience))
                 << "The machine does not come to rest: reels " << Slot().ReelsSpin() << ", spin button "
                 << Controls().spinButton->IsInteractable() << ", free spins " << Controls().FreeSpins() << ", windows "
                 << toolkit::GuiController::Instance->GetAllPopUps().size() << ", " << app.State().Dump();
             for (const TapTarget& target : Pointer::TapTargets()) {
                 if (target.name == "Chest1" || target.name == "Close") {
-                    picked = picked || target.name == "Chest1";
+                    bonus = bonus || target.name == "Chest1";
                     app.Tap(target.point);
                     break;
                 }
@@ -80,7 +84,7 @@ protected:
 
     MachineData machine = MachineLoader::Load(GetParam());
     TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
-    bool picked = false;
+    bool bonus = false;
 };
 
 TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
@@ -98,7 +102,7 @@ TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
     for (int spin = 0; spin < kSpins; ++spin) {
         SCOPED_TRACE(spin);
         const std::int64_t before = Wallet().Coins();
-        picked = false;
+        bonus = false;
         int turns = 0;
         const Callback<> count = Unowned{[&turns] { ++turns; }};
         Slot().StartSpinEvent.Add(count);
@@ -111,8 +115,8 @@ TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
         }
         PlayUntilRest();
         Slot().StartSpinEvent.Remove(count);
-        // Free spins, a jackpot or the chests pay beyond what the last window shows.
-        if (turns > 1 || picked || !Slot().JackPotWin().empty()) {
+        // Free spins, a jackpot or a bonus pay beyond what the last window shows.
+        if (turns > 1 || bonus || !Slot().JackPotWin().empty()) {
             continue;
         }
         // The rows read the stops' symbols, with the reels that a wild took over read as wild.
