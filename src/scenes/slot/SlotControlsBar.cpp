@@ -27,7 +27,7 @@ constexpr float kBarY = -316;
 constexpr float kBarTop = -256;
 constexpr float kStepSize = 60;
 constexpr Vec2 kFigure{84, 52};
-constexpr float kSpinSize = 136;
+constexpr float kSpinSize = 128;
 constexpr int kAutoSpins = 10;
 constexpr float kSpinX = 556;
 /// The middle of the window's lower rim.
@@ -64,7 +64,8 @@ ui::Label& AddStepper(SceneObject& bar, const std::string& name, std::string cap
 }
 
 void AddSpinButtons(SceneObject& bar, slot::SlotControls& controls) {
-    ui::Button& spin = AddButton(bar, "Spin", {kSpinX, kBarY + 10}, Vec2(kSpinSize));
+    // Raised so that its whole face stays on the screen.
+    ui::Button& spin = AddButton(bar, "Spin", {kSpinX, kBarY + 20}, Vec2(kSpinSize));
     auto& look = bar.Add<SpinButtonLook>();
     look.button = spin;
     look.plate = AddImage(*spin.Face, "slot-spin", {}, Vec2(kSpinSize));
@@ -72,8 +73,7 @@ void AddSpinButtons(SceneObject& bar, slot::SlotControls& controls) {
     auto& behavior = spin.Object().Add<slot::SpinButtonBehavior>();
     behavior.slotControls = controls;
     behavior.singleSpinModeText = "Hold: auto";
-    behavior.autoText = AddLabel(*spin.Face, "", OnColor(Hue::Green, 22), {0, -36}, {110, 26});
-    behavior.autoText->Color = kCaramel;
+    behavior.autoText = AddLabel(*spin.Face, "", OnColor(Hue::Green, 22), {0, -34}, {104, 26});
     AddClickSound(spin.Object());
     controls.spinButton = behavior;
 
