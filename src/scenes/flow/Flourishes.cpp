@@ -3,6 +3,7 @@
 #include "engine/motion/Animator.hpp"
 #include "engine/render/Screen.hpp"
 #include "game/core/sound/SoundPlayer.hpp"
+#include "game/match/effects/ParticleOnUIPanel.hpp"
 #include "game/match/hud/SmallAnimations.hpp"
 #include "game/screens/text/TextLocalization.hpp"
 
@@ -11,7 +12,10 @@ namespace {
 
 ParticleSystem& AddParticles(SceneObject& parent, std::string name, Vec2 at) {
     auto& particles = AddGroup(parent, std::move(name), at).Add<ParticleSystem>();
-    particles.SortingOrder = parent.GetInParents<ui::Panel>()->Depth();
+    // Sorted when they first show, so a panel that is given its depth after this still holds them.
+    auto& sorter = particles.Object().Add<ParticleOnUIPanel>();
+    sorter.m_UIPanel = parent.GetInParents<ui::Panel>();
+    sorter.m_Particle = particles;
     return particles;
 }
 

@@ -367,7 +367,7 @@ private:
     void EndItemBrust();
     Routine TakeCompleted(Ref<Item> item);
     Ref<Panel> PanelToHit(bool fromSide) const;
-    Routine PanelBrustCompleted(Ref<Panel> panel, bool destroy);
+    Routine Co_PanelBrustComplete(Ref<Panel> panel, bool destroy);
     Routine ShowScore(Ref<Board> db, ColorType color);
     void ResumeMatching() const;
     Routine SpreadJam(float delay);

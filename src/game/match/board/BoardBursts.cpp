@@ -205,7 +205,7 @@ void Board::PanelBrust(Ref<Board> arroundRoot) {
         m_PanelScoreDelay = false;
         if (tookHit) {
             m_BrustScore += hit->DestoryScore;
-            StartRoutine(PanelBrustCompleted(hit, hit->Defence == 0));
+            StartRoutine(Co_PanelBrustComplete(hit, hit->Defence == 0));
         } else {
             m_PanelBrusting = false;
             --m_PanelBrusting_Ctn;
@@ -214,7 +214,7 @@ void Board::PanelBrust(Ref<Board> arroundRoot) {
     panel->Brust(std::move(arroundRoot), {this, report});
 }
 
-Routine Board::PanelBrustCompleted(Ref<Panel> panel, bool destroy) {
+Routine Board::Co_PanelBrustComplete(Ref<Panel> panel, bool destroy) {
     if (destroy) {
         panel->SetVisible(false);
     }

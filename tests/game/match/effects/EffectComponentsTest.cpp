@@ -1,8 +1,11 @@
+#include "engine/ui/Panel.hpp"
 #include "game/match/board/ObjectPoolSystem.hpp"
 #include "game/match/effects/Bezier.hpp"
 #include "game/match/effects/FXLaser.hpp"
 #include "game/match/effects/FXProjectile.hpp"
+#include "game/match/effects/Followers.hpp"
 #include "game/match/effects/ParticleEmitter.hpp"
+#include "game/match/effects/ParticleOnUIPanel.hpp"
 #include "game/match/effects/SignEffect.hpp"
 #include "support/EngineTest.hpp"
 
@@ -90,6 +93,41 @@ TEST_F(EffectComponents, AFlashWhosePieceIsHiddenStillReturnsToThePool) {
     Step();
     EXPECT_FALSE(flash.Object().IsActive());
     EXPECT_EQ(piece.Object().ChildCount(), 0);
+}
+
+TEST_F(EffectComponents, ParticlesInAPanelTakeItsDrawingOrderWhenTheyFirstShow) {
+    SceneObject& popup = SceneObject::Create("Popup");
+    auto& panel = popup.Add<ui::Panel>(5);
+    panel.SortingLayer = 2;
+    SceneObject& holder = popup.AddChild("Sparkles");
+    holder.SetActive(false);
+    holder.Add<ParticleOnUIPanel>();
+    auto& particles = holder.AddChild("System").Add<ParticleSystem>();
+    SceneObject& loose = SceneObject::Create("Loose");
+    loose.Add<ParticleOnUIPanel>();
+    auto& unsorted = loose.AddChild("System").Add<ParticleSystem>();
+    unsorted.SortingOrder = 7;
+
+    // Given after the particles were made, and before they show.
+    panel.SetDepth(40);
+    holder.SetActive(true);
+    Step();
+    EXPECT_EQ(particles.SortingLayer, 2);
+    EXPECT_EQ(particles.SortingOrder, 40);
+    EXPECT_EQ(unsorted.SortingOrder, 7);
+}
+
+TEST_F(EffectComponents, AFollowerWaitsWhileItsTargetIsParkedHigh) {
+    SceneObject& target = SceneObject::Create("Target");
+    auto& follower = Spawn<FollowEffect>();
+    follower.Init(target, {0, 1, 0});
+    for (const auto& [at, expected] : {std::pair{Vec3(3, 4, 0), Vec3(3, 5, 0)},
+                                       {Vec3(3, 20, 0), Vec3(3, 5, 0)},
+                                       {Vec3(-2, 19, 0), Vec3(-2, 20, 0)}}) {
+        target.SetPosition(at);
+        Step();
+        EXPECT_EQ(follower.Object().Position(), expected) << "target at y " << at.y;
+    }
 }
 
 TEST(Bezier, TheCurveObjectAgreesWithTheFormulaAndFollowsItsPoints) {
