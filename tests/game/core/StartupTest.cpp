@@ -1,5 +1,7 @@
 #include "engine/desktop/Desktop.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "game/core/boot/PersistentObjects.hpp"
+#include "game/core/boot/Singleton.hpp"
 #include "game/core/boot/Splash.hpp"
 #include "game/core/kernel/Kernel.hpp"
 #include "game/core/settings/BiosSettings.hpp"
@@ -119,6 +121,30 @@ TEST_F(SplashScreen, ShowsItsLogosInTurnAndLeavesTheLast) {
                   expected);
         Wait(0.5f);
     }
+}
+
+class Lonely final : public Singleton<Lonely> {};
+
+using BootObjects = EngineTest;
+
+TEST_F(BootObjects, ASingletonIsFoundOrMadeOnceAndMadeAgainAfterItsObjectIsGone) {
+    SceneObject& placed = SceneObject::Create("Placed");
+    const Lonely& own = placed.Add<Lonely>();
+    EXPECT_EQ(&Lonely::Instance(), &own);
+    placed.Destroy();
+    Step();
+
+    Lonely::Instance();
+    Lonely::Instance();
+    EXPECT_EQ(Scenes::FindAll<Lonely>().size(), 1);
+    // The made one is listed among the objects kept across scene loads; a second sweep skips those already gone.
+    PersistentObjects::DestoryAll();
+    Step();
+    PersistentObjects::DestoryAll();
+    Step();
+    EXPECT_TRUE(Scenes::FindAll<Lonely>().empty());
+    Lonely::Instance();
+    EXPECT_EQ(Scenes::FindAll<Lonely>().size(), 1);
 }
 
 TEST(RewardTimers, CoolDownAcrossARestartAndComeBackByTheClock) {
