@@ -129,7 +129,8 @@ TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
     EXPECT_GT(paidSpins, kSpins / 2);
 }
 
-/// The first stops, over every combination, at which the reels show what is asked for.
+/// The first stops, over every combination, at which the reels show what is asked for. The last reel turns fastest, so
+/// that a window that needs a certain stop on every reel is found after few turns of the first.
 std::optional<std::vector<int>> StopsWhere(const MachineData& machine,
                                            const std::function<bool(const SlotWindow&)>& wanted) {
     std::vector<int> stops(machine.reels.size(), 0);
@@ -137,56 +138,77 @@ std::optional<std::vector<int>> StopsWhere(const MachineData& machine,
         if (wanted(WindowAt(machine, stops))) {
             return stops;
         }
-        std::size_t reel = 0;
-        while (reel < stops.size() && ++stops[reel] == std::ssize(machine.reels[reel].symbOrder)) {
-            stops[reel++] = 0;
+        auto reel = std::ssize(stops) - 1;
+        while (reel >= 0 && ++stops[reel] == std::ssize(machine.reels[reel].symbOrder)) {
+            stops[reel--] = 0;
         }
-        if (reel == stops.size()) {
+        if (reel < 0) {
             return std::nullopt;
         }
     }
 }
 
-TEST(SlotJackPot, TheGrandJackPotGrowsPaysOnceAndStartsAgain) {
+TEST(SlotJackPot, EachJackPotIsShownPaidOnceAndStartsAgainAndAGrowingOneGrows) {
     const MachineData machine = MachineLoader::Load("fruit-party");
     const WindowEvaluator evaluator(machine);
-    const JackPotData& grand = machine.jackPots.back();
-    const std::optional<std::vector<int>> stops = StopsWhere(
-        machine, [&](const SlotWindow& window) { return evaluator.JackPotWon(grand, evaluator.Searched(window)); });
-    ASSERT_TRUE(stops);
+    const int lines = static_cast<int>(machine.lines.size());
+    ASSERT_EQ(machine.jackPots.size(), 2U);
+    for (int index = 0; index < std::ssize(machine.jackPots); ++index) {
+        const JackPotData& data = machine.jackPots[index];
+        SCOPED_TRACE(data.jpName);
+        // This jackpot alone, and no free spins, which would land on the same stops again.
+        const std::optional<std::vector<int>> stops = StopsWhere(machine, [&](const SlotWindow& window) {
+            if (!evaluator.JackPotWon(data, evaluator.Searched(window))) {
+                return false;
+            }
+            const WindowPay pay = evaluator.Evaluate(window, 1, lines);
+            return pay.jackPots == std::vector{index} && pay.freeSpins == 0;
+        });
+        ASSERT_TRUE(stops);
 
-    TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
-    app.WaitUntil("the daily reward",
-                  [] { return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp(); });
-    app.Tap("Collect");
-    app.Tap(machine.machineID);
-    app.WaitUntil("the machine",
-                  [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
-    SlotController& slot = *SlotController::CurrentSlot;
-    const Ref<JackPot> jackPot = slot.controls->JackPots().back();
-    ASSERT_EQ(jackPot->jpName, grand.jpName);
+        TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+        app.WaitUntil("the daily reward", [] {
+            return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp();
+        });
+        app.Tap("Collect");
+        app.Tap(machine.machineID);
+        app.WaitUntil("the machine",
+                      [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
+        SlotController& slot = *SlotController::CurrentSlot;
+        const Ref<JackPot> jackPot = slot.controls->JackPots().at(index);
+        ASSERT_EQ(jackPot->jpName, data.jpName);
+        // On its plaque too; the amounts here stay below a thousand, which would be grouped.
+        const auto expectShown = [&](std::int64_t amount) {
+            EXPECT_EQ(jackPot->Amount(), amount);
+            EXPECT_EQ(jackPot->amountText->Text, fmt::format("{}", amount));
+        };
+        expectShown(data.startAmount);
 
-    app.Tap("Spin");
-    app.WaitUntil("a losing spin", [&] { return !slot.ReelsSpin() && slot.controls->spinButton->IsInteractable(); });
-    EXPECT_GT(jackPot->Amount(), grand.startAmount);
+        app.Tap("Spin");
+        app.WaitUntil("a spin", [&] { return !slot.ReelsSpin() && slot.controls->spinButton->IsInteractable(); });
+        EXPECT_EQ(jackPot->Amount() > data.startAmount, data.incValue > 0);
+        const std::int64_t grown = jackPot->Amount();
+        expectShown(grown);
 
-    for (std::size_t reel = 0; reel < stops->size(); ++reel) {
-        slot.slotGroupsBeh[reel]->simulate = true;
-        slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
+        for (std::size_t reel = 0; reel < stops->size(); ++reel) {
+            slot.slotGroupsBeh[reel]->simulate = true;
+            slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
+        }
+        SlotPlayer::Instance->SetCoinsCount(1000);
+        app.Tap("Spin");
+        app.WaitUntil("the jackpot", [&] { return !slot.JackPotWin().empty(); });
+        app.Tap("Close");
+        app.WaitUntil("the rest", [&] {
+            return !slot.ReelsSpin() && slot.controls->spinButton->IsInteractable() &&
+                   toolkit::GuiController::Instance->HasNoPopUp();
+        });
+        // The winning spin grows it once more before it pays.
+        const std::int64_t won = slot.JackPotsWinCoins();
+        EXPECT_EQ(won, grown + data.incValue);
+        const WindowPay pay = evaluator.Evaluate(WindowAt(machine, *stops), 1, lines);
+        EXPECT_EQ(SlotPlayer::Instance->Coins(), 1000 - slot.controls->TotalBet() + pay.coins + won);
+        expectShown(data.startAmount);
     }
-    SlotPlayer::Instance->SetCoinsCount(1000);
-    app.Tap("Spin");
-    app.WaitUntil("the jackpot", [&] { return !slot.JackPotWin().empty(); });
-    app.Tap("Close");
-    app.WaitUntil("the rest", [&] {
-        return !slot.ReelsSpin() && slot.controls->spinButton->IsInteractable() &&
-               toolkit::GuiController::Instance->HasNoPopUp();
-    });
-    const std::int64_t won = slot.JackPotsWinCoins();
-    EXPECT_GT(won, grand.startAmount);
-    const WindowPay pay = evaluator.Evaluate(WindowAt(machine, *stops), 1, static_cast<int>(machine.lines.size()));
-    EXPECT_EQ(SlotPlayer::Instance->Coins(), 1000 - slot.controls->TotalBet() + pay.coins + won);
-    EXPECT_LE(jackPot->Amount(), grand.startAmount + grand.incValue);
 }
 
 TEST(SlotFreeSpins, CostNothingAndPlayThemselves) {

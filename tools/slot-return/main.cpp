@@ -39,6 +39,7 @@ Json Describe(const ReturnReport& report) {
     json["returnByLines"] = ToArray(report.returnByLines);
     json["hitRateByLines"] = ToArray(report.hitRateByLines);
     json["growthByLines"] = ToArray(report.growthByLines);
+    json["jackPotByLines"] = ToArray(report.jackPotByLines);
     json["jackPotChances"] = ToArray(report.jackPotChances);
     Json events = Json::Object();
     for (const auto& [event, rate] : report.eventsPerSpin) {

@@ -80,6 +80,10 @@ struct JackPotData {
     PALQ_JSON_FIELDS(jpName, jp_symbol_id, startAmount, incType, incValue, symbolsCount)
 };
 
+/// The whole coins that a jackpot grows by at every spin, whatever the bet; a percentage of the start amount is
+/// truncated.
+double JackPotGrowth(const JackPotData& jackPot);
+
 /// Lets the player keep reels still for a higher bet.
 struct HoldData {
     bool useHold = false;

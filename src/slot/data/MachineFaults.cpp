@@ -157,13 +157,6 @@ Reason CheckWild(const MachineData& machine) {
     return std::nullopt;
 }
 
-/// The coins that a jackpot grows by at every spin; a percentage of the start amount is truncated to whole coins.
-double JackPotGrowth(const JackPotData& jackPot) {
-    return jackPot.incType == JackPotIncrease::Const
-               ? static_cast<double>(jackPot.incValue)
-               : std::trunc(static_cast<double>(jackPot.startAmount) * static_cast<double>(jackPot.incValue) / 100.0);
-}
-
 Reason CheckJackPots(const MachineData& machine) {
     if (machine.jackPots.size() > kMaxJackPots) {
         return fmt::format("it has {} jackpots, more than {}", machine.jackPots.size(), kMaxJackPots);

@@ -1,6 +1,7 @@
 #include "slot/data/MachineLoader.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
@@ -28,6 +29,12 @@ SlotWindow WindowAt(const MachineData& machine, const std::vector<int>& stops) {
         }
     }
     return window;
+}
+
+double JackPotGrowth(const JackPotData& jackPot) {
+    return jackPot.incType == JackPotIncrease::Const
+               ? static_cast<double>(jackPot.incValue)
+               : std::trunc(static_cast<double>(jackPot.startAmount) * static_cast<double>(jackPot.incValue) / 100.0);
 }
 
 int BonusCoins(std::int64_t totalBet, std::int64_t halfBets) {

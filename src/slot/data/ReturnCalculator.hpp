@@ -38,6 +38,9 @@ struct ReturnReport {
     /// The part of `returnByLines` that the jackpots' growth brings. It is a number of coins a spin, whatever the bet,
     /// so it weighs most on the smallest bets.
     std::vector<double> growthByLines;
+    /// The part of `returnByLines` that the jackpots bring, their start amounts and their growth. It is a number of
+    /// coins a spin as well.
+    std::vector<double> jackPotByLines;
     /// The chance of each jackpot in a spin.
     std::vector<double> jackPotChances;
     /// How often each scatter or line event other than None is called in a spin, every line playing.

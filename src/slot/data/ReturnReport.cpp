@@ -11,11 +11,7 @@ namespace {
 double JackPotGrowth(const MachineData& machine) {
     double coins = 0;
     for (const JackPotData& jackPot : machine.jackPots) {
-        // A percentage of the start amount is truncated to whole coins.
-        coins +=
-            jackPot.incType == JackPotIncrease::Const
-                ? static_cast<double>(jackPot.incValue)
-                : std::trunc(static_cast<double>(jackPot.startAmount) * static_cast<double>(jackPot.incValue) / 100.0);
+        coins += JackPotGrowth(jackPot);
     }
     return coins;
 }
@@ -73,6 +69,7 @@ void AddByLines(const MachineData& machine, const Totals& totals, ReturnReport& 
         report.returnByLines.push_back(freeSpins < 1 ? (coins + jackPotCoins + bonusCoins) / (1 - freeSpins) / bet
                                                      : INFINITY);
         report.growthByLines.push_back(freeSpins < 1 ? growth / (1 - freeSpins) / bet : INFINITY);
+        report.jackPotByLines.push_back(freeSpins < 1 ? jackPotCoins / (1 - freeSpins) / bet : INFINITY);
         report.hitRateByLines.push_back(static_cast<double>(hits) / combinations);
         report.coinReturn = coins / bet;
         report.jackPotReturn = jackPotCoins / bet;

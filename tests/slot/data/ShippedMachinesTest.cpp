@@ -54,9 +54,12 @@ TEST_F(ShippedMachines, AreFiveReelsByThreeRowsWithNineToTwentyLines) {
     }
 }
 
-/// A jackpot grows by whole coins a spin, whatever the bet, so a coin of growth is a whole bet of one coin. From this
-/// total bet on, a jackpot that grows by a coin a spin leaves room for the rest of the machine's return.
-constexpr int kLeastBetForGrowth = 20;
+/// A jackpot pays its start amount and grows by whole coins a spin, whatever the bet, so a coin of it is a whole bet of
+/// one coin. From this total bet on, jackpots that grow by a coin a spin leave room for the rest of the machine's
+/// return.
+constexpr int kLeastBetForJackPots = 20;
+/// The spins of an evening's play, in which a player should see every jackpot of a machine won.
+constexpr double kSpinsOfAnEvening = 3000;
 
 TEST_F(ShippedMachines, PayBackNinetyToNinetySixPerCentAtEveryBetAndWinAboutOneSpinInThree) {
     for (std::size_t index = 0; index < machines.size(); ++index) {
@@ -66,8 +69,8 @@ TEST_F(ShippedMachines, PayBackNinetyToNinetySixPerCentAtEveryBetAndWinAboutOneS
                 SCOPED_TRACE(fmt::format("line bet {} on {} lines", report.lineBet, lines));
                 const double paid = report.returnByLines[lines - 1];
                 EXPECT_GE(paid, 0.90);
-                EXPECT_LE(paid - report.growthByLines[lines - 1], 0.96);
-                if (report.lineBet * lines >= kLeastBetForGrowth) {
+                EXPECT_LE(paid - report.jackPotByLines[lines - 1], 0.96);
+                if (report.lineBet * lines >= kLeastBetForJackPots) {
                     EXPECT_LE(paid, 0.96);
                 }
             }
@@ -88,6 +91,29 @@ TEST_F(ShippedMachines, PayBackNinetyToNinetySixPerCentAtEveryBetAndWinAboutOneS
         }
         for (const double held : report.bestHoldReturn2ByLines) {
             EXPECT_LE(held, 0.96);
+        }
+    }
+}
+
+TEST_F(ShippedMachines, PayEachJackPotWithinAnEveningAndTheRarerForMore) {
+    for (std::size_t index = 0; index < machines.size(); ++index) {
+        const MachineData& machine = machines[index];
+        SCOPED_TRACE(machine.machineID);
+        const std::vector<double>& chances = AtFirstBet(index).jackPotChances;
+        ASSERT_EQ(chances.size(), machine.jackPots.size());
+        // A jackpot is won once in 1 / p spins, and has grown at each of them.
+        std::vector<std::pair<double, double>> chanceAndPrize;
+        for (std::size_t jackPot = 0; jackPot < chances.size(); ++jackPot) {
+            const JackPotData& data = machine.jackPots[jackPot];
+            SCOPED_TRACE(data.jpName);
+            EXPECT_GE(chances[jackPot], 1 / kSpinsOfAnEvening);
+            chanceAndPrize.emplace_back(chances[jackPot],
+                                        static_cast<double>(data.startAmount) + JackPotGrowth(data) / chances[jackPot]);
+        }
+        std::ranges::sort(chanceAndPrize);
+        for (std::size_t rarer = 0; rarer + 1 < chanceAndPrize.size(); ++rarer) {
+            EXPECT_LT(chanceAndPrize[rarer].first, chanceAndPrize[rarer + 1].first);
+            EXPECT_GT(chanceAndPrize[rarer].second, chanceAndPrize[rarer + 1].second);
         }
     }
 }
