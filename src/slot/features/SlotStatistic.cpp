@@ -1,5 +1,6 @@
 #include "slot/features/SlotStatistic.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Json.hpp"
@@ -40,17 +41,17 @@ void SlotStatistic::Add(StatisticData data) {
         initBalance = Balance();
         init = true;
     }
-    std::vector<StatisticData>& list = Get();
+    std::deque<StatisticData>& list = Get();
     list.push_back(std::move(data));
-    if (std::ssize(list) > *maxCount) {
-        list.erase(list.begin());
+    while (std::ssize(list) > std::max(*maxCount, 0)) {
+        list.pop_front();
     }
     if (*save) {
         Store();
     }
 }
 
-std::vector<StatisticData>& SlotStatistic::Get() {
+std::deque<StatisticData>& SlotStatistic::Get() {
     if (!*loaded) {
         Load();
     }

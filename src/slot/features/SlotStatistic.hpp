@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,13 +39,14 @@ struct StatisticData {
     std::vector<Win> jpWins;
 };
 
-/// The spins of this run, for the payout line in the log. It holds the latest `maxCount` of them.
+/// The spins of this run, for the payout line in the log. It holds the latest `maxCount` of them, oldest first, and
+/// drops the oldest as a new one comes without moving the others.
 class SlotStatistic {
 public:
     static inline Static<bool> loaded{false};
     static inline Static<std::string> saveKey{"vt_slot_statistic"};
     static inline Static<int> maxCount{10000};
-    static inline Static<std::vector<StatisticData>> statisticData;
+    static inline Static<std::deque<StatisticData>> statisticData;
     /// Keeps bet, win and free spin of each record in the preferences, from one run to the next.
     static inline Static<bool> save{false};
     /// The balance at the first record of the run.
@@ -52,7 +54,7 @@ public:
     static inline Static<bool> init{false};
 
     static void Add(StatisticData data);
-    static std::vector<StatisticData>& Get();
+    static std::deque<StatisticData>& Get();
     /// Also forgets a stored list.
     static void Clear();
     /// Logs the balance, the sums of bets and payouts, the spins and the payout in percent.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "slot/features/FeatureTest.hpp"
 #include "slot/features/GameEvents.hpp"
 #include "slot/features/SlotEvents.hpp"
@@ -27,6 +29,15 @@ TEST_F(Statistic, KeepsTheLatestSpinsAndLogsTheirPayout) {
     EXPECT_EQ(SlotStatistic::Get().size(), 10000);
     EXPECT_EQ(SlotStatistic::Get().front().bet, 10);
     EXPECT_EQ(SlotStatistic::Get().front().winCoins, 15);
+
+    // Once every record has been replaced, they are still the latest, in order.
+    for (int spin = 10001; spin <= 25000; ++spin) {
+        SlotStatistic::Add(StatisticData(spin, false));
+    }
+    EXPECT_EQ(SlotStatistic::Get().size(), 10000);
+    EXPECT_EQ(SlotStatistic::Get().front().bet, 15001);
+    EXPECT_EQ(SlotStatistic::Get().back().bet, 25000);
+    EXPECT_TRUE(std::ranges::is_sorted(SlotStatistic::Get(), {}, &StatisticData::bet));
 }
 
 TEST_F(Statistic, StartsEmptyInEachRunUnlessSaved) {
