@@ -56,6 +56,10 @@ void TimeGiftController::TimePassedHandler(double plannedSeconds, double elapsed
 }
 
 int TimeGiftController::ApplyReward() {
+    // Hiding the button is the HUD's affair; a gift is paid only once its countdown has passed.
+    if (!HaveGift) {
+        return 0;
+    }
     const int coins = Random::Range(minCoins, maxCoins);
     if (SlotPlayer::Instance) {
         SlotPlayer::Instance->AddCoins(coins);

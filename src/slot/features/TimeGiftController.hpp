@@ -31,7 +31,7 @@ public:
     void StartExistingTimer();
     /// Takes back the gift and counts down again.
     void Restart();
-    /// Pays the gift and says how much it was.
+    /// Pays the gift when one is waiting, and says how much it was: 0 when none is.
     int ApplyReward();
 
 private:

@@ -58,7 +58,7 @@ void TimeGiftGUIController::ApplyReward() {
         return;
     }
     const int coins = TimeGiftController::Instance->ApplyReward();
-    if (guiFlyerTemplate) {
+    if (coins > 0 && guiFlyerTemplate) {
         toolkit::GUIFlyer::CreateFlyer(guiFlyerTemplate, Object(), fmt::format("+{}", coins));
     }
 }

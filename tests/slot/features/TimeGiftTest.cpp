@@ -63,6 +63,29 @@ TEST_F(TimeGift, ComesEveryTwentyMinutesWithTenToNineteenCoins) {
     EXPECT_EQ(hud.Object().ChildCount(), 2);
 }
 
+TEST_F(TimeGift, PaysOnlyAGiftThatIsDueAndOnlyOnce) {
+    TimeGiftGUIController& hud = StartGift();
+    TimeGiftController& gift = *TimeGiftController::Instance;
+    const std::int64_t before = Coins();
+    const int children = hud.Object().ChildCount();
+    WallClock::Jump(TimeSpan::FromMinutes(10));
+    Step();
+    // The button is hidden, but the scene's binding or another caller may still reach the gift.
+    hud.giftButton->Clicked();
+    EXPECT_EQ(gift.ApplyReward(), 0);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(hud.Object().ChildCount(), children);
+
+    // Nor did those calls start the countdown again.
+    WallClock::Jump(TimeSpan::FromMinutes(10));
+    Step();
+    ASSERT_TRUE(ShowsGift(hud));
+    const int paid = gift.ApplyReward();
+    EXPECT_GE(paid, 10);
+    EXPECT_EQ(gift.ApplyReward(), 0);
+    EXPECT_EQ(Coins(), before + paid);
+}
+
 TEST_F(TimeGift, GoesOnAcrossARestartOnlyWhenCountingGlobalTime) {
     for (const bool countGlobalTime : {false, true}) {
         SCOPED_TRACE(countGlobalTime);
