@@ -92,35 +92,39 @@ void AddEveryBet(std::span<const ReturnReport> reports, Json& json) {
     json["highestReturn"] = highest.value_or(Place{}).ToJson();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Counts what each slot machine pays back, over every combination of its stops."};
     std::vector<std::string> names;
     int lineBet = 0;
     app.add_option("machines", names, "The machines, by the names of their files; all when none is given");
     app.add_option("--line-bet", lineBet, "The line bet on every line; the machine's first when not given");
     CLI11_PARSE(app, argc, argv);
+    if (names.empty()) {
+        names = MachineLoader::MachineNames();
+    }
+    for (const std::string& name : names) {
+        const MachineData machine = MachineLoader::Load(name);
+        // The chosen bet first, then every bet from 1 to the largest.
+        std::vector<int> lineBets{lineBet > 0 ? lineBet : machine.defLineBet};
+        for (int bet = 1; bet <= machine.maxLineBet; ++bet) {
+            lineBets.push_back(bet);
+        }
+        const std::vector<ReturnReport> reports = CalculateReturns(machine, lineBets);
+        Json json = Describe(reports.front());
+        AddEveryBet(std::span(reports).subspan(1), json);
+        std::puts(json.Dump().c_str());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        if (names.empty()) {
-            names = MachineLoader::MachineNames();
-        }
-        for (const std::string& name : names) {
-            const MachineData machine = MachineLoader::Load(name);
-            // The chosen bet first, then every bet from 1 to the largest.
-            std::vector<int> lineBets{lineBet > 0 ? lineBet : machine.defLineBet};
-            for (int bet = 1; bet <= machine.maxLineBet; ++bet) {
-                lineBets.push_back(bet);
-            }
-            const std::vector<ReturnReport> reports = CalculateReturns(machine, lineBets);
-            Json json = Describe(reports.front());
-            AddEveryBet(std::span(reports).subspan(1), json);
-            std::puts(json.Dump().c_str());
-            std::fflush(stdout);
-        }
+        return Run(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    return 0;
 }

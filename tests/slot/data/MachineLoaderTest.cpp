@@ -75,7 +75,7 @@ TEST(MachineLoader, RefusesAMachineThatCannotBePlayedAndSaysWhy) {
          "it opens the bonus wheel but gives it no prizes"},
     };
     for (const auto& [member, value, reason] : cases) {
-        SCOPED_TRACE(member + " = " + value);
+        SCOPED_TRACE(fmt::format("{} = {}", member, value));
         const std::string fault = FaultOf(member, value);
         EXPECT_THAT(fault, HasSubstr("fixture: "));
         EXPECT_THAT(fault, HasSubstr(reason));

@@ -5,7 +5,6 @@ namespace palq::slot {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr int A = 0;
 constexpr int B = 1;

@@ -10,7 +10,6 @@ namespace palq::slot {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Statistic : public FeatureTest {};
