@@ -28,6 +28,8 @@ TEST(ReturnCalculator, CountsFreeSpinsAndJackpotGrowthIntoTheReturn) {
     EXPECT_DOUBLE_EQ(report.totalReturn, 12);
     // Of which the growth: a coin in every one of the 4/3 spins, for a bet of one coin.
     EXPECT_DOUBLE_EQ(report.growthByLines.front(), 4.0 / 3);
+    // And all that the jackpot brings: 8.5 coins in each of them.
+    EXPECT_DOUBLE_EQ(report.jackPotByLines.front(), 8.5 * 4 / 3);
     EXPECT_DOUBLE_EQ(report.hitRate, 1);
 }
 
