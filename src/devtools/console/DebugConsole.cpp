@@ -36,6 +36,7 @@ bool DebugConsole::Execute(const std::string& line) {
         return true;
     }
     std::vector<std::string> known;
+    known.reserve(commands.size());
     for (const Command& command : commands) {
         known.push_back(Trim(command.name + " " + command.description));
     }

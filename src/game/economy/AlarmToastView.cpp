@@ -25,7 +25,7 @@ void AlarmToastView::Show(const std::string& message) {
 
 void AlarmToastView::Answer(const GameEventVariable& answer) const {
     // What the answer leads to takes the toast away, and one that cannot be followed yet leaves it to be tapped again.
-    if (const Ref<GameEvent> event = answer.Value()) {
+    if (const Ref<GameEvent>& event = answer.Value()) {
         event->Raise();
     }
 }

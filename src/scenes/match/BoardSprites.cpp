@@ -13,6 +13,7 @@ Sprite ColorSprite(std::string_view stem, int color, std::string_view pose) {
 
 std::vector<Sprite> ColorSprites(std::string_view stem, std::string_view pose) {
     std::vector<Sprite> sprites;
+    sprites.reserve(kColorCount);
     for (int color = 0; color < kColorCount; ++color) {
         sprites.push_back(ColorSprite(stem, color, pose));
     }

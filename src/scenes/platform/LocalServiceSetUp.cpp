@@ -38,6 +38,7 @@ std::string TitleOf(const std::string& name) {
 template <class Row>
 std::vector<LocalGameServices::Entry> ListEntries(const std::vector<Row>& rows, std::string Row::* id) {
     std::vector<LocalGameServices::Entry> entries;
+    entries.reserve(rows.size());
     for (const Row& row : rows) {
         entries.push_back({row.*id, TitleOf(row.Name)});
     }
