@@ -2,6 +2,7 @@
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/platform/ads/AdSystem.hpp"
+#include "game/screens/match/BuyBoostItemPopup.hpp"
 #include "game/screens/match/GameContinuePopup.hpp"
 #include "game/screens/match/GamePreparePopup.hpp"
 #include "game/screens/match/GameResultPopup.hpp"
@@ -72,6 +73,21 @@ TEST_F(MatchPopups, ABoosterThatCostsTooMuchOpensTheShopAndThenShowsTheNewBalanc
     GameModel::Instance->SetGold(1234);
     Popups().PopView();
     EXPECT_THAT(Seen("labels"), Contains("1234"));
+}
+
+TEST_F(MatchPopups, ABoosterOfferStillShowsTheNewBalanceAfterANoticeClosedOverTheShop) {
+    Prepare(8);
+    GameModel::Instance->SetGold(99);
+    app.Tap("BuyMovePlus");
+    app.Tap("Buy");
+    WaitForPopup(PopupSlot::kShop);
+    Popups().Open(PopupSlot::kNotice);
+    WaitForPopup(PopupSlot::kNotice);
+    Popups().PopView();
+
+    GameModel::Instance->SetGold(1234);
+    Popups().PopView();
+    EXPECT_EQ(Popups().Popup<BuyBoostItemPopup>(PopupSlot::kBuyBoostItem)->GoldLabel->Text, "1234");
 }
 
 TEST_F(MatchPopups, TheGoldOfferOpensTheShopEvenIfAnAdHasBecomeReady) {
