@@ -9,6 +9,7 @@
 #include "game/match/rules/MatchModel.hpp"
 #include "game/platform/ads/AdSystem.hpp"
 #include "game/screens/popups/PopupViewModel.hpp"
+#include "game/screens/popups/SoundSwitches.hpp"
 #include "messaging/Events.hpp"
 
 namespace palq {
@@ -21,7 +22,6 @@ constexpr int kTextReplay = 204;
 
 constexpr std::string_view kEffectsKey = "isSfx";
 constexpr std::string_view kMusicKey = "isMusic";
-constexpr std::string_view kClick = "AFX_PropsClickButton";
 
 } // namespace
 
@@ -40,26 +40,16 @@ void PausePopup::optionchk() {
 }
 
 void PausePopup::EffectSoundSetting() {
-    SoundSystemImpl& sound = SoundSystemImpl::Instance();
-    bool& on = GameModel::Instance->GameData.Effect_Snd;
-    sound.isSfx = on = !on;
-    if (on) {
-        sound.PlaySfx(kClick);
-    }
-    PlayerPrefsModel::SetBool(kEffectsKey, on);
+    const bool on = SwitchEffects();
     optionchk();
     OnToggleSFX->Raise(on);
 }
 
 void PausePopup::BGSoundSetting() {
-    SoundSystemImpl& sound = SoundSystemImpl::Instance();
-    if (sound.isFading) {
+    if (SoundSystemImpl::Instance().isFading) {
         return;
     }
-    bool& on = GameModel::Instance->GameData.Bg_Snd;
-    sound.isMusic = on = !on;
-    sound.PlaySfx(kClick);
-    PlayerPrefsModel::SetBool(kMusicKey, on);
+    const bool on = SwitchMusic();
     optionchk();
     (MatchModel::Instance->LevelData->isHunterMission ? OnToggleMusicWhichExistHunter : OnToggleMusic)->Raise(on);
 }

@@ -4,14 +4,12 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
-#include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/CustomerSettings.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
 #include "game/core/settings/OSSettings.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/economy/FirebaseAuthConnector.hpp"
-#include "game/flow/GameModel.hpp"
 #include "game/platform/account/GameCenterManager.hpp"
 #include "game/platform/account/GpgManager.hpp"
 #include "game/platform/account/UserIdentifier.hpp"
@@ -20,6 +18,7 @@
 #include "game/screens/popups/PopupControllers.hpp"
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "game/screens/popups/ReviewPopup.hpp"
+#include "game/screens/popups/SoundSwitches.hpp"
 #include "game/screens/text/StyleSelector.hpp"
 #include "game/screens/text/TextLocalization.hpp"
 #include "messaging/Events.hpp"
@@ -42,8 +41,6 @@ constexpr int kTextTerms = 217;
 constexpr int kTextVersion = 200001;
 constexpr int kTextUserId = 200002;
 constexpr int kTextDeviceId = 200010;
-
-constexpr const char* kClick = "AFX_PropsClickButton";
 
 std::string PercentEncoded(std::string_view text) {
     constexpr std::string_view kUnreserved = "-._~";
@@ -172,21 +169,13 @@ void OptionPopup::OnPhotoDownloaded(const CallResult& result, const std::string&
 }
 
 void OptionPopup::EffectSoundSetting() {
-    SoundSystemImpl& sound = SoundSystemImpl::Instance();
-    bool& on = GameModel::Instance->GameData.Effect_Snd;
-    sound.isSfx = on = !on;
-    sound.PlaySfx(kClick);
-    PlayerPrefsModel::SetBool("isSfx", on);
+    const bool on = SwitchEffects();
     ShowSwitches();
     OnToggleSFX->Raise(on);
 }
 
 void OptionPopup::BGSoundSetting() {
-    SoundSystemImpl& sound = SoundSystemImpl::Instance();
-    bool& on = GameModel::Instance->GameData.Bg_Snd;
-    sound.isMusic = on = !on;
-    sound.PlaySfx(kClick);
-    PlayerPrefsModel::SetBool("isMusic", on);
+    const bool on = SwitchMusic();
     ShowSwitches();
     OnToggleMusic->Raise(on);
 }
