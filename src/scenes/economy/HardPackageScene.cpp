@@ -52,9 +52,7 @@ HardPackagePopup& AddView(SceneObject& screen, const HardPackageViewModelPropert
 
     view.Root = AddGroup(screen, "Root");
     view.Root->SetActive(false);
-    AddDimmer(*view.Root);
-    const PopupFrame frame = AddPopupFrame(*view.Root, "", {kPopupWidth, 760}, {&view, &HardPackagePopup::OnExit});
-    PopIn(frame.body);
+    const PopupFrame frame = AddPoppingPopup(*view.Root, {kPopupWidth, 760}, {&view, &HardPackagePopup::OnExit});
     Localized(frame.title, kTextTitle);
     AddRays(frame.body, kPictureAt, 340, Color::Hex(0xffc93c));
     Bob(AddIcon(frame.body, "package-3", kPictureAt, 220).Object());

@@ -223,9 +223,7 @@ void AddRewardBox(const GameScene& scene, const InstantAdRewardViewModel& reward
 
     view.Root = AddGroup(screen, "Root");
     view.Root->SetActive(false);
-    AddDimmer(*view.Root);
-    const PopupFrame frame = AddPopupFrame(*view.Root, "", {kPopupWidth, 640}, Raising(assets.RewardConfirm));
-    PopIn(frame.body);
+    const PopupFrame frame = AddPoppingPopup(*view.Root, {kPopupWidth, 640}, Raising(assets.RewardConfirm));
     view.TitleLabel = frame.title;
     AddRays(frame.body, {0, 96}, 420);
     AddRewardLines(view, frame.body);

@@ -46,6 +46,13 @@ void PopIn(SceneObject& object) {
     object.Add<Animator>().AddState("PopIn", Clip().Scale(object, {{0, 0}, {0.3f, 1, Ease::OutBack}}));
 }
 
+PopupFrame AddPoppingPopup(SceneObject& root, Vec2 size, Callback<> onClose) {
+    AddDimmer(root);
+    const PopupFrame frame = AddPopupFrame(root, "", size, std::move(onClose));
+    PopIn(frame.body);
+    return frame;
+}
+
 ui::Image& AddRays(SceneObject& parent, Vec2 at, float size, Color color) {
     constexpr float kDegreesPerSecond = -12;
     ui::Image& rays = AddImage(parent, "sun-rays", at, Vec2(size));

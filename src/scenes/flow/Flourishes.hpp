@@ -17,6 +17,8 @@ void PlayWhenShown(SceneObject& object, std::string clip, float delaySeconds = 0
 void Pulse(SceneObject& object, float scale = 1.06f);
 void Bob(SceneObject& object, float height = 6);
 void PopIn(SceneObject& object);
+/// A frame with no title that pops in over the dimmed screen each time `root` is shown.
+PopupFrame AddPoppingPopup(SceneObject& root, Vec2 size, Callback<> onClose);
 
 /// Rays of light that turn slowly.
 ui::Image& AddRays(SceneObject& parent, Vec2 at, float size, Color color = {});

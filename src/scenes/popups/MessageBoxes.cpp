@@ -83,9 +83,7 @@ MessageView& AddMessageBox(SceneObject& screen, std::string key) {
     view.BannerHeight = PerRun<LobbyAssets>().BannerHeight;
 
     view.Root = AddGroup(object, "Root");
-    AddDimmer(*view.Root);
-    const PopupFrame frame = AddPopupFrame(*view.Root, "", {kPopupWidth, 600}, Selecting(view, assets.CloseCommand));
-    PopIn(frame.body);
+    const PopupFrame frame = AddPoppingPopup(*view.Root, {kPopupWidth, 600}, Selecting(view, assets.CloseCommand));
     view.TitleLabel = frame.title;
     view.ImageSprite = AddIcon(frame.body, "coins-3", {0, 110}, 170);
     view.CountLabel = AddLabel(frame.body, "", OnColor(Hue::Gold, 44), {0, 24}, {300, 56});

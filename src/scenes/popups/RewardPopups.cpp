@@ -102,10 +102,8 @@ void BuildStarBox(const GameScene& scene) {
 
     view.Root = AddGroup(screen, "Root");
     view.Root->SetActive(false);
-    AddDimmer(*view.Root);
-    const PopupFrame frame = AddPopupFrame(*view.Root, "", {kPopupWidth, 700}, close);
+    const PopupFrame frame = AddPoppingPopup(*view.Root, {kPopupWidth, 700}, close);
     Localized(frame.title, kTextStarBox);
-    PopIn(frame.body);
     AddClosedBox(view, frame.body);
     AddOpenBox(view, frame.body);
 
