@@ -1,8 +1,8 @@
 #include "devtools/console/ConsoleCommandRegister.hpp"
 
 #include "devtools/console/DebugConsole.hpp"
-#include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/GameSettings.hpp"
+#include "game/economy/Inventory.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/match/rules/MatchModel.hpp"
 #include "game/match/rules/MissionViewModel.hpp"
@@ -24,13 +24,8 @@ MatchModel& RunningMatch() {
     return *match;
 }
 
-void Stock(std::vector<int>& counts, std::string_view keyPrefix) {
-    constexpr int kKinds = 3;
-    constexpr int kAmount = 30;
-    for (int kind = 0; kind < kKinds; ++kind) {
-        PlayerPrefsModel::SetInt(fmt::format("{}{}", keyPrefix, kind), counts.at(kind) += kAmount);
-    }
-}
+/// How many of each kind the stocking commands add.
+constexpr int kStock = 30;
 
 } // namespace
 
@@ -109,11 +104,15 @@ void ConsoleCommandRegister::TestReward() {
 }
 
 void ConsoleCommandRegister::IncreaseBoost() {
-    Stock(GameModel::Instance->GameData.MyBoostItemCounts, "MyBoostItem_");
+    for (const BoostItemType type : {BoostItemType::MovePlus, BoostItemType::LineCandy, BoostItemType::BombDrop}) {
+        IncreaseBoostItem(type, kStock);
+    }
 }
 
 void ConsoleCommandRegister::IncreaesPower() {
-    Stock(GameModel::Instance->GameData.MyPowerItemCounts, "MyPowerItem_");
+    for (const PowerItemType type : {PowerItemType::Hammer, PowerItemType::Bomb, PowerItemType::Rainbow}) {
+        IncreasePowerItem(type, kStock);
+    }
 }
 
 void ConsoleCommandRegister::FailWithOffer(Callback<GameContinuePopup&> chooseOffer) {

@@ -7,12 +7,10 @@
 #include "engine/motion/Tween.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/scene/Scenes.hpp"
-#include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/core/time/TimeSystem.hpp"
+#include "game/economy/Inventory.hpp"
 #include "game/economy/LuckyWheelFrameView.hpp"
-#include "game/flow/GameModel.hpp"
 #include "game/platform/ads/AdSystem.hpp"
 #include "game/platform/analytics/FirebaseManager.hpp"
 #include "game/screens/popups/NoticePopup.hpp"
@@ -82,12 +80,6 @@ void ReportResult(std::string item, int gold) {
         {{FirebaseEventParameterName::RewardItem, std::move(item)}, {FirebaseEventParameterName::RewardCoin, gold}});
 }
 
-void IncreaseCount(std::vector<int>& counts, std::string_view keyPrefix, int index, int count) {
-    if (index >= 0) {
-        PlayerPrefsModel::SetInt(fmt::format("{}{}", keyPrefix, index), counts.at(index) += count);
-    }
-}
-
 } // namespace
 
 std::optional<int> LuckyWheelViewModel::GoldSpinCost() {
@@ -112,7 +104,6 @@ void LuckyWheelViewModel::OnCreate() {
     if (const Ref<Camera> camera = Camera::Main()) {
         camera->OrthographicSize = CameraSize;
     }
-    gameModel = Scenes::Find<GameModel>();
 }
 
 void LuckyWheelViewModel::OnDestroy() {
@@ -285,14 +276,6 @@ void LuckyWheelViewModel::OnRewardAd() {
         SetGoldEvent->Raise(Gold->Value() + lastHitSector->Gold());
         ShowResult(GoldText(2 * lastHitSector->Gold()), kGoldSprite, "", false);
     }
-}
-
-void LuckyWheelViewModel::IncreaseBoostItem(BoostItemType type, int count) const {
-    IncreaseCount(gameModel->GameData.MyBoostItemCounts, "MyBoostItem_", ToInt(type), count);
-}
-
-void LuckyWheelViewModel::IncreasePowerItem(PowerItemType type, int count) const {
-    IncreaseCount(gameModel->GameData.MyPowerItemCounts, "MyPowerItem_", ToInt(type), count);
 }
 
 void LuckyWheelViewModel::PlayItemRewardEffect(const Sector& sector) {

@@ -11,7 +11,6 @@
 
 namespace palq {
 
-class GameModel;
 class GameSettings;
 
 PALQ_ENUM(LuckyWheelSpinState, Start, Prepare, Spinning, End, Blocked);
@@ -81,14 +80,11 @@ private:
     void AwardGold(Sector& sector);
     void AwardItem(Sector& sector);
     void OnRewardAd();
-    void IncreaseBoostItem(BoostItemType type, int count) const;
-    void IncreasePowerItem(PowerItemType type, int count) const;
     static void PlayItemRewardEffect(const Sector& sector);
     Routine UpdateResult(std::string text, std::string imageName);
     void ShowResult(std::string text, std::string imageName, std::string count, bool offersAd) const;
 
     RoutineHandle rewardTimeRoutine;
-    Ref<GameModel> gameModel;
     Ref<Sector> lastHitSector;
     /// The latest spin has paid, so a result will be shown.
     bool spinPaid = false;

@@ -4,6 +4,7 @@
 #include "engine/core/Random.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
+#include "game/economy/Inventory.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/platform/ads/AdSystem.hpp"
 
@@ -17,12 +18,6 @@ GameData& Player() {
 int CurrentRow() {
     return std::min(Player().StarBoxRewardIndex,
                     static_cast<int>(TableDatabaseSystem::Instance().StarBoxes.size()) - 1);
-}
-
-void Increase(std::vector<int>& counts, std::string_view key, int kind, int count) {
-    if (kind >= 0) {
-        PlayerPrefsModel::SetInt(fmt::format("{}{}", key, kind), counts.at(kind) += count);
-    }
 }
 
 } // namespace
@@ -128,14 +123,6 @@ void StarBoxViewModel::OnClose() {
         currentStarBox = GetCurrentStarBox();
         UpdateStatus(currentStarBox);
     }
-}
-
-void StarBoxViewModel::IncreaseBoostItem(BoostItemType type, int count) {
-    Increase(Player().MyBoostItemCounts, "MyBoostItem_", ToInt(type), count);
-}
-
-void StarBoxViewModel::IncreasePowerItem(PowerItemType type, int count) {
-    Increase(Player().MyPowerItemCounts, "MyPowerItem_", ToInt(type), count);
 }
 
 } // namespace palq

@@ -44,9 +44,6 @@ public:
     void OnOpenAdReward();
     void OnClose();
 
-    static void IncreaseBoostItem(BoostItemType type, int count);
-    static void IncreasePowerItem(PowerItemType type, int count);
-
 private:
     void OnUpdate();
 

@@ -1,7 +1,7 @@
 #include "game/screens/match/BuyBoostItemPopup.hpp"
 
-#include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
+#include "game/economy/Inventory.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/flow/MatchPrices.hpp"
 #include "game/screens/popups/PopupControllers.hpp"
@@ -24,10 +24,9 @@ void BuyBoostItemPopup::BuyBoostItem() {
     if (!Pay()) {
         return;
     }
-    const int owned = GameModel::Instance->GameData.MyBoostItemCounts.at(ItemIndex) += AddItemCount;
-    PlayerPrefsModel::SetInt(fmt::format("MyBoostItem_{}", ItemIndex), owned);
+    IncreaseBoostItem(static_cast<BoostItemType>(ItemIndex), AddItemCount);
     childpop->MoveToTop();
-    BoostItemCounts.at(ItemIndex)->SetValue(owned);
+    BoostItemCounts.at(ItemIndex)->SetValue(GameModel::Instance->GameData.MyBoostItemCounts.at(ItemIndex));
 }
 
 } // namespace palq
