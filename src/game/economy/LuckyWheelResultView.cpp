@@ -1,17 +1,11 @@
 #include "game/economy/LuckyWheelResultView.hpp"
 
-#include "game/platform/ads/AdSystem.hpp"
 #include "game/screens/popups/NoticePopup.hpp"
 
 namespace palq {
 
 void LuckyWheelResultView::WatchAd() {
-    constexpr int kTextNoAdReady = 199;
-    if (AdSystem::Instance->IsReady(AdSystem::AdType::Reward)) {
-        AdSystem::Instance->Show(AdSystem::AdType::Reward, "lucky_wheel_result", {this, &LuckyWheelResultView::Double});
-    } else {
-        ShowNotice(kTextNoAdReady);
-    }
+    ShowRewardedAd("lucky_wheel_result", {this, &LuckyWheelResultView::Double});
 }
 
 void LuckyWheelResultView::Dismiss() const {

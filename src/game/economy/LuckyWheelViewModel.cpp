@@ -11,7 +11,6 @@
 #include "game/core/time/TimeSystem.hpp"
 #include "game/economy/Inventory.hpp"
 #include "game/economy/LuckyWheelFrameView.hpp"
-#include "game/platform/ads/AdSystem.hpp"
 #include "game/platform/analytics/FirebaseManager.hpp"
 #include "game/screens/popups/NoticePopup.hpp"
 #include "toolkit/effects/CoinProcAnim.hpp"
@@ -20,7 +19,6 @@ namespace palq {
 namespace {
 
 constexpr int kWheelLevel = 1;
-constexpr int kTextNoAdReady = 199;
 constexpr int kTextGoldResult = 200025;
 constexpr int kTextItemResult = 201001;
 constexpr int kTextCountdown = 201002;
@@ -202,15 +200,11 @@ void LuckyWheelViewModel::OnSpinFreeStart() {
 }
 
 void LuckyWheelViewModel::OnSpinAdStart() {
-    if (!AdSystem::Instance->IsReady(AdSystem::AdType::Reward)) {
-        ShowNotice(kTextNoAdReady);
-        return;
-    }
     const auto spin = [this] {
         Spin(&LuckyWheelViewModel::OnSpinAdEnd);
         ReportSpin("ad");
     };
-    AdSystem::Instance->Show(AdSystem::AdType::Reward, "lucky_wheel", {this, spin});
+    ShowRewardedAd("lucky_wheel", {this, spin});
 }
 
 void LuckyWheelViewModel::OnSpinGoldStart() {

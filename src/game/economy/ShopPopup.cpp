@@ -17,7 +17,6 @@ namespace palq {
 namespace {
 
 constexpr int kTextTitle = 129;
-constexpr int kTextNoAdReady = 199;
 constexpr int kTextGoldReceived = 200025;
 constexpr int kMostPopularRow = 1;
 constexpr int kBestValueRow = 4;
@@ -105,11 +104,7 @@ Routine ShopPopup::UpdateFreeRewardTime() {
 }
 
 void ShopPopup::freecoinclick() {
-    if (!IsRewardedAdReady()) {
-        ShowNotice(kTextNoAdReady);
-        return;
-    }
-    AdSystem::Instance->Show(AdSystem::AdType::Reward, "freecoin_in_shop", {this, &ShopPopup::AdsRewardResult});
+    ShowRewardedAd("freecoin_in_shop", {this, &ShopPopup::AdsRewardResult});
 }
 
 void ShopPopup::freecoinlistclick() const {

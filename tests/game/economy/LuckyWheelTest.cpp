@@ -2,8 +2,10 @@
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/platform/ads/AdSystem.hpp"
+#include "game/screens/popups/PopupViewModel.hpp"
 #include "scenes/economy/LuckyWheelScene.hpp"
 #include "scenes/shell/ShellAssets.hpp"
+#include "services/local/Switchboard.hpp"
 #include "support/HeardClips.hpp"
 #include "support/LobbyTest.hpp"
 #include "wheel/WheelController.hpp"
@@ -74,6 +76,20 @@ TEST_F(LuckyWheelTest, SpinsFreeForGoldAndForAnAdAndPaysTheSectorUnderThePointer
     EXPECT_EQ(app.Gold(), 800);
     EXPECT_EQ(Player().MyPowerItemCounts.at(0), hammers + 2);
     EXPECT_EQ(Player().MyBoostItemCounts.at(0), boosters + 1);
+}
+
+TEST_F(LuckyWheelTest, WithNoAdReadyTheAdSpinSaysSoAndDoesNotSpin) {
+    Open();
+    Spin("SpinAd", kMovePlus);
+    Switchboard::Set(LocalService::Ads, Outcome::NoFill);
+    app.Tap("AdClose");
+    app.Wait(2);
+    ASSERT_FALSE(AdSystem::Instance->IsReady(AdSystem::AdType::Reward));
+
+    app.Tap("SpinAd");
+    app.Wait(1);
+    EXPECT_EQ(SpinState(), "Prepare");
+    EXPECT_THAT(PopupViewModel::INSTANCE().popup_stack, testing::Contains(PopupSlot::kNotice));
 }
 
 TEST_F(LuckyWheelTest, FreesItselfAfterTheCoolDownButNeverDuringASpin) {

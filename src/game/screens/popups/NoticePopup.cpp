@@ -31,4 +31,13 @@ void ShowNotice(int textIndex) {
     popups.Open(PopupSlot::kNotice);
 }
 
+void ShowRewardedAd(const std::string& location, const AdSystem::AdAction& onRewarded) {
+    constexpr int kTextNoAdReady = 199;
+    if (AdSystem::Instance->IsReady(AdSystem::AdType::Reward)) {
+        AdSystem::Instance->Show(AdSystem::AdType::Reward, location, onRewarded);
+    } else {
+        ShowNotice(kTextNoAdReady);
+    }
+}
+
 } // namespace palq

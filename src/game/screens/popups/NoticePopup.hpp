@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Label.hpp"
+#include "game/platform/ads/AdSystem.hpp"
 #include "game/screens/popups/BasePopup.hpp"
 
 namespace palq {
@@ -27,5 +28,7 @@ private:
 
 /// Opens the notice on a text of the table, without an action.
 void ShowNotice(int textIndex);
+/// Shows a rewarded ad at that placement, or, when none is ready, the notice that says so.
+void ShowRewardedAd(const std::string& location, const AdSystem::AdAction& onRewarded);
 
 } // namespace palq
