@@ -72,13 +72,8 @@ void BuildHardPackage(const GameScene& scene) {
     MakeVariable<HardPackageViewModel>("HardPackage", assets);
     HardPackagePopup& view = AddView(scene.AddScreen("HardPackage", PanelDepth::kOverPopups), assets);
 
-    scene.backKey.Boxes.emplace_back([assets] {
-        const bool shown = assets.Visibility->Value();
-        if (shown) {
-            assets.ClosePopup->Raise();
-        }
-        return shown;
-    });
+    scene.backKey.AddBox([shown = assets.Visibility] { return shown->Value(); },
+                         [close = assets.ClosePopup] { close->Raise(); });
     const auto offerIfBeaten = [assets, &game = scene.game, &popups = scene.popups] {
         const bool uncleared = PerRun<FlowAssets>().PlayLevel->Value() == game.GameData.CurrentLevel;
         const bool beaten = uncleared && game.GameData.SSD_GetData(game.GameData.CurrentLevel).TotalFailureCount > 0;

@@ -231,13 +231,8 @@ void AddRewardBox(const GameScene& scene, const InstantAdRewardViewModel& reward
     AddRewardHints(frame.body, reward);
     AddRewardAnswers(view, frame.body);
 
-    scene.backKey.Boxes.emplace_back([confirm = assets.RewardConfirm, shown = reward.Visibility] {
-        const bool wasShown = shown->Value();
-        if (wasShown) {
-            confirm->Raise();
-        }
-        return wasShown;
-    });
+    scene.backKey.AddBox([shown = reward.Visibility] { return shown->Value(); },
+                         [confirm = assets.RewardConfirm] { confirm->Raise(); });
 }
 
 } // namespace

@@ -113,13 +113,7 @@ void BuildMessageBoxes(const GameScene& scene) {
     MessageView& gold = AddMessageBox(screen, MessageBoxAssets::kGoldReceived);
 
     const Callback<> closeGold = Selecting(gold, PerRun<MessageBoxAssets>().CloseCommand);
-    scene.backKey.Boxes.emplace_back([closeGold, &gold] {
-        const bool wasShown = gold.Root->IsActive();
-        if (wasShown) {
-            closeGold();
-        }
-        return wasShown;
-    });
+    scene.backKey.AddBox([&gold] { return gold.Root->IsActive(); }, closeGold);
 }
 
 } // namespace palq

@@ -117,13 +117,7 @@ void BuildStarBox(const GameScene& scene) {
     addOk(*view.ReceiveButtons, 0);
 
     When(scene.wiring, PerRun<LobbyAssets>().Start, Raising(box.Update));
-    scene.backKey.Boxes.emplace_back([close, shown = box.VisibilityPopup] {
-        const bool wasShown = shown->Value();
-        if (wasShown) {
-            close();
-        }
-        return wasShown;
-    });
+    scene.backKey.AddBox([shown = box.VisibilityPopup] { return shown->Value(); }, close);
 }
 
 void BuildDailyReward(SceneObject& popup) {

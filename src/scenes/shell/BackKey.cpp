@@ -11,11 +11,21 @@
 
 namespace palq {
 
+void BackKey::AddBox(std::function<bool()> shown, std::function<void()> close) {
+    boxes.emplace_back([shown = std::move(shown), close = std::move(close)] {
+        if (!shown()) {
+            return false;
+        }
+        close();
+        return true;
+    });
+}
+
 void BackKey::OnFrame() {
     if (!Input::WentDown(Key::Escape) || Pointer::AreWidgetsIgnored()) {
         return;
     }
-    if (std::ranges::any_of(Boxes, [](const auto& closeBox) { return closeBox(); })) {
+    if (std::ranges::any_of(boxes, [](const auto& closeBox) { return closeBox(); })) {
         return;
     }
     if (const std::vector<int>& open = PopupViewModel::INSTANCE().popup_stack; !open.empty()) {
