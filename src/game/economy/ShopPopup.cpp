@@ -8,6 +8,7 @@
 #include "game/economy/StoreFront.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/platform/ads/AdSystem.hpp"
+#include "game/platform/store/InAppPurchaser.hpp"
 #include "game/screens/lobby/LobbyFrameView.hpp"
 #include "game/screens/popups/NoticePopup.hpp"
 #include "game/screens/popups/PopupControllers.hpp"
@@ -38,7 +39,7 @@ void ShopPopup::Init() {
     ShowGoldAtRest(*m_nowgold);
     titletxt->Text = LocalizedText(kTextTitle);
     PopupViewModel::INSTANCE().shoppopchk = true;
-    btn_Restore->SetActive(false);
+    btn_Restore->SetActive(InAppPurchaser::CanRestore());
 }
 
 void ShopPopup::GridSetting() const {
@@ -69,6 +70,12 @@ ShopItemAdFree& ShopPopup::AdFreeCell() const {
 void ShopPopup::RestoreSetting() const {
     if (GameModel::Instance->GameData.IsAdsFree) {
         AdFreeCell().m_restorebg->Object().SetActive(true);
+    }
+}
+
+void ShopPopup::RestoreAction() const {
+    if (InAppPurchaser::Instance) {
+        InAppPurchaser::Instance->RestorePurchases();
     }
 }
 
