@@ -63,5 +63,22 @@ TEST_F(PopupManager, TheCloseRulesAndTheDimmerFollowThePopupThatClosed) {
     EXPECT_FALSE(popups->popup_bg->IsActive());
 }
 
+TEST_F(PopupManager, APopupCountsAsShownUntilItsOwnPopAndOneClosedWhileWaitingNeverOpens) {
+    FramesToOpen(PopupSlot::kShop);
+    FramesToOpen(kChild);
+    popups->PopView();
+    EXPECT_TRUE(popups->IsDisplayingPopup());
+
+    popups->Open(kParent);
+    popups->PopView();
+    app.Wait(1);
+    EXPECT_FALSE(popups->popup_list[kParent]->IsActive());
+    EXPECT_THAT(popups->popup_stack, ElementsAre(PopupSlot::kShop));
+    EXPECT_TRUE(GameModel::Instance->m_isTouch);
+
+    popups->PopView();
+    EXPECT_FALSE(popups->IsDisplayingPopup());
+}
+
 } // namespace
 } // namespace palq

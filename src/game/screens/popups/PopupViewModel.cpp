@@ -73,6 +73,7 @@ void PopupViewModel::ResetPopups() {
     }
     beforeIndex = kNoSlot;
     popup_stack.clear();
+    pushNumbers.clear();
     popup_bg->Get<ui::Panel>()->SetDepth(kRestingDimmerDepth);
     popup_bg->SetActive(false);
 }
@@ -100,11 +101,17 @@ void PopupViewModel::PushView() {
 Routine PopupViewModel::ProcessPopup(int slot) {
     PlaceDimmerUnder(slot);
     popup_stack.push_back(slot);
+    const int push = ++pushCount;
+    pushNumbers.push_back(push);
     popup_bg->SetActive(slot != PopupSlot::kUndimmed);
 
     GameModel::Instance->m_isTouch = false;
     co_await Seconds(m_popuptype == PopUpType::Parents ? kParentDelaySeconds : 0);
     GameModel::Instance->m_isTouch = true;
+    if (std::ranges::find(pushNumbers, push) == pushNumbers.end()) {
+        Log::Debug("PopupViewModel::ProcessPopup::index: {} was closed before it opened", slot);
+        co_return;
+    }
 
     popup_list[slot]->SetActive(true);
     Log::Debug("PopupViewModel::ProcessPopup::index: {}, stacks: {}", slot, popup_stack.size());
@@ -124,6 +131,9 @@ void PopupViewModel::PopView() {
     if (!popup_stack.empty()) {
         popped = popup_stack.back();
         popup_stack.pop_back();
+        if (!pushNumbers.empty()) {
+            pushNumbers.pop_back();
+        }
     }
     if (popup_stack.empty()) {
         popup_bg->SetActive(false);

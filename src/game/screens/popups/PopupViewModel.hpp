@@ -59,8 +59,7 @@ public:
     /// Sets `popup_index` and pushes.
     void Open(int slot);
     void PopView();
-    /// False after any pop, even while popups remain open.
-    bool IsDisplayingPopup() const { return beforeIndex != kNoSlot; }
+    bool IsDisplayingPopup() const { return !popup_stack.empty(); }
 
     bool AdsFreeAlarmSetting();
     bool IsForceAdsFreeAlarm() const;
@@ -80,6 +79,10 @@ private:
 
     PopUpType m_popuptype = PopUpType::Parents;
     int beforeIndex = 0;
+    /// Beside `popup_stack`, the number of the push that made each entry, so that an entry popped while its popup
+    /// waits to open is not opened after all.
+    std::vector<int> pushNumbers;
+    int pushCount = 0;
 };
 
 } // namespace palq
