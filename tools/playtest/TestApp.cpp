@@ -9,6 +9,7 @@
 #include "engine/render/Offscreen.hpp"
 #include "engine/storage/Paths.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/economy/HotTimeViewModel.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/flow/GameStateModel.hpp"
 #include "scenes/shell/ShellAssets.hpp"
@@ -149,7 +150,7 @@ void TestApp::RestartAtLevel(int level, int stars) {
     game.SetAccumulateStar((level - 1) * stars);
     PlayerPrefsModel::SetInt("CurrentLevel", level);
     // Today's reward counts as claimed, or its popup would cover the map.
-    PlayerPrefsModel::SetInt("LastHotTimeDay", DateTime::Now().Day());
+    PlayerPrefsModel::SetInt("LastHotTimeDay", HotTimeViewModel::DayOf(DateTime::Now()));
     PlayerPrefsModel::SetBool("GetHotTimeRewarded", true);
     // So does the offer on hard levels count as seen.
     PlayerPrefsModel::SetLong("HardPackageAlarmTime", DateTime::Now().AddHours(1).ticks);

@@ -47,7 +47,7 @@ void HotTimeViewModel::Check(const Ref<BoolVariable>& enableNotice) {
             Log::Debug("Not supported HotTime");
             return;
         }
-        currentDay = now.Day();
+        currentDay = DayOf(now);
         if (enableNotice->Value()) {
             UpdateHotTime(now);
         }
@@ -65,12 +65,13 @@ void HotTimeViewModel::UpdateHotTime(DateTime now) {
     Log::Debug("GameModel::UpdateHotTime: ForceHotTime: {}", BoolText(forced));
 
     GameData& player = GameModel->GameData;
+    const int today = DayOf(now);
     if (forced) {
-        PlayerPrefsModel::SetInt(kLastDayKey, now.Day());
+        PlayerPrefsModel::SetInt(kLastDayKey, today);
         SetRewarded(true);
-    } else if (now.Day() != player.LastHotTimeDay) {
-        player.LastHotTimeDay = now.Day();
-        PlayerPrefsModel::SetInt(kLastDayKey, now.Day());
+    } else if (today != player.LastHotTimeDay) {
+        player.LastHotTimeDay = today;
+        PlayerPrefsModel::SetInt(kLastDayKey, today);
         SetRewarded(false);
     }
 

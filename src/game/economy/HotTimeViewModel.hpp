@@ -21,6 +21,10 @@ public:
     Ref<palq::DevelopmentSetting> DevelopmentSetting;
     Ref<palq::GameSettings> GameSettings;
 
+    /// The calendar day of a time as yyyymmdd, by which the reward is offered once a day: the day of the month alone
+    /// would take a day of a later month for the day of the last claim.
+    static int DayOf(DateTime time) { return ((time.Year() * kTwoDigits) + time.Month()) * kTwoDigits + time.Day(); }
+
     bool IsActiveHotTimeContents() const;
     /// A whole day has passed since the last claim.
     static bool DailyCheck();
@@ -29,6 +33,8 @@ public:
     static void MyInfoSetting();
 
 private:
+    static constexpr int kTwoDigits = 100;
+
     void OnCreate() override;
     void Check(const Ref<BoolVariable>& enableNotice);
     void UpdateHotTime(DateTime now);

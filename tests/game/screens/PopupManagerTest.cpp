@@ -41,12 +41,20 @@ protected:
     Ref<PopupViewModel> popups;
 };
 
-TEST_F(PopupManager, OpensEachKindAfterItsDelayAndIgnoresARepeatedPush) {
+TEST_F(PopupManager, OpensEachKindAfterItsDelayAndIgnoresAPushOfOneThatIsOpen) {
     EXPECT_EQ(FramesToOpen(kChild), 1);
     EXPECT_EQ(FramesToOpen(kParent), 12);
     EXPECT_EQ(FramesToOpen(kLikeTheLast), 12);
     popups->Open(kLikeTheLast);
     EXPECT_THAT(popups->popup_stack, ElementsAre(kChild, kParent, kLikeTheLast));
+
+    // Nor is one pushed again while it is open under others.
+    popups->PopView();
+    popups->Open(kChild);
+    app.Wait(1);
+    EXPECT_THAT(popups->popup_stack, ElementsAre(kChild, kParent));
+    popups->PopView();
+    EXPECT_TRUE(popups->popup_list[kChild]->IsActive());
 }
 
 TEST_F(PopupManager, TheCloseRulesAndTheDimmerFollowThePopupThatClosed) {

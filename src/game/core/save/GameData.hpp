@@ -91,6 +91,7 @@ public:
     bool PackageItemBoughtSpecial6 = false;
     bool PackageItemBoughtSpecial7 = false;
     bool PackageItemBoughtSpecial8 = false;
+    /// yyyymmdd.
     int LastHotTimeDay = 0;
     bool GetHotTimeRewarded = false;
     bool ItemTutorial1 = false;

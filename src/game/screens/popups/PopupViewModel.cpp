@@ -87,6 +87,11 @@ void PopupViewModel::PushView() {
     if (popup_index == beforeIndex) {
         return;
     }
+    // A popup is one object: pushed twice, its first pop would hide it while the stack still counted it open.
+    if (std::ranges::find(popup_stack, popup_index) != popup_stack.end()) {
+        Log::Info("PopupViewModel::PushView: {} is open already", popup_index);
+        return;
+    }
     State->SetValue(ToString(PopupState::Show));
     OnOpenPopupEvent->Raise(popup_index);
     beforeIndex = popup_index;

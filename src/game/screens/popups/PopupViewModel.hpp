@@ -39,7 +39,7 @@ public:
     /// By slot.
     std::vector<Ref<SceneObject>> popup_list;
 
-    /// The open slots, the frontmost last. One can be there twice.
+    /// The open slots, the frontmost last.
     std::vector<int> popup_stack;
     /// The slot that the next PushView opens.
     int popup_index = 0;
@@ -54,7 +54,7 @@ public:
         return popup_list.at(slot)->Get<T>();
     }
 
-    /// Does nothing when that slot was the last to be pushed and nothing has been popped since.
+    /// Does nothing when that slot was the last to be pushed and nothing has been popped since, nor while it is open.
     void PushView();
     /// Sets `popup_index` and pushes.
     void Open(int slot);
