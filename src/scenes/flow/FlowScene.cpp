@@ -177,7 +177,11 @@ void FlowBuilder::AddPreviewFlow() {
 void FlowBuilder::AddTournamentFlow() {
     auto& flow = AddFlow<TournamentMatchViewModel>(GameStates::TournamentMatch);
     flow.OnLevelLoadFailed.Add(ReturningToMenu());
-    AddRoutes(flow, GameStates::TournamentMatch);
+    SceneObject& own = AddRoutes(flow, GameStates::TournamentMatch);
+    // A match that is given up uses its round too, with the score that it had.
+    const Callback<> record{&match,
+                            [&ended = match] { PerRun<FlowAssets>().TournamentRoundEnded->Raise(ended.GameScore); }};
+    When(own, match.EndEvent, record);
 }
 
 } // namespace
