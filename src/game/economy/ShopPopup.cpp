@@ -8,7 +8,6 @@
 #include "game/economy/StoreFront.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/platform/ads/AdSystem.hpp"
-#include "game/platform/store/InAppPurchaser.hpp"
 #include "game/screens/lobby/LobbyFrameView.hpp"
 #include "game/screens/popups/NoticePopup.hpp"
 #include "game/screens/popups/PopupControllers.hpp"
@@ -39,7 +38,7 @@ void ShopPopup::Init() {
     ShowGoldAtRest(*m_nowgold);
     titletxt->Text = LocalizedText(kTextTitle);
     PopupViewModel::INSTANCE().shoppopchk = true;
-    btn_Restore->SetActive(InAppPurchaser::CanRestore());
+    btn_Restore->SetActive(false);
 }
 
 void ShopPopup::GridSetting() const {
@@ -70,12 +69,6 @@ ShopItemAdFree& ShopPopup::AdFreeCell() const {
 void ShopPopup::RestoreSetting() const {
     if (GameModel::Instance->GameData.IsAdsFree) {
         AdFreeCell().m_restorebg->Object().SetActive(true);
-    }
-}
-
-void ShopPopup::RestoreAction() const {
-    if (InAppPurchaser::Instance) {
-        InAppPurchaser::Instance->RestorePurchases();
     }
 }
 

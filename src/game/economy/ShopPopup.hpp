@@ -31,14 +31,13 @@ public:
     Ref<ui::Label> FreeCoinTime;
     /// Covers the free coins' button while they cannot be taken.
     Ref<SceneObject> FreeCoinBlock;
-    /// Shown only where the store can hand back the end of the ads.
     Ref<SceneObject> btn_Restore;
 
     void Init() override;
     void GridSetting() const;
     void ShopPopSetting() const { GridSetting(); }
     void RestoreSetting() const;
-    void RestoreAction() const;
+    void RestoreAction() const {}
 
     void LuckyWheelRewardSetting(bool enable) const;
     void FreeRewardSetting(bool enable);

@@ -161,20 +161,8 @@ Routine TournamentPopup::StartTimer() {
 }
 
 void TournamentPopup::ShowChallenge() {
-    const TournamentChallenge& mine = Challenge->Value();
-    MyRankColumn->SetRankOrDash(mine.Rank);
-    MyTotalScoreLabel->Text = std::to_string(mine.Score);
-    for (std::size_t round = 0; round < ChallengeViews.size(); ++round) {
-        const std::string name = fmt::format("R{0}", round + 1);
-        if (round < mine.Results.size()) {
-            ChallengeViews[round]->Done(name, mine.Results[round].Score);
-        } else {
-            ChallengeViews[round]->InProgress(name);
-        }
-    }
-    if (ChallengeButton) {
-        ChallengeButton->SetActive(std::ssize(mine.Results) < TournamentChallenge::MaxRound);
-    }
+    MyRankColumn->SetRankOrDash(Challenge->Value().Rank);
+    MyTotalScoreLabel->Text = std::to_string(Challenge->Value().Score);
 }
 
 void TournamentPopup::ShowFirstPage() {

@@ -53,10 +53,7 @@ public:
     Ref<SceneObject> SyncLoading;
     Ref<SceneObject> TournamentInformation;
     Ref<TimerView> TournamentTimer;
-    /// One for each round, with the score of each round played.
     std::vector<Ref<TournamentChallengeView>> ChallengeViews;
-    /// Hidden once every round has been played.
-    Ref<SceneObject> ChallengeButton;
     Ref<RankColumn> MyRankColumn;
     Ref<ui::Label> MyGoldLabel;
     Ref<ui::Label> MyTotalScoreLabel;

@@ -59,7 +59,7 @@ public:
     FieldMap ToDictionary() const override;
 };
 
-/// One player's part in one tournament: a score for each round played, their sum, and the place that sum has.
+/// One player's part in one tournament. Its score and rank are kept by whoever runs the tournament.
 class TournamentChallenge : public DocumentData {
 public:
     static constexpr const char* kCollection = "TournamentChallenges";

@@ -14,7 +14,6 @@ void TournamentViewModel::OnCreate() {
     SetVisibleCommand->RegisterListener({this, [this](bool visible) { Visibility->SetValue(visible); }});
     InsertChallengeCommand->RegisterListener({this, &TournamentViewModel::InsertChallenge});
     InsertChallengeResultCommand->RegisterListener({this, &TournamentViewModel::InsertChallengeResult});
-    RecordRoundCommand->RegisterListener({this, &TournamentViewModel::RecordRound});
     SetupTestRanksCommand->RegisterListener(
         {this, [this] { TournamentChallengesModel->CreateTestChallenges(TournamentId(), kTestRanks); }});
     LoadInitialPageCommand->RegisterListener({this, &TournamentViewModel::LoadInitialPage});
@@ -62,7 +61,6 @@ void TournamentViewModel::LoadMyChallenge() {
                                   ? TournamentChallenge::Fresh(user, UserIdentifier::GetPseudoDeviceId(), tournament)
                                   : mine.front());
         Log::Debug("The challenge of {} has the score {}", user, MyChallenge->Value().Score);
-        PlaceMyChallenge();
     };
     TournamentChallengesModel->GetMyChallenges(TournamentId(), user, {this, answer});
 }
@@ -101,80 +99,16 @@ TournamentChallengesModel::ListAction TournamentViewModel::AwaitPage(Ref<Tournam
 void TournamentViewModel::InsertChallenge() {
     const TournamentChallenge& mine = MyChallenge->Value();
     const std::pair entry(mine.UserId.value_or(""), mine.TournamentId.value_or(""));
-    if (!HoldsMyChallenge() || !mine.DocumentId.empty() || !inserted.insert(entry).second) {
+    const bool loaded = !entry.first.empty() && entry.second == TournamentId();
+    if (!loaded || !mine.DocumentId.empty() || !inserted.insert(entry).second) {
         return;
     }
-    // The document's id is kept, so that the rounds played before the tournament is loaded again reach it.
-    const auto answer = [this, entry](Result result, const std::string& id) {
+    const auto answer = [this, entry](Result result, const std::string& /*id*/) {
         if (result == Result::Failure) {
             inserted.erase(entry);
-            return;
-        }
-        TournamentChallenge& challenge = MyChallenge->Value();
-        if (challenge.DocumentId.empty() &&
-            std::pair(challenge.UserId.value_or(""), challenge.TournamentId.value_or("")) == entry) {
-            challenge.DocumentId = id;
-            // A round that ended before the document was made is written into it now.
-            if (!challenge.Results.empty()) {
-                StoreChallenge();
-            }
         }
     };
     TournamentChallengesModel->InsertChallenge(mine, {this, answer});
-}
-
-bool TournamentViewModel::HoldsMyChallenge() const {
-    const TournamentChallenge& mine = MyChallenge->Value();
-    return !mine.UserId.value_or("").empty() && mine.TournamentId.value_or("") == TournamentId();
-}
-
-void TournamentViewModel::RecordRound(int score) {
-    TournamentChallenge& mine = MyChallenge->Value();
-    if (!HoldsMyChallenge() || std::ssize(mine.Results) >= TournamentChallenge::MaxRound) {
-        Log::Info("TournamentViewModel::RecordRound: no round is open for the score {}", score);
-        return;
-    }
-    mine.Results.push_back(TournamentChallengeResult::MadeNow(score));
-    mine.Score = 0;
-    for (const TournamentChallengeResult& round : mine.Results) {
-        mine.Score += round.Score;
-    }
-    if (mine.DocumentId.empty()) {
-        InsertChallenge();
-    } else {
-        StoreChallenge();
-    }
-    MyChallenge->SetValue(mine);
-}
-
-void TournamentViewModel::StoreChallenge() {
-    const auto answer = [this](Result result) {
-        if (result == Result::Failure) {
-            Log::Info("The player's challenge could not be written");
-        } else {
-            PlaceMyChallenge();
-        }
-    };
-    TournamentChallengesModel->SetChallenge(MyChallenge->Value(), {this, answer});
-}
-
-void TournamentViewModel::PlaceMyChallenge() {
-    // Far more than a tournament's entries, so that the whole ranking is read at once.
-    constexpr int kWholeRanking = 10000;
-    if (!HoldsMyChallenge() || MyChallenge->Value().DocumentId.empty()) {
-        return;
-    }
-    const auto answer = [this, id = MyChallenge->Value().DocumentId](Result result, const Challenges& ranking) {
-        TournamentChallenge& mine = MyChallenge->Value();
-        if (result == Result::Failure || mine.DocumentId != id) {
-            return;
-        }
-        const auto place = std::ranges::find(ranking, id, &TournamentChallenge::DocumentId);
-        mine.Rank = place == ranking.end() ? 0 : place - ranking.begin() + 1;
-        mine.RankCount = std::ssize(ranking);
-        MyChallenge->SetValue(mine);
-    };
-    TournamentChallengesModel->GetChallenges(TournamentId(), kWholeRanking, {this, answer});
 }
 
 void TournamentViewModel::InsertChallengeResult() const {

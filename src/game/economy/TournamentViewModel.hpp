@@ -25,8 +25,6 @@ public:
     Ref<GameEvent> EndCommand;
     /// Stores the player's challenge, unless it has a document already.
     Ref<GameEvent> InsertChallengeCommand;
-    /// Carries the score of a tournament match that has ended, which becomes the next round of the player's challenge.
-    Ref<IntegerEvent> RecordRoundCommand;
     /// These two are for developers.
     Ref<GameEvent> InsertChallengeResultCommand;
     Ref<GameEvent> SetupTestRanksCommand;
@@ -51,12 +49,6 @@ private:
     palq::TournamentChallengesModel::ListAction AwaitPage(Ref<TournamentChallengesVariable> page);
     void InsertChallenge();
     void InsertChallengeResult() const;
-    void RecordRound(int score);
-    /// Writes the challenge, and then finds its place in the ranking.
-    void StoreChallenge();
-    void PlaceMyChallenge();
-    /// The challenge is the signed-in player's in the running tournament.
-    bool HoldsMyChallenge() const;
     const std::string& TournamentId() const { return Tournament->Value().DocumentId; }
 
     int rankingNumber = 0;

@@ -8,7 +8,6 @@
 #include "game/screens/boxes/TimerView.hpp"
 #include "scenes/economy/LocalTournaments.hpp"
 #include "scenes/flow/Flourishes.hpp"
-#include "scenes/flow/FlowScene.hpp"
 #include "scenes/map/MapScene.hpp"
 #include "scenes/shell/GameScene.hpp"
 #include "scenes/shell/PopupAnimations.hpp"
@@ -41,7 +40,6 @@ TournamentViewModel& AddModel(SceneObject& object) {
     model.StartCommand = Asset::Create<GameEvent>("Tournament.Start");
     model.EndCommand = Asset::Create<GameEvent>("Tournament.End");
     model.InsertChallengeCommand = Asset::Create<GameEvent>("Tournament.InsertChallenge");
-    model.RecordRoundCommand = PerRun<FlowAssets>().TournamentRoundEnded;
     model.InsertChallengeResultCommand = Asset::Create<GameEvent>("Tournament.InsertChallengeResult");
     model.SetupTestRanksCommand = Asset::Create<GameEvent>("Tournament.SetupTestRanks");
     model.SetVisibleCommand = Asset::Create<BoolEvent>("Tournament.SetVisible");
@@ -162,9 +160,7 @@ TournamentPopup& AddPopup(SceneObject& object, const TournamentViewModel& model)
     AddRanking(popup, frame.body);
     AddOwnRow(popup, frame.body);
     const Callback<> challenge{&popup, &TournamentPopup::SelectChallenge};
-    const PillButton play = AddPillButton(frame.body, "Challenge", Hue::Green, "", {0, -408}, challenge, {300, 96});
-    Localized(play.label, kTextPlay);
-    popup.ChallengeButton = play.button.Object();
+    Localized(AddPillButton(frame.body, "Challenge", Hue::Green, "", {0, -408}, challenge, {300, 96}).label, kTextPlay);
     AnimateAsParent(object, frame.body);
     return popup;
 }

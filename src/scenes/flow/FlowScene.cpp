@@ -177,11 +177,7 @@ void FlowBuilder::AddPreviewFlow() {
 void FlowBuilder::AddTournamentFlow() {
     auto& flow = AddFlow<TournamentMatchViewModel>(GameStates::TournamentMatch);
     flow.OnLevelLoadFailed.Add(ReturningToMenu());
-    SceneObject& own = AddRoutes(flow, GameStates::TournamentMatch);
-    // A match that is given up uses its round too, with the score that it had.
-    const Callback<> record{&match,
-                            [&ended = match] { PerRun<FlowAssets>().TournamentRoundEnded->Raise(ended.GameScore); }};
-    When(own, match.EndEvent, record);
+    AddRoutes(flow, GameStates::TournamentMatch);
 }
 
 } // namespace

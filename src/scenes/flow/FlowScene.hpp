@@ -18,8 +18,6 @@ struct FlowAssets {
     Ref<IntegerVariable> PlayDifficult = MakeVariable<IntegerVariable>("Flow.PlayDifficult");
     /// The running match is a tournament's.
     Ref<BoolVariable> SingleAttempt = MakeVariable<BoolVariable>("Flow.SingleAttempt");
-    /// Carries the score with which a tournament's match has ended, however it ended.
-    Ref<IntegerEvent> TournamentRoundEnded = Asset::Create<IntegerEvent>("Flow.TournamentRoundEnded");
     Ref<IntegerVariable> TriggerEnoughPlayLevel;
 
     /// By BoostItemType.

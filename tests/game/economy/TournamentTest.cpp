@@ -2,8 +2,6 @@
 #include "engine/ui/ScrollView.hpp"
 #include "game/economy/TournamentPopup.hpp"
 #include "game/economy/TournamentViewModel.hpp"
-#include "game/match/rules/MatchModel.hpp"
-#include "scenes/flow/FlowScene.hpp"
 #include "scenes/shell/ShellAssets.hpp"
 #include "services/local/LocalServices.hpp"
 #include "services/local/Switchboard.hpp"
@@ -88,39 +86,6 @@ TEST_F(TournamentTest, AFailingStoreLeavesAWayOutAndAnEndedTournamentIsFollowedB
     Open();
     EXPECT_NE(Model().Tournament->Value().DocumentId, first);
     EXPECT_EQ(Popup().GetItem(0).TournamentId, Model().Tournament->Value().DocumentId);
-}
-
-TEST_F(TournamentTest, EachMatchIsARoundAndTheRoundsMakeThePlayersScoreAndPlace) {
-    // The made-up rivals score from 24350 up to 243500.
-    const std::array rounds{4000, 150000, 90000};
-    const auto playRound = [this](int score) {
-        app.Tap("Challenge");
-        app.WaitUntil("a tournament match", [] { return State() == "TournamentMatch"; });
-        app.Wait(1);
-        MatchModel::Instance->GameScore = score;
-        PerRun<FlowAssets>().Abandon->Raise();
-        app.WaitUntil("the ranking", [] { return State() == "Tournament"; });
-        app.Wait(1);
-    };
-    Open();
-    playRound(rounds[0]);
-    EXPECT_EQ(Model().MyChallenge->Value().Score, rounds[0]);
-    EXPECT_EQ(Model().MyChallenge->Value().Rank, 51);
-    playRound(rounds[1]);
-    EXPECT_EQ(Model().MyChallenge->Value().Rank, 22);
-
-    playRound(rounds[2]);
-    StartAt(30);
-    Open();
-    const TournamentChallenge& mine = Model().MyChallenge->Value();
-    ASSERT_EQ(mine.Results.size(), 3U);
-    EXPECT_EQ(mine.Results[2].Score, rounds[2]);
-    EXPECT_EQ(mine.Score, 244000);
-    EXPECT_EQ(mine.Rank, 1);
-    EXPECT_EQ(mine.RankCount, 51);
-    EXPECT_EQ(StoredChallenges(), 51U);
-    EXPECT_THAT(ui::Label::VisibleTexts(), testing::IsSupersetOf({"4000", "150000", "90000", "244000"}));
-    EXPECT_EQ(app.State()["buttons"].Dump().find("\"Challenge\""), std::string::npos);
 }
 
 TEST(TournamentRecords, AChallengeSurvivesItsDocumentAndRefusesAWrongOne) {

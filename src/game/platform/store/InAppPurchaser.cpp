@@ -91,18 +91,14 @@ void InAppPurchaser::BuyProductID(const std::string& productId) {
     m_StoreController->Buy(*product);
 }
 
-bool InAppPurchaser::CanRestore() {
-    const RunningPlatform platform = Services::Device().Platform();
-    return platform == RunningPlatform::IPhonePlayer || platform == RunningPlatform::OsxPlayer;
-}
-
 void InAppPurchaser::RestorePurchases() {
     if (!IsInitialized()) {
         Log::Info("RestorePurchases FAIL. Not initialized.");
         return;
     }
-    if (!CanRestore()) {
-        Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}", Services::Device().Platform());
+    const RunningPlatform platform = Services::Device().Platform();
+    if (platform != RunningPlatform::IPhonePlayer && platform != RunningPlatform::OsxPlayer) {
+        Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}", platform);
         return;
     }
     Log::Info("RestorePurchases started ...");

@@ -55,8 +55,6 @@ public:
 
     void BuyProduct(const std::string& productId);
     void BuyProductID(const std::string& productId);
-    /// Only the Apple stores hand back what was bought for good, on a new device or after a reinstall.
-    static bool CanRestore();
     void RestorePurchases();
 
 private:
