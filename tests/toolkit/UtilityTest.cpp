@@ -138,16 +138,35 @@ TEST_F(Toolkit, AGradientColoursAWidgetFromSideToSide) {
     }
 }
 
-TEST_F(Toolkit, TheSocialLoginStaysLoggedOut) {
-    Spawn<FBholder>();
+TEST_F(Toolkit, TheSocialLoginSignsInOnlyThroughItsClient) {
+    FBholder& holder = Spawn<FBholder>();
     auto& panel = Spawn<FaceBookGUIController>();
     panel.connectString = "Connect";
+    panel.disConnectString = "Log out";
     panel.loginText = panel.Object().Add<ui::Label>();
+    panel.fbName = panel.Object().AddChild("Name").Add<ui::Label>();
+    std::vector<bool> answers;
+    FBholder::LoginEvent->Add({&panel, [&answers](bool logined, const std::string&) { answers.push_back(logined); }});
     Step();
-    panel.loginText->Text = "";
     panel.FaceBook_Click();
     EXPECT_EQ(panel.loginText->Text, "Connect");
     EXPECT_FALSE(FBholder::LastSessionLogined());
+
+    bool accepts = false;
+    holder.signIn = {&holder, [&accepts](const Callback<bool, const std::string&>& done) { done(accepts, "Ada"); }};
+    panel.FaceBook_Click();
+    EXPECT_EQ(panel.loginText->Text, "Connect");
+    accepts = true;
+    panel.FaceBook_Click();
+    EXPECT_EQ(panel.loginText->Text, "Log out");
+    EXPECT_EQ(panel.fbName->Text, "Ada");
+    EXPECT_TRUE(FBholder::IsLogined() && FBholder::LastSessionLogined());
+    // A click while logged in logs out.
+    panel.FaceBook_Click();
+    EXPECT_EQ(panel.loginText->Text, "Connect");
+    EXPECT_EQ(panel.fbName->Text, "");
+    EXPECT_FALSE(FBholder::IsLogined() || FBholder::LastSessionLogined());
+    EXPECT_EQ(answers, (std::vector{false, false, true}));
 }
 
 } // namespace

@@ -30,14 +30,31 @@ void FBholder::FBlogin() {
     if (debug) {
         Log::Debug("Try facebook login");
     }
-    LogHint();
-    (*LoginEvent)(false, "no facebook ");
+    if (!signIn) {
+        LogHint();
+        (*LoginEvent)(false, "no facebook ");
+        return;
+    }
+    signIn({this, &FBholder::LoginAnswered});
+}
+
+void FBholder::LoginAnswered(bool answer, const std::string& name) {
+    logined = answer;
+    playerFirstName = answer ? name : "";
+    SetLastSessionLogined(answer);
+    (*LoginEvent)(answer, answer ? "" : "login failed");
+    if (answer) {
+        (*LoadTextEvent)(true, playerFirstName, playerLastName);
+    }
 }
 
 void FBholder::FBlogOut(const Callback<>& callback) {
     if (debug) {
         Log::Debug("IsLogined: {}", BoolText(IsLogined()));
     }
+    logined = false;
+    playerFirstName.clear();
+    SetLastSessionLogined(false);
     (*LogoutEvent)();
     callback();
 }

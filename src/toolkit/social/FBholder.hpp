@@ -9,8 +9,8 @@
 
 namespace palq::toolkit {
 
-/// The front for logging in to the social network. There is no client behind it, so it always answers as logged out.
-/// A second one destroys its object.
+/// The front for logging in to the social network. The client behind it is the scene's to connect; without one every
+/// attempt answers as logged out. A second one destroys its object.
 class FBholder : public Component {
 public:
     static inline Ref<FBholder> Instance;
@@ -21,6 +21,8 @@ public:
     static inline Static<CallbackList<>> LogoutEvent;
 
     bool debug = true;
+    /// Signs the player in, and answers with whether it did and the player's name.
+    Callback<Callback<bool, const std::string&>> signIn;
 
     // What a client would ask for, and fill in.
     std::vector<std::string> permissions;
@@ -31,7 +33,7 @@ public:
     std::string playerLastName;
     Sprite playerPhoto;
 
-    static bool IsLogined() { return false; }
+    static bool IsLogined() { return Instance && Instance->logined; }
     static bool LastSessionLogined();
     static void SetLastSessionLogined(bool logined);
 
@@ -48,6 +50,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void Initialize();
+    void LoginAnswered(bool logined, const std::string& name);
+
+    bool logined = false;
 };
 
 } // namespace palq::toolkit

@@ -6,14 +6,20 @@
 namespace palq::toolkit {
 
 void FaceBookGUIController::FaceBook_Click() {
-    if (FBholder::Instance) {
+    if (!FBholder::Instance) {
+        return;
+    }
+    if (FBholder::IsLogined()) {
+        FBholder::Instance->FBlogOut();
+    } else {
         FBholder::Instance->FBlogin();
     }
 }
 
 void FaceBookGUIController::Refresh() {
-    TextExtension::SetText(loginText, connectString);
-    LoadTextEventHandler(false, "", "");
+    const bool logined = FBholder::IsLogined();
+    TextExtension::SetText(loginText, logined ? disConnectString : connectString);
+    LoadTextEventHandler(logined, logined ? FBholder::Instance->playerFirstName : "", "");
     LoadPhotoEventHandler(false, {});
     if (FBholder::Instance) {
         ImageExtension::SetImageSprite(fbPhoto, FBholder::Instance->playerPhoto, false);
