@@ -25,11 +25,14 @@ void IconSpriteDeformerMesh::CreateMesh(Vec3 centerPosition) {
         return;
     }
     t2d = sr->Sprite;
-    mWidth = t2d.Size().x / ppu;
-    mHeight = t2d.Size().y / ppu;
+    // A renderer that was given a size shows every sprite at it, and so does the mesh.
+    const Vec2 size = sr->Size == Vec2{} ? t2d.Size() / ppu : sr->Size;
+    mWidth = size.x;
+    mHeight = size.y;
     sortingOrder = sr->SortingOrder;
     sortingLayerID = sr->SortingLayer;
     const palq::Color tint = sr->Color;
+    const palq::Masking masking = sr->Masking;
     sr->Remove();
 
     Mesh mesh;
@@ -54,6 +57,7 @@ void IconSpriteDeformerMesh::CreateMesh(Vec3 centerPosition) {
     mR->Mesh = std::move(mesh);
     mR->Sprite = t2d;
     mR->Blend = m;
+    mR->Masking = masking;
     RefreshSort();
     canUpdate = true;
 }
