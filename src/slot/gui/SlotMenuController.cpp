@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "slot/lobby/LobbyController.hpp"
+#include "slot/machine/controls/SlotButtons.hpp"
 #include "toolkit/loading/SceneLoader.hpp"
 
 namespace palq::slot {
@@ -14,7 +15,8 @@ void SlotMenuController::SetControlActivity(bool activity) {
     ControlledMenu::SetControlActivity(activity);
     for (const Ref<ui::Button>& button : buttons) {
         if (button) {
-            button->SetInteractable(activity);
+            const Ref<LockButton> lock = button->Object().Get<LockButton>();
+            button->SetInteractable(activity && !(lock && lock->Locked()));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "slot/gui/LevelGUIController.hpp"
 #include "slot/gui/SlotMenuController.hpp"
 #include "slot/gui/SlotPopUps.hpp"
+#include "slot/machine/controls/SlotButtons.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "support/EngineTest.hpp"
 #include "toolkit/sliders/PSlider.hpp"
@@ -175,12 +176,16 @@ TEST_F(SlotHud, TheMenuFollowsTheControlsAndNamesCoins) {
     auto& menu = Spawn<SlotMenuController>();
     const auto& lobby = menu.Object().AddChild("Lobby").Add<ui::Button>();
     const auto& quit = menu.Object().AddChild("Quit").Add<ui::Button>();
+    SceneObject& maxBet = menu.Object().AddChild("MaxBet");
+    const auto& locked = maxBet.Add<ui::Button>();
+    maxBet.Add<LockButton>().level = 1;
     Step();
     menu.SetControlActivity(false);
     EXPECT_FALSE(lobby.IsInteractable() || quit.IsInteractable());
     EXPECT_FALSE(menu.ControlActivity());
     menu.SetControlActivity(true);
     EXPECT_TRUE(lobby.IsInteractable() && quit.IsInteractable());
+    EXPECT_FALSE(locked.IsInteractable()) << "a button below its level stays off";
 
     for (const auto& [count, name] : {std::pair(0, "coin"), {1, "coin"}, {2, "coins"}, {500, "coins"}}) {
         EXPECT_EQ(SlotMenuController::GetMoneyName(count), name) << count;

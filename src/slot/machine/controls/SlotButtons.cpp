@@ -186,8 +186,12 @@ void AutoSpinButtonBehavior::PointerUp() {
 }
 
 void LockButton::OnStart() {
+    locked = !SlotPlayer::Instance || SlotPlayer::Instance->Level() < level;
     if (const Ref<ui::Button> button = Object().Get<ui::Button>()) {
-        button->SetInteractable(SlotPlayer::Instance && SlotPlayer::Instance->Level() >= level);
+        button->SetInteractable(!locked);
+    }
+    if (lockMark) {
+        lockMark->SetActive(locked);
     }
 }
 

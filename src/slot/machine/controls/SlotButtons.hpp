@@ -87,13 +87,20 @@ private:
     bool autoMode = false;
 };
 
-/// Keeps the ui::Button on its object off below a player level, as the level stood when the scene began.
+/// Keeps the ui::Button on its object off below a player level, as the level stood when the scene began, and shows
+/// its mark while it does.
 class LockButton : public Component {
 public:
     int level = 0;
+    Ref<SceneObject> lockMark;
+
+    /// Menus that switch their buttons on leave a locked one off.
+    bool Locked() const { return locked; }
 
 private:
     void OnStart() override;
+
+    bool locked = false;
 };
 
 /// Slides a menu panel out to a mark and back, in turn, on each click of the ui::Button on its object.
