@@ -33,6 +33,14 @@ protected:
         app.Wait(1);
     }
 
+    /// Through the machine's sliding menu.
+    void BackToLobby() {
+        app.Tap("Menu");
+        app.Wait(0.5f);
+        app.Tap("Lobby");
+        app.WaitUntil("the lobby", [] { return Scenes::ActiveIndex() == 0; });
+    }
+
     static std::int64_t Coins() { return SlotPlayer::Instance->Coins(); }
     static bool HasPopUp() { return !toolkit::GuiController::Instance->HasNoPopUp(); }
     static bool DealShown() {
@@ -51,8 +59,7 @@ TEST_F(SlotScenes, ANewPlayerKeepsHisCoinsAndGoesToEachMachineAndBack) {
         SCOPED_TRACE(machine);
         Enter(machine);
         EXPECT_EQ(Coins(), 600);
-        app.Tap("Lobby");
-        app.WaitUntil("the lobby", [] { return Scenes::ActiveIndex() == 0; });
+        BackToLobby();
         app.Wait(1);
         EXPECT_FALSE(HasPopUp());
     }
@@ -116,8 +123,7 @@ TEST_F(SlotScenes, ALevelRewardIsOfferedOnceWhateverTheScene) {
     SlotPlayer::Instance->AddLevelProgress(100);
     app.Tap("Yes");
     app.WaitUntil("the reward", [] { return Coins() == 3600; });
-    app.Tap("Lobby");
-    app.WaitUntil("the lobby", [] { return Scenes::ActiveIndex() == 0; });
+    BackToLobby();
     app.Wait(2);
     EXPECT_FALSE(HasPopUp());
     EXPECT_EQ(Coins(), 3600);

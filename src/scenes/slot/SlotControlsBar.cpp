@@ -3,6 +3,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "scenes/slot/SlotReels.hpp"
+#include "scenes/slot/SlotStage.hpp"
 #include "scenes/theme/Theme.hpp"
 #include "scenes/theme/Windows.hpp"
 #include "slot/data/MachineData.hpp"
@@ -17,6 +18,7 @@
 #include "toolkit/effects/CoinProcAnim.hpp"
 #include "toolkit/touch/SceneButton.hpp"
 #include "toolkit/util/WidgetExtensions.hpp"
+#include "wheel/LampsController.hpp"
 
 namespace palq {
 namespace {
@@ -63,6 +65,21 @@ ui::Label& AddStepper(SceneObject& bar, const std::string& name, std::string cap
     return AddFigure(bar, std::move(caption), {x, kBarY}, kFigure.x);
 }
 
+/// The maximum bet waits for some experience of the machines: until then it is grey, with a padlock and its level.
+void AddLevelLock(SceneObject& button) {
+    constexpr int kLevel = 2;
+    auto& lock = button.Add<slot::LockButton>();
+    lock.level = kLevel;
+    constexpr Vec2 kBadge{56, 22};
+    SceneObject& mark = AddGroup(button, "Lock", kBadge);
+    AddImage(mark, "round-red", {}, Vec2(40));
+    AddIcon(mark, "glyph-lock", {0, 1}, 24);
+    // On the bar's lip, where the figures have their captions.
+    const float lip = kBarTop - 13 - kBarY;
+    AddLabel(mark, fmt::format("From level {}", kLevel), OnColor(Hue::Orange, 20), Vec2(0, lip) - kBadge, {180, 24});
+    lock.lockMark = mark;
+}
+
 void AddSpinButtons(SceneObject& bar, slot::SlotControls& controls) {
     // Raised so that its whole face stays on the screen.
     ui::Button& spin = AddButton(bar, "Spin", {kSpinX, kBarY + 20}, Vec2(kSpinSize));
@@ -106,6 +123,7 @@ void AddBar(SceneObject& root, slot::SlotControls& controls, bool withInfo) {
     const PillButton maxBet = AddPillButton(bar, "MaxBet", Hue::Orange, "Max bet", {-72, kBarY},
                                             {&controls, &Controls::MaxBet_Click}, {140, 60});
     AddClickSound(maxBet.button.Object());
+    AddLevelLock(maxBet.button.Object());
     controls.TotalBetSumText = AddFigure(bar, "Total bet", {92, kBarY}, 140);
     controls.WinAmountText = AddFigure(bar, "Win", {264, kBarY}, 164);
     AddSpinButtons(bar, controls);
@@ -171,16 +189,54 @@ Template PrizeWindow(PrizeLook look) {
     return {look.description, [look](SceneObject& root) { BuildPrizeWindow(root, look); }};
 }
 
+/// Bulbs along the rim of a jackpot's plaque, dark until the jackpot is won.
+wheel::LampRing& AddJackPotLamps(SceneObject& plaque, Vec2 size) {
+    constexpr float kBulb = 18;
+    constexpr int kAcross = 9;
+    SceneObject& ring = AddGroup(plaque, "Lamps");
+    const Vec2 half = size / 2.0f;
+    for (int step = 0; step < kAcross; ++step) {
+        const float x = -half.x + size.x * static_cast<float>(step) / (kAcross - 1);
+        AddImage(ring, "slot-bulb", {x, half.y}, Vec2(kBulb));
+    }
+    AddImage(ring, "slot-bulb", {half.x, 0}, Vec2(kBulb));
+    for (int step = kAcross - 1; step >= 0; --step) {
+        const float x = -half.x + size.x * static_cast<float>(step) / (kAcross - 1);
+        AddImage(ring, "slot-bulb", {x, -half.y}, Vec2(kBulb));
+    }
+    AddImage(ring, "slot-bulb", {-half.x, 0}, Vec2(kBulb));
+    auto& lamps = ring.Add<wheel::LampsControllerGUI>();
+    lamps.lampOn = Sprite("slot-bulb-lit");
+    lamps.lampFlash = wheel::LampsFlash::NoneDisabled;
+    return lamps;
+}
+
+/// A jackpot's plaque, and what its win shows: rays behind it, its bulbs chasing, coins leaping out of it.
+SceneObject& AddJackPotPlaque(SceneObject& root, slot::JackPot& jackPot, Vec2 at, Vec2 size) {
+    constexpr float kRays = 220;
+    constexpr int kFountainDepth = 20;
+    ui::Image& rays = AddImage(root, "sun-rays", at, Vec2(kRays));
+    SceneObject& plaque = AddImage(root, "slot-jackpot-plaque", at, size).Object();
+    rays.Color.a = 0.7f;
+    rays.SetEnabled(false);
+    jackPot.winRenderers.emplace_back(rays);
+    jackPot.lamps.emplace_back(AddJackPotLamps(plaque, size));
+    jackPot.coinsFountains.emplace_back(AddSlotCoinFountain(plaque, kFountainDepth));
+    jackPot.jackPotWinTemplate = {"JackPotWin", [](SceneObject& show) {
+                                      show.Add<slot::JackPotWin>().coinsClip = AudioClip("AFX_SlotWinCoins");
+                                  }};
+    return plaque;
+}
+
 void AddJackPots(SceneObject& root, slot::SlotController& controller, slot::SlotControls& controls,
                  const slot::MachineData& machine) {
-    constexpr float kPlaqueWidth = 230;
+    constexpr Vec2 kPlaque{kJackPotPlaqueWidth, 64};
     const float y = ReelWindow::kMiddle.y + ReelWindow::kSize.y / 2 + 46;
-    const float side = 290;
     for (std::size_t index = 0; index < machine.jackPots.size(); ++index) {
         const slot::JackPotData& data = machine.jackPots[index];
-        const float x = machine.jackPots.size() == 1 ? side : (index == 0 ? -side : side);
-        SceneObject& plaque = AddImage(root, "slot-jackpot-plaque", {x, y}, {kPlaqueWidth, 64}).Object();
+        const float x = JackPotX(machine.jackPots.size(), index);
         auto& jackPot = controls.Object().AddChild(data.jpName).Add<slot::JackPot>();
+        SceneObject& plaque = AddJackPotPlaque(root, jackPot, {x, y}, kPlaque);
         jackPot.jpName = data.jpName;
         jackPot.slot = controller;
         jackPot.controls = controls;
@@ -198,6 +254,11 @@ void AddJackPots(SceneObject& root, slot::SlotController& controller, slot::Slot
 }
 
 } // namespace
+
+float JackPotX(std::size_t count, std::size_t index) {
+    constexpr float kSide = 290;
+    return count == 1 || index > 0 ? kSide : -kSide;
+}
 
 void AddMachineControls(const SlotStage& stage, slot::SlotController& controller, const slot::MachineData& machine) {
     auto& controls = stage.root.AddChild("Controls").Add<slot::SlotControls>();

@@ -3,14 +3,19 @@
 #include "scenes/slot/SlotBackKey.hpp"
 #include "scenes/slot/SlotFeatures.hpp"
 #include "scenes/slot/SlotHud.hpp"
+#include "scenes/slot/SlotMenus.hpp"
 #include "scenes/slot/SlotScenes.hpp"
 #include "scenes/theme/Theme.hpp"
 #include "scenes/theme/Windows.hpp"
+#include "services/GameServices.hpp"
+#include "services/Services.hpp"
 #include "slot/data/MachineLoader.hpp"
+#include "slot/features/FbEvents.hpp"
 #include "slot/gui/SlotPopUps.hpp"
 #include "slot/lobby/LobbyController.hpp"
 #include "slot/machine/jackpots/JackPot.hpp"
-#include "toolkit/sound/SoundControls.hpp"
+#include "toolkit/social/FBholder.hpp"
+#include "toolkit/social/FaceBookGUIController.hpp"
 
 namespace palq {
 namespace {
@@ -65,27 +70,37 @@ void BuildAboutWindow(SceneObject& root) {
              OnCream(28), {0, frame.content.min.y + 90}, {frame.content.Size().x, 150});
 }
 
-void AddMenuButton(SceneObject& body, std::string name, Hue hue, std::string text, Vec2 at, Callback<> click) {
-    const PillButton pill = AddPillButton(body, std::move(name), hue, std::move(text), at, std::move(click), {300, 88});
-    AddClickSound(pill.button.Object());
+/// Signs in with the platform's account; the first time pays a bonus.
+void AddSocialLogin(SceneObject& scene) {
+    SceneObject& object = scene.AddChild("SocialLogin");
+    auto& holder = object.Add<toolkit::FBholder>();
+    holder.signIn = {&holder, [](const Callback<bool, const std::string&>& done) {
+                         GameServices& account = Services::PlayGames();
+                         account.SignIn(Unowned{[&account, done](SignInStatus status) {
+                             const std::optional<GamePlayer> player = account.Player();
+                             const bool signedIn = status == SignInStatus::Success && player.has_value();
+                             done(signedIn, signedIn ? player->name : "");
+                         }});
+                     }};
+    object.Add<slot::FbEvents>();
 }
 
-void AddSoundSwitch(SceneObject& body, toolkit::SoundMusic kind, const char* on, const char* off, Vec2 at) {
-    const RoundButton button =
-        AddRoundButton(body, kind == toolkit::SoundMusic::Sound ? "Sound" : "Music", Hue::Blue, on, at, {}, 96);
-    auto& follower = button.button.Object().Add<toolkit::GUIMusicSoundButtonBehavior>();
-    follower.soundOrMusic = kind;
-    follower.plate = button.plate;
-    follower.iconOnOff = button.icon;
-    follower.iconSpriteOn = Sprite(on);
-    follower.iconSpriteOff = Sprite(off);
-    button.button.Clicked.Add({&follower, &toolkit::GUIMusicSoundButtonBehavior::Button_Click});
-    AddClickSound(button.button.Object());
+/// The sign-in button, which says what the first sign-in pays, and the player's name once signed in.
+void AddSignInRow(SceneObject& body, Vec2 at) {
+    ui::Button& button = AddMenuPill(body, "SignIn", Hue::Green, "", at, {});
+    auto& panel = button.Object().Add<toolkit::FaceBookGUIController>();
+    panel.loginText = button.Object().GetInChildren<ui::Label>();
+    panel.connectString = "Sign in: +100";
+    panel.disConnectString = "Sign out";
+    button.Clicked.Add({&panel, &toolkit::FaceBookGUIController::FaceBook_Click});
+    panel.fbName = AddLabel(body, "", Caption(24), at - Vec2(0, 58), {400, 30});
+    panel.fbName->Color = kCaramel;
 }
 
 void BuildMenuWindow(SceneObject& root) {
+    constexpr float kRow = 86;
     auto& window = root.Add<slot::MainMenuController>();
-    const PopupFrame frame = BuildWindow(window, "Menu", {560, 560});
+    const PopupFrame frame = BuildWindow(window, "Menu", {560, 620});
     auto& menu = frame.body.Add<slot::LobbyMenuController>();
     const Callback<> reset{&menu, [&menu] {
                                toolkit::GuiController::Instance->ShowMessageWithYesNoButton(
@@ -94,12 +109,15 @@ void BuildMenuWindow(SceneObject& root) {
                            }};
     const Template about{"About", BuildAboutWindow};
     const float top = frame.content.max.y;
-    AddSoundSwitch(frame.body, toolkit::SoundMusic::Sound, "glyph-sound", "glyph-sound-off", {-70, top - 50});
-    AddSoundSwitch(frame.body, toolkit::SoundMusic::Music, "glyph-music", "glyph-music-off", {70, top - 50});
-    AddMenuButton(frame.body, "NewPlayer", Hue::Orange, "New player", {0, top - 160}, reset);
-    AddMenuButton(frame.body, "About", Hue::Blue, "About", {0, top - 262},
-                  Unowned{[about] { toolkit::GuiController::Instance->ShowPopUp(about); }});
-    AddMenuButton(frame.body, "Quit", Hue::Red, "Quit", {0, top - 364}, [] { Engine::Current().Quit(); });
+    AddSoundSwitch(frame.body, toolkit::SoundMusic::Sound, {-70, top - 46});
+    AddSoundSwitch(frame.body, toolkit::SoundMusic::Music, {70, top - 46});
+    const float signIn = top - 128;
+    AddSignInRow(frame.body, {0, signIn});
+    const float below = signIn - 126;
+    AddMenuPill(frame.body, "NewPlayer", Hue::Orange, "New player", {0, below}, reset);
+    AddMenuPill(frame.body, "About", Hue::Blue, "About", {0, below - kRow},
+                Unowned{[about] { toolkit::GuiController::Instance->ShowPopUp(about); }});
+    AddMenuPill(frame.body, "Quit", Hue::Red, "Quit", {0, below - 2 * kRow}, [] { Engine::Current().Quit(); });
 }
 
 } // namespace
@@ -118,6 +136,7 @@ void BuildSlotLobby(SceneObject& root) {
 
     SceneObject& hud = AddSlotHud(stage);
     AddHudFeatures(root, hud, stage);
+    AddSocialLogin(root);
     AddLobbyFeatures(root, AddGroup(lobby, "Column", kColumn), stage);
     const Template menu{"Menu", BuildMenuWindow};
     toolkit::GuiController& windows = stage.windows;

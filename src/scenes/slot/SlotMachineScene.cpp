@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "engine/render/Screen.hpp"
 #include "scenes/slot/CabinetLights.hpp"
 #include "scenes/slot/SlotBackKey.hpp"
@@ -6,6 +9,7 @@
 #include "scenes/slot/SlotFeatures.hpp"
 #include "scenes/slot/SlotHud.hpp"
 #include "scenes/slot/SlotLineMarkers.hpp"
+#include "scenes/slot/SlotMenus.hpp"
 #include "scenes/slot/SlotPayTable.hpp"
 #include "scenes/slot/SlotReels.hpp"
 #include "scenes/slot/SlotScenes.hpp"
@@ -42,7 +46,12 @@ void AddCabinetFront(SceneObject& root, const slot::MachineData& machine) {
     const float top = ReelWindow::kSize.y / 2 + kFrameRim / 2;
     for (float x = -ReelWindow::kSize.x / 2; x <= ReelWindow::kSize.x / 2; x += kBulbPitch) {
         for (const float y : {top, -top}) {
-            if (std::abs(x) > 120 || y < 0) {
+            // The jackpots' plaques have bulbs of their own.
+            const bool underJackPot = std::ranges::any_of(
+                std::views::iota(std::size_t{0}, machine.jackPots.size()), [&machine, x](std::size_t index) {
+                    return std::abs(x - JackPotX(machine.jackPots.size(), index)) < kJackPotPlaqueWidth / 2 + 20;
+                });
+            if ((std::abs(x) > 120 && !underJackPot) || y < 0) {
                 chase.bulbs.emplace_back(AddImage(front, "slot-bulb-lit", {x, y}, Vec2(26)));
             }
         }
@@ -51,7 +60,7 @@ void AddCabinetFront(SceneObject& root, const slot::MachineData& machine) {
     AddLabel(plaque, machine.title, OnColor(Hue::Pink, 36), {0, 4}, {240, 46});
 }
 
-/// Back to the lobby and out of the game, in the bar's right end. The menu takes every button of the screen, which the
+/// The pay table and the sliding menu, in the bar's right end. The menu takes every button of the screen, which the
 /// machine's controls switch off while the reels turn.
 void AddSlotMenu(SceneObject& scene, const SlotStage& stage, SceneObject& hud, slot::SlotController& controller,
                  const slot::MachineData& machine) {
@@ -59,15 +68,11 @@ void AddSlotMenu(SceneObject& scene, const SlotStage& stage, SceneObject& hud, s
     menu.slot = controller;
     SceneObject& group = AddGroup(hud, "SlotMenu", {0, -kSlotHudHeight / 2});
     const Vec2 right{Screen::Size().x / 2 - kMenuButtonSize / 2 - 14, 0};
-    const RoundButton lobby = AddRoundButton(group, "Lobby", Hue::Pink, "glyph-home", right - Vec2(96, 0),
-                                             {&menu, &slot::SlotMenuController::Lobby_Click}, kMenuButtonSize);
-    AddClickSound(lobby.button.Object());
-    const RoundButton quit = AddRoundButton(group, "Quit", Hue::Red, "glyph-exit", right,
-                                            {&menu, &slot::SlotMenuController::Quit}, kMenuButtonSize);
-    AddClickSound(quit.button.Object());
+    AddSlidingMenu(group, right, {&menu, &slot::SlotMenuController::Lobby_Click},
+                   {&menu, &slot::SlotMenuController::Quit});
     toolkit::GuiController& windows = stage.windows;
     const Template pays = PayTableWindowTemplate(machine);
-    const RoundButton info = AddRoundButton(group, "Pays", Hue::Blue, "glyph-info", right - Vec2(288, 0),
+    const RoundButton info = AddRoundButton(group, "Pays", Hue::Blue, "glyph-info", right - Vec2(96, 0),
                                             {&windows, [&windows, pays] { windows.ShowPopUp(pays); }}, kMenuButtonSize);
     AddClickSound(info.button.Object());
     // Not while the reels turn or the win is counted, which the menu's buttons are off for.

@@ -5,12 +5,15 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/text/TextRenderer.hpp"
 #include "scenes/slot/SlotLineMarkers.hpp"
+#include "scenes/theme/Theme.hpp"
 #include "slot/data/MachineData.hpp"
 #include "slot/features/SlotEvents.hpp"
 #include "slot/machine/SlotController.hpp"
 #include "slot/machine/lines/LineBehavior.hpp"
 #include "slot/machine/lines/LinesController.hpp"
+#include "slot/machine/reels/IconSpriteDeformerMesh.hpp"
 #include "slot/machine/reels/RayCaster.hpp"
 #include "slot/machine/reels/SlotGroupBehavior.hpp"
 #include "slot/machine/reels/SlotSymbol.hpp"
@@ -33,6 +36,8 @@ constexpr float kPixelsPerUnit = ReelWindow::kCell / (kTileSize + kTileGap);
 constexpr int kSymbolOrder = 10;
 constexpr int kLineOrder = 60;
 constexpr Color kPaper = Color::Hex(0xfffaf0);
+/// The tag on which a line shows what it pays, in layout pixels.
+constexpr Vec2 kWinTag{120, 50};
 /// Where a line does not pass, in the pay table's drawing of it.
 constexpr Color kPaperShade = Color::Hex(0xe9cfa6);
 
@@ -48,12 +53,15 @@ float RowHeight() {
 }
 
 /// A tile carries its own paper, so that the tiles turning behind the front ones never show through them.
-Template TileTemplate() {
-    return {"Tile", [](SceneObject& tile) {
-                auto& symbol = tile.Add<SpriteRenderer>();
+/// Its symbol is drawn through a mesh that bends it onto the drum; the mesh takes the renderer's place and size.
+Template TileTemplate(Sprite first) {
+    constexpr float kBend = 4;
+    return {"Tile", [first](SceneObject& tile) {
+                auto& symbol = tile.Add<SpriteRenderer>(first);
                 symbol.Size = Vec2(kTileSize);
                 symbol.SortingOrder = kSymbolOrder;
                 symbol.Masking = Masking::InsideMasks;
+                tile.Add<IconSpriteDeformerMesh>().effect = kBend;
                 tile.Add<BoxCollider>(Vec2(kTileSize));
                 tile.Add<SlotSymbol>();
                 auto& paper = tile.AddChild("Paper", {0, 0, 0.02f}).Add<SpriteRenderer>(Sprite("white-square"));
@@ -177,10 +185,29 @@ Template LineRendererTemplate() {
             }};
 }
 
+/// What a line pays, on a gold tag at its middle while the line is shown.
+Template WinTextTemplate() {
+    return {"WinText", [](SceneObject& root) {
+                auto& text = root.Add<TextRenderer>();
+                text.Style = theme::OnColor(theme::Hue::Gold, 36);
+                text.Box = kWinTag - Vec2(24, 8);
+                text.PixelsPerUnit = kPixelsPerUnit;
+                text.SortingOrder = kLineOrder + 21;
+                auto& tag = root.AddChild("Tag", {0, 0, 0.01f}).Add<SpriteRenderer>(Sprite("pill-gold"));
+                tag.Size = kWinTag / kPixelsPerUnit;
+                tag.Mode = SpriteMode::Sliced;
+                // Its rounded ends at the tag's height.
+                tag.PixelsPerUnit = kPixelsPerUnit * 2.5f;
+                tag.SortingOrder = kLineOrder + 20;
+            }};
+}
+
 LinesController& AddLines(SceneObject& machineObject, SlotController& controller, const MachineData& machine) {
     auto& lines = machineObject.AddChild("Lines").Add<LinesController>();
     lines.slot = controller;
     lines.slotLineRendererTemplate = LineRendererTemplate();
+    lines.winTextTemplate = WinTextTemplate();
+    lines.showWinText = true;
     for (std::size_t number = 0; number < machine.lines.size(); ++number) {
         auto& line = lines.Object().AddChild(fmt::format("Line{}", number + 1)).Add<LineBehavior>();
         line.number = static_cast<int>(number) + 1;
@@ -231,7 +258,8 @@ SlotController& AddSlotMachine(SceneObject& scene, const MachineData& machine) {
     auto& wins = object.Add<WinController>();
     controller.machineID = machine.machineID;
     controller.winController = wins;
-    controller.tileTemplate = TileTemplate();
+    controller.tileTemplate =
+        TileTemplate(machine.slotIcons.empty() ? Sprite() : Sprite(machine.slotIcons.front().iconSprite));
     controller.slotTilesCount = kTiles;
     controller.logStatistic = false;
     controller.particlesStars = WinSparkles();
