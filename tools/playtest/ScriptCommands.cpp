@@ -8,6 +8,8 @@
 #include "playtest/Script.hpp"
 #include "playtest/TestApp.hpp"
 #include "services/local/Switchboard.hpp"
+#include "slot/machine/SlotController.hpp"
+#include "slot/machine/reels/SlotGroupBehavior.hpp"
 
 namespace palq {
 namespace {
@@ -26,6 +28,24 @@ std::string Summary(const Json& state) {
     Json::Object members = state.AsObject();
     std::erase_if(members, [](const auto& member) { return member.first == "cells"; });
     return Json(members).Dump();
+}
+
+/// The machine in play stops every reel where the words say, from the left, until it is given none.
+void SetSlotStops(const Words& words) {
+    const Ref<slot::SlotController> machine = slot::SlotController::CurrentSlot;
+    if (!machine) {
+        throw PlaytestFailure("No machine is in play");
+    }
+    const std::vector<Ref<slot::SlotGroupBehavior>>& reels = machine->slotGroupsBeh;
+    if (words.Count() != 0 && words.Count() != std::ssize(reels)) {
+        throw PlaytestFailure(fmt::format("The machine has {} reels", reels.size()));
+    }
+    for (int reel = 0; reel < std::ssize(reels); ++reel) {
+        reels.at(reel)->simulate = words.Count() > 0;
+        if (words.Count() > 0) {
+            reels.at(reel)->simPos = words.Int(reel);
+        }
+    }
 }
 
 } // namespace
@@ -76,6 +96,7 @@ void Script::AddWorldCommands() {
         PlayerPrefsModel::SetString(words.Text(0), words.Rest(1));
     });
     Add("allow", [this](const Words& words) { App.AllowError(words.Rest()); });
+    Add("stops", [](const Words& words) { SetSlotStops(words); });
 }
 
 void Script::AddLookingCommands() {

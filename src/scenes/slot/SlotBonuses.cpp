@@ -64,6 +64,13 @@ void BuildChestsWindow(SceneObject& root, const slot::BonusPrizeData& prizes) {
     window.touchBlocker = AddBlocker(frame.body, "Blocker").Object();
 }
 
+/// Rays behind the wheel and its name over it, as the daily spin has them; the shade stands at the screen's scale.
+void AddWheelTitle(SceneObject& shade) {
+    constexpr float kTitleY = 344;
+    AddImage(shade, "sun-rays", {}, Vec2(760)).Color.a = 0.25f;
+    AddTag(shade, Hue::Purple, "Bonus wheel", {0, kTitleY}, 320);
+}
+
 /// A wheel with the machine's sectors, in coins of the bet at the moment that it opens.
 wheel::FortuneWheelInstantiator& AddBonusWheel(SceneObject& stageRoot, const slot::BonusPrizeData& prizes) {
     auto& instantiator = AddGroup(stageRoot, "BonusWheel", {0, -24}).Add<wheel::FortuneWheelInstantiator>();
@@ -82,6 +89,7 @@ wheel::FortuneWheelInstantiator& AddBonusWheel(SceneObject& stageRoot, const slo
                                              shade.SetSiblingIndex(0);
                                              shade.SetLocalScale(1 / kWheelScale);
                                              AddDimmer(shade);
+                                             AddWheelTitle(shade);
                                              root.SetLocalScale(kWheelScale);
                                          }};
     return instantiator;

@@ -191,7 +191,7 @@ Template PrizeWindow(PrizeLook look) {
 
 /// Bulbs along the rim of a jackpot's plaque, dark until the jackpot is won.
 wheel::LampRing& AddJackPotLamps(SceneObject& plaque, Vec2 size) {
-    constexpr float kBulb = 18;
+    constexpr float kBulb = 22;
     constexpr int kAcross = 9;
     SceneObject& ring = AddGroup(plaque, "Lamps");
     const Vec2 half = size / 2.0f;

@@ -1,7 +1,9 @@
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "slot/features/GameEvents.hpp"
 #include "slot/machine/MachineTest.hpp"
 #include "slot/machine/reels/HoldFeature.hpp"
+#include "wheel/LampsController.hpp"
 
 namespace palq::slot {
 namespace {
@@ -43,6 +45,35 @@ TEST_F(JackPots, GrowsEachSpinPaysAnExactCountAndStartsAgain) {
     EXPECT_THAT(shown, ElementsAre(110, 120, 100));
     EXPECT_EQ(JackPot::GetJPAmount("Test", "Mega", 0), 100);
     EXPECT_EQ(TakeErrors(""), 0);
+}
+
+TEST_F(JackPots, ItsWinLightsItsRendererAndSweepsItsLampsUntilTheWinObjectGoes) {
+    Start(JackPotMachine(9));
+    SceneObject& ring = SceneObject::Create("Lamps");
+    for (int lamp = 0; lamp < 4; ++lamp) {
+        ring.AddChild("Lamp").Add<SpriteRenderer>(Sprite("white-disc"));
+    }
+    auto& lamps = ring.Add<wheel::LampsController>();
+    lamps.lampOn = Sprite("white-disc");
+    lamps.lampFlash = wheel::LampsFlash::NoneDisabled;
+    auto& glow = SceneObject::Create("Glow").Add<SpriteRenderer>(Sprite("white-disc"));
+    glow.SetEnabled(false);
+    Mega().lamps.emplace_back(lamps);
+    Mega().winRenderers.emplace_back(glow);
+    Mega().jackPotWinTemplate = {"Win", [](SceneObject& win) { win.Add<JackPotWin>(); }};
+    Step();
+    const auto lit = [&lamps] {
+        return std::ranges::count_if(lamps.lampsOn, [](const Ref<Renderer>& on) { return on->Object().IsActive(); });
+    };
+    Mega().WinShow();
+    Wait(0.1f);
+    EXPECT_TRUE(glow.IsEnabled());
+    EXPECT_EQ(lamps.lampFlash, wheel::LampsFlash::Sequence);
+    EXPECT_GT(lit(), 0);
+    Mega().WinCancel();
+    Wait(0.5f);
+    EXPECT_FALSE(glow.IsEnabled());
+    EXPECT_EQ(lit(), 0);
 }
 
 TEST_F(JackPots, MoreSymbolsThanItsCountDoNotWin) {
