@@ -90,7 +90,7 @@ void BuildSlotMachine(SceneObject& root, const SlotMachineLook& look) {
     const SlotStage stage = AddSlotStage(root, look.background, AudioClip("BGM_Slot"));
     AddCabinet(stage.back);
     AddSlotEvents(root, stage, machine);
-    slot::SlotController& controller = AddSlotMachine(root, machine);
+    slot::SlotController& controller = AddSlotMachine(root, machine, look.style);
     AddCabinetFront(stage.root, machine);
     AddLineMarkers(stage.root, controller);
     controller.Object().Add<ReelStopSound>().reels = controller.slotGroupsBeh;

@@ -36,8 +36,10 @@ constexpr float kPixelsPerUnit = ReelWindow::kCell / (kTileSize + kTileGap);
 constexpr int kSymbolOrder = 10;
 constexpr int kLineOrder = 60;
 constexpr Color kPaper = Color::Hex(0xfffaf0);
+/// The tag of the win controller, which every machine's win effects answer to.
+constexpr const char* kWinTag = "spritescale";
 /// The tag on which a line shows what it pays, in layout pixels.
-constexpr Vec2 kWinTag{120, 50};
+constexpr Vec2 kPayTag{120, 50};
 /// Where a line does not pass, in the pay table's drawing of it.
 constexpr Color kPaperShade = Color::Hex(0xe9cfa6);
 
@@ -94,19 +96,51 @@ Template WinSparkles() {
             }};
 }
 
-void AddSymbols(SlotController& controller, const MachineData& machine) {
+/// A ring that blinks over a winning scatter.
+Template ScatterRing() {
+    return {"ScatterRing", [](SceneObject& win) {
+                auto& ring = win.Add<SpriteRenderer>(Sprite("fx-ring"));
+                ring.Size = Vec2(kTileSize * 1.1f);
+                ring.Color = Color::Hex(0xffb300);
+                ring.Masking = Masking::InsideMasks;
+                auto& blink = win.Add<WinSpriteBlinkBehavior>();
+                blink.winTag = kWinTag;
+                blink.count = 2;
+            }};
+}
+
+/// A copy of a winning wild that leaps up out of its reel and drops through the window.
+Template WildLeap() {
+    return {"WildLeap", [](SceneObject& win) { win.Add<WinJumpBehavior>().winTag = kWinTag; }};
+}
+
+void AddSymbols(SlotController& controller, const MachineData& machine, MachineStyle style) {
     controller.slotIcons.resize(machine.slotIcons.size());
     for (const SlotIconData& data : machine.slotIcons) {
         SlotIcon& icon = controller.slotIcons.at(data.id);
         icon.iconSprite = Sprite(data.iconSprite);
         icon.iconBlur = data.iconBlur.empty() ? Sprite() : Sprite(data.iconBlur);
         icon.useWildSubstitute = data.useWildSubstitute;
+        if (machine.useScatter && data.id == machine.scatter_id) {
+            icon.privateWinBehaviors = {ScatterRing()};
+        } else if (style == MachineStyle::Bulbs && machine.useWild && data.id == machine.wild_id) {
+            icon.privateWinBehaviors = {WildLeap()};
+        }
     }
     controller.winSymbolBehaviors = {{"SpriteScale", [](SceneObject& win) {
                                           auto& pulse = win.Add<WinSpriteScaleBehavior>();
-                                          pulse.winTag = "spritescale";
+                                          pulse.winTag = kWinTag;
                                           pulse.count = 2;
                                       }}};
+}
+
+/// Where a leaping wild goes: over the middle of the window, then out through its foot.
+void AddLeapTargets(SceneObject& machineObject, SlotController& controller) {
+    constexpr float kTop = 0.3f;
+    constexpr float kOut = 0.5f;
+    controller.topJumpTarget = machineObject.AddChild("LeapTop", World({0, ReelWindow::kSize.y * kTop}));
+    controller.bottomJumpTarget =
+        machineObject.AddChild("LeapOut", World({0, -ReelWindow::kSize.y * kOut - ReelWindow::kCell / 2}));
 }
 
 /// Gives a pay row or a scatter its scene event.
@@ -175,7 +209,18 @@ void AddReels(SceneObject& window, SlotController& controller, const MachineData
     }
 }
 
-Template LineRendererTemplate() {
+Template LineRendererTemplate(MachineStyle style) {
+    constexpr float kBulbPitch = 0.8f;
+    constexpr float kBulbSize = 0.7f;
+    if (style == MachineStyle::Bulbs) {
+        return {"BulbChain", [](SceneObject& root) {
+                    auto& renderer = root.Add<DotLineRenderer>();
+                    renderer.dotSprite = Sprite("slot-bulb-lit");
+                    renderer.dotDistance = kBulbPitch;
+                    renderer.dotSize = Vec2(kBulbSize);
+                    renderer.sortingOrder = kLineOrder;
+                }};
+    }
     return {"LineRenderer", [](SceneObject& root) {
                 auto& renderer = root.Add<SolidLineRenderer>();
                 renderer.width = 0.3f;
@@ -190,11 +235,11 @@ Template WinTextTemplate() {
     return {"WinText", [](SceneObject& root) {
                 auto& text = root.Add<TextRenderer>();
                 text.Style = theme::OnColor(theme::Hue::Gold, 36);
-                text.Box = kWinTag - Vec2(24, 8);
+                text.Box = kPayTag - Vec2(24, 8);
                 text.PixelsPerUnit = kPixelsPerUnit;
                 text.SortingOrder = kLineOrder + 21;
                 auto& tag = root.AddChild("Tag", {0, 0, 0.01f}).Add<SpriteRenderer>(Sprite("pill-gold"));
-                tag.Size = kWinTag / kPixelsPerUnit;
+                tag.Size = kPayTag / kPixelsPerUnit;
                 tag.Mode = SpriteMode::Sliced;
                 // Its rounded ends at the tag's height.
                 tag.PixelsPerUnit = kPixelsPerUnit * 2.5f;
@@ -202,10 +247,11 @@ Template WinTextTemplate() {
             }};
 }
 
-LinesController& AddLines(SceneObject& machineObject, SlotController& controller, const MachineData& machine) {
+LinesController& AddLines(SceneObject& machineObject, SlotController& controller, const MachineData& machine,
+                          MachineStyle style) {
     auto& lines = machineObject.AddChild("Lines").Add<LinesController>();
     lines.slot = controller;
-    lines.slotLineRendererTemplate = LineRendererTemplate();
+    lines.slotLineRendererTemplate = LineRendererTemplate(style);
     lines.winTextTemplate = WinTextTemplate();
     lines.showWinText = true;
     for (std::size_t number = 0; number < machine.lines.size(); ++number) {
@@ -251,7 +297,7 @@ void AddWorldCamera(SceneObject& scene) {
 
 } // namespace
 
-SlotController& AddSlotMachine(SceneObject& scene, const MachineData& machine) {
+SlotController& AddSlotMachine(SceneObject& scene, const MachineData& machine, MachineStyle style) {
     AddWorldCamera(scene);
     SceneObject& object = scene.AddChild("Machine", World(ReelWindow::kMiddle));
     auto& controller = object.Add<SlotController>();
@@ -275,10 +321,11 @@ SlotController& AddSlotMachine(SceneObject& scene, const MachineData& machine) {
     SceneObject& window = object.AddChild("Window");
     auto& mask = window.Add<SpriteMask>();
     mask.Area = Rect::Around({}, ReelWindow::kSize / kPixelsPerUnit);
-    AddSymbols(controller, machine);
+    AddSymbols(controller, machine, style);
+    AddLeapTargets(object, controller);
     AddPays(controller, machine, *scene.Find("SlotEvents")->Get<SlotEvents>());
     AddReels(window, controller, machine);
-    wins.linesController = AddLines(object, controller, machine);
+    wins.linesController = AddLines(object, controller, machine, style);
     AddWild(object, controller, machine);
     return controller;
 }

@@ -20,9 +20,13 @@ struct ReelWindow {
     static constexpr Vec2 kMiddle{0, -4};
 };
 
+/// How a machine draws its pay lines and greets its special symbols: with coloured lines and rings, or with chains of
+/// bulbs, rings, and wilds that leap out of the window.
+enum class MachineStyle { Lines, Bulbs };
+
 /// The machine in the world: its controller with the machine's symbols, pays and switches, the reels on their
 /// cylinders behind a mask that is the window, their pay lines and the wild feature, and the world's camera that
 /// shows them at the size of the window. The controls and the win show's windows are the caller's to add.
-slot::SlotController& AddSlotMachine(SceneObject& scene, const slot::MachineData& machine);
+slot::SlotController& AddSlotMachine(SceneObject& scene, const slot::MachineData& machine, MachineStyle style);
 
 } // namespace palq

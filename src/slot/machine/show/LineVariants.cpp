@@ -40,7 +40,9 @@ void DotLineRenderer::CreateDotLine(Vec3 start, Vec3 end, bool startDot, bool en
                                     std::vector<Ref<SpriteRenderer>>& dots, Sprite sprite, Blend blend, int layer,
                                     int order, float distance) {
     const auto dotAt = [&](Vec3 place) {
-        dots.push_back(Creator::CreateSprite(Object(), sprite, blend, place, layer, order));
+        SpriteRenderer& dot = Creator::CreateSprite(Object(), sprite, blend, place, layer, order);
+        dot.Size = dotSize;
+        dots.emplace_back(dot);
     };
     const float d = glm::distance(start, end);
     if (startDot) {

@@ -82,6 +82,8 @@ public:
     int sortingOrder = 0;
     float dotDistance = 2;
     int sortingLayerID = 0;
+    /// In units; zero shows each dot at its sprite's own size.
+    Vec2 dotSize{};
 
     void Create(Ref<LinesController> lines, Ref<LineBehavior> line) override;
     void LineBurn(bool burn, float burnDelay, Callback<> completeCallBack) override;
