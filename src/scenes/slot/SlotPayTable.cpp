@@ -64,8 +64,9 @@ void AddSymbolsPage(SceneObject& page, const slot::MachineData& machine) {
     rows.rowTemplate = SymbolRow();
     rows.parent = grid.Object();
     for (const slot::SlotIconData& icon : machine.slotIcons) {
-        if (!(machine.useWild && icon.id == machine.wild_id) &&
-            !(machine.useScatter && icon.id == machine.scatter_id)) {
+        const bool wild = machine.useWild && icon.id == machine.wild_id;
+        const bool scatter = machine.useScatter && icon.id == machine.scatter_id;
+        if (!wild && !scatter) {
             rows.sprites.emplace_back(icon.iconSprite);
         }
     }

@@ -123,6 +123,7 @@ void SlotController::CreatTripleCombos() {
         ComboCounterT counter(reels);
         do {
             std::vector<Triple> combo;
+            combo.reserve(reels.size());
             for (std::size_t reel = 0; reel < reels.size(); ++reel) {
                 combo.push_back(reels[reel]->triples.at(counter.combo[reel]));
             }
@@ -196,6 +197,7 @@ double SlotController::TestWin(int draws) const {
         int freeSpins = 0;
         for (int draw = 0; draw < draws; ++draw) {
             std::vector<Triple> combo;
+            combo.reserve(reels.size());
             for (const Ref<SlotGroupBehavior>& reel : reels) {
                 combo.push_back(reel->GetRandomTriple());
             }

@@ -229,13 +229,16 @@ TEST_F(SpinCycle, FreeSpinsCostNothingAndPlayThemselves) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(SpinCycle, AutoModeStopsOnAnyButtonAndLeavesTheAutoButtonOnAfterALossOnly) {
+TEST_F(SpinCycle, AutoModeStopsOnAnyButtonAndKeepsTheAutoButtonOnWhileItRuns) {
     Start();
     Controls().SetAutoSpinsCount(5);
     // A loss, then a win, then the player stops auto mode in the win's show.
     Plan({1, 0, 0});
     Plan({0, 0, 0});
     Click(Controls().autoSpinButton);
+    Step();
+    EXPECT_TRUE(slot->ReelsSpin());
+    EXPECT_TRUE(Controls().autoSpinButton->IsInteractable());
     Wait(0.8f);
     EXPECT_TRUE(Controls().Auto());
     for (int frame = 0; frame < 600 && !dynamic_cast<const LooseState*>(slot->Machine().CurrentState()); ++frame) {
@@ -246,6 +249,7 @@ TEST_F(SpinCycle, AutoModeStopsOnAnyButtonAndLeavesTheAutoButtonOnAfterALossOnly
     for (int frame = 0; frame < 600 && !dynamic_cast<const WinState*>(slot->Machine().CurrentState()); ++frame) {
         Step();
     }
+    EXPECT_TRUE(Controls().autoSpinButton->IsInteractable());
     Click(Controls().spinButton);
     EXPECT_FALSE(Controls().Auto());
     EXPECT_FALSE(Controls().spinButton->IsInteractable());

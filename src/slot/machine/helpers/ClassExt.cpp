@@ -47,6 +47,7 @@ std::optional<std::vector<float>> ClassExt::Mul(const std::vector<float>& a, con
         return std::nullopt;
     }
     std::vector<float> product;
+    product.reserve(a.size());
     for (std::size_t index = 0; index < a.size(); ++index) {
         product.push_back(a[index] * b[index]);
     }

@@ -39,6 +39,7 @@ ComboCounterT::ComboCounterT(std::vector<int> sizes) : combo(sizes.size(), 0), c
 
 bool ComboCounterT::Next() {
     std::vector<int> largest;
+    largest.reserve(counterSizes.size());
     for (const int size : counterSizes) {
         largest.push_back(size - 1);
     }

@@ -56,13 +56,14 @@ void LinesController::CreateAllLines() {
 
 std::vector<std::vector<int>> LinesController::CreateRCCombos(const std::vector<int>& counts) {
     std::vector<int> combo;
+    combo.reserve(counts.size());
     for (const int count : counts) {
         combo.push_back(count > 0 ? 1 : 0);
     }
     std::vector<std::vector<int>> combos{combo};
     for (;;) {
         int index = static_cast<int>(combo.size()) - 1;
-        while (index >= 0 && !(combo.at(index) > 0 && combo.at(index) < counts.at(index))) {
+        while (index >= 0 && (combo.at(index) <= 0 || combo.at(index) >= counts.at(index))) {
             --index;
         }
         if (index < 0) {

@@ -57,6 +57,7 @@ void SlotGroupBehavior::CreateTriples() {
     const int length = static_cast<int>(symbOrder.size());
     for (int position = 0; position < length; ++position) {
         std::vector<int> ids;
+        ids.reserve(kTripleLength);
         for (int step = 0; step < kTripleLength; ++step) {
             ids.push_back(symbOrder.at((position + step) % length));
         }
@@ -68,6 +69,7 @@ Triple SlotGroupBehavior::GetRandomTriple() const {
     const int length = static_cast<int>(symbOrder.size());
     const int position = Random::Range(0, length);
     std::vector<int> ids;
+    ids.reserve(kTripleLength);
     for (int step = 0; step < kTripleLength; ++step) {
         ids.push_back(symbOrder.at((position + step) % length));
     }
@@ -76,6 +78,7 @@ Triple SlotGroupBehavior::GetRandomTriple() const {
 
 void SlotGroupBehavior::OrderTostring() const {
     std::vector<std::string> entries;
+    entries.reserve(symbOrder.size());
     for (std::size_t position = 0; position < symbOrder.size(); ++position) {
         entries.push_back(fmt::format("{}) {}", position, symbOrder[position]));
     }

@@ -136,7 +136,8 @@ void NormalSpinState::Enter() {
 
 void AutoSpinState::Enter() {
     controls.SetSpinButtonText("SPIN");
-    controls.SetControlActivity(false, true);
+    // The auto button, which looks pressed all the while, stops auto mode as the spin button does.
+    controls.SetControlActivity(false, true, true);
     Log::Debug("{}  - run auto spin", ToString());
     controls.ApplyBet();
     stateObject.RunSlot();
@@ -202,7 +203,7 @@ void SpinState::ExitTo(SlotStateBase* newState) {
 
 void WinState::Enter() {
     controls.SetSpinButtonText(FreeSpinText());
-    controls.SetControlActivity(false, controls.Auto(), false);
+    controls.SetControlActivity(false, controls.Auto(), controls.Auto());
     stateObject.WinShow({this, [this] { stateMachine.ChangeState(stateObject.FreeInputWin()); }});
 }
 

@@ -163,7 +163,7 @@ public:
 
 private:
     void Enter() override;
-    bool AutoButtonInAuto() const override { return false; }
+    bool AutoButtonInAuto() const override { return true; }
 };
 
 class LooseState final : public RestingState {
