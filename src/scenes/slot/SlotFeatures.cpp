@@ -18,6 +18,7 @@
 #include "slot/features/SlotPurchaseEvents.hpp"
 #include "slot/features/TimeGiftController.hpp"
 #include "slot/features/TimeGiftGUIController.hpp"
+#include "slot/gui/SlotPopUps.hpp"
 #include "toolkit/effects/GUIFlyer.hpp"
 #include "toolkit/shop/Purchaser.hpp"
 #include "toolkit/windows/GuiFader_v2.hpp"
@@ -144,7 +145,7 @@ wheel::FortuneWheelInstantiator& AddDailyWheel(SceneObject& stageRoot) {
 
 /// Stands behind the daily wheel: a dimmer with a title, and a close button that takes the wheel away.
 void BuildDailySpinScreen(SceneObject& root) {
-    auto& window = root.Add<toolkit::PopUpsController>();
+    auto& window = root.Add<slot::ScreenPU>();
     window.playOpen = window.playClose = false;
     root.Add<ui::Widget>(Screen::Size());
     root.Add<ui::Panel>(kWindowDepth);

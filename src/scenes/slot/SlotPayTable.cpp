@@ -49,6 +49,14 @@ Template SymbolRow() {
             }};
 }
 
+/// The wild or the scatter, which pay by rules of their own and so have no row.
+void AddSpecialIcon(SceneObject& page, int id, const std::string& sprite, Vec2 at) {
+    ui::Image& image = AddIcon(page, sprite, at, 64);
+    auto& icon = image.Object().Add<slot::PayTableIcon>();
+    icon.iconImage = image;
+    icon.Init(Sprite(sprite), id, 0, 0, 0);
+}
+
 void AddSymbolsPage(SceneObject& page, const slot::MachineData& machine) {
     constexpr int kPerColumn = 5;
     for (const float x : {-240.0f, 240.0f}) {
@@ -78,14 +86,14 @@ void AddSymbolsPage(SceneObject& page, const slot::MachineData& machine) {
         return std::ranges::find(machine.slotIcons, id, &slot::SlotIconData::id)->iconSprite;
     };
     if (machine.useWild) {
-        AddIcon(page, sprite(machine.wild_id), {-420, -160}, 64);
+        AddSpecialIcon(page, machine.wild_id, sprite(machine.wild_id), {-420, -160});
         AddLabel(page,
                  machine.useExpandingWild ? "The wild stands in for the others and takes over its reel."
                                           : "The wild stands in for the other symbols.",
                  OnCream(24, TextAlign::Left), {-190, -160}, {380, 60});
     }
     if (machine.useScatter) {
-        AddIcon(page, sprite(machine.scatter_id), {60, -160}, 64);
+        AddSpecialIcon(page, machine.scatter_id, sprite(machine.scatter_id), {60, -160});
         AddLabel(page, "Scatters pay wherever they land, and bring free spins or a bonus.",
                  OnCream(24, TextAlign::Left), {290, -160}, {380, 60});
     }

@@ -11,7 +11,9 @@
 #include "slot/data/MachineData.hpp"
 #include "slot/features/SlotEvents.hpp"
 #include "slot/machine/SlotController.hpp"
+#include "slot/machine/helpers/ClassExt.hpp"
 #include "slot/machine/lines/LineBehavior.hpp"
+#include "slot/machine/lines/LineButtonBehavior.hpp"
 #include "slot/machine/lines/LinesController.hpp"
 #include "slot/machine/reels/IconSpriteDeformerMesh.hpp"
 #include "slot/machine/reels/RayCaster.hpp"
@@ -138,9 +140,13 @@ void AddSymbols(SlotController& controller, const MachineData& machine, MachineS
 void AddLeapTargets(SceneObject& machineObject, SlotController& controller) {
     constexpr float kTop = 0.3f;
     constexpr float kOut = 0.5f;
-    controller.topJumpTarget = machineObject.AddChild("LeapTop", World({0, ReelWindow::kSize.y * kTop}));
-    controller.bottomJumpTarget =
+    SceneObject& top = machineObject.AddChild("LeapTop", World({0, ReelWindow::kSize.y * kTop}));
+    SceneObject& out =
         machineObject.AddChild("LeapOut", World({0, -ReelWindow::kSize.y * kOut - ReelWindow::kCell / 2}));
+    top.Add<DotLine>();
+    out.Add<DotLine>();
+    controller.topJumpTarget = top;
+    controller.bottomJumpTarget = out;
 }
 
 /// Gives a pay row or a scatter its scene event.
@@ -262,6 +268,12 @@ LinesController& AddLines(SceneObject& machineObject, SlotController& controller
         for (std::size_t reel = 0; reel < machine.lines[number].rayCasters.size(); ++reel) {
             line.rayCasters.push_back(
                 controller.slotGroupsBeh.at(reel)->rayCasters.at(machine.lines[number].rayCasters[reel]));
+        }
+        // A chain of bulbs runs on to the window's edges, towards the line's markers.
+        if (style == MachineStyle::Bulbs) {
+            auto& creator = line.Object().Add<LineCreator>();
+            creator.extendLine = true;
+            creator.CreateInitialHandles();
         }
     }
     return lines;
