@@ -1,6 +1,7 @@
 #include "slot/machine/MachineTest.hpp"
 #include "slot/machine/lines/LineButtonBehavior.hpp"
 #include "slot/machine/reels/IconSpriteDeformerMesh.hpp"
+#include "slot/machine/reels/SlotSymbol.hpp"
 #include "slot/machine/show/WinSymbolBehavior.hpp"
 
 namespace palq::slot {
@@ -176,6 +177,30 @@ TEST_F(SmallParts, ACurvedTileIsNarrowerFarFromTheMiddleOfItsReel) {
     const float halfWidth = Sprite("item-coin").Size().x / kWorldPixelsPerUnit / 2;
     EXPECT_FLOAT_EQ(width(far), halfWidth * 0.8f);
     EXPECT_GT(width(middle), halfWidth * 0.9f);
+}
+
+TEST_F(SmallParts, ACurvedTileKeepsItsRenderersSizeAndMaskAndShowsItsSymbolsIcon) {
+    Template sized{"Sized", [](SceneObject& tile) {
+                       auto& renderer = tile.Add<SpriteRenderer>(Sprite("item-coin"));
+                       renderer.Size = Vec2(3);
+                       renderer.Masking = Masking::InsideMasks;
+                       tile.Add<IconSpriteDeformerMesh>();
+                       tile.Add<SlotSymbol>();
+                   }};
+    SceneObject& reel = SceneObject::Create("Reel");
+    reel.Add<SlotGroupBehavior>();
+    SceneObject& tile = sized.Instantiate(reel);
+    Step();
+    const MeshRenderer& mesh = *tile.Get<MeshRenderer>();
+    EXPECT_EQ(mesh.Masking, Masking::InsideMasks);
+    float widest = 0;
+    for (const Vertex& vertex : mesh.Mesh.vertices) {
+        widest = std::max(widest, vertex.position.x);
+    }
+    // The rows nearest the middle lie half a cell of three from it, a twentieth of the default effect's reach.
+    EXPECT_NEAR(widest, 1.5f * (1 - 0.2f * 0.05f), 1e-4f);
+    tile.Get<SlotSymbol>()->SetIcon(SlotIcon(Sprite("slot-cherry"), {}, false), 0);
+    EXPECT_EQ(mesh.Sprite, Sprite("slot-cherry"));
 }
 
 } // namespace
