@@ -1,5 +1,9 @@
 #include "scenes/slot/SlotPayTable.hpp"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "scenes/slot/SlotStage.hpp"
 #include "scenes/theme/Theme.hpp"
 #include "scenes/theme/Windows.hpp"
@@ -118,11 +122,29 @@ Template PayLineGrid() {
             }};
 }
 
-void AddLinesPage(SceneObject& page, slot::PayTableController& window) {
+/// How each jackpot is won, such as "Grand: exactly 5 jackpot symbols", or empty for a machine without jackpots.
+std::string JackPotRules(const slot::MachineData& machine) {
+    std::string rules;
+    for (const slot::JackPotData& jackPot : machine.jackPots) {
+        std::string symbols = "wilds";
+        if (!machine.useWild || jackPot.jp_symbol_id != machine.wild_id) {
+            const auto icon = std::ranges::find(machine.slotIcons, jackPot.jp_symbol_id, &slot::SlotIconData::id);
+            symbols = ReplaceAll(icon == machine.slotIcons.end() ? "" : icon->iconSprite, "slot-", "") + " symbols";
+        }
+        rules += fmt::format("{}{}: exactly {} {}", rules.empty() ? "" : ".   ", jackPot.jpName, jackPot.symbolsCount,
+                             symbols);
+    }
+    return rules.empty() ? rules : rules + " anywhere.";
+}
+
+void AddLinesPage(SceneObject& page, slot::PayTableController& window, const slot::MachineData& machine) {
     ui::Grid& grid = AddGrid(page, "Lines", {0, 10}, kLineCell + Vec2(8, 8), 5);
     window.payLinesGridParent = grid.Object();
     window.payLineHelperTemplate = PayLineGrid();
-    AddLabel(page, "Each selected line pays its best row, from the leftmost reel.", OnCream(26), {0, -220}, {800, 40});
+    AddLabel(page, "Each selected line pays its best row, from the leftmost reel.", OnCream(26), {0, -205}, {800, 40});
+    if (const std::string rules = JackPotRules(machine); !rules.empty()) {
+        AddLabel(page, rules, OnCream(24), {0, -245}, {760, 36}).Color = kCaramel;
+    }
 }
 
 void BuildPayTable(SceneObject& root, const slot::MachineData& machine) {
@@ -131,7 +153,7 @@ void BuildPayTable(SceneObject& root, const slot::MachineData& machine) {
     SceneObject& symbols = AddGroup(frame.body, "SymbolsPage", {0, kPageY});
     AddSymbolsPage(symbols, machine);
     SceneObject& lines = AddGroup(frame.body, "LinesPage", {0, kPageY});
-    AddLinesPage(lines, window);
+    AddLinesPage(lines, window, machine);
     window.tabs = {symbols, lines};
 
     const float y = frame.content.min.y + 10;
