@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.hpp"
 #include "engine/input/Pointer.hpp"
 #include "engine/render/Offscreen.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/storage/Paths.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/economy/HotTimeViewModel.hpp"
@@ -163,7 +164,16 @@ int TestApp::Gold() const {
 }
 
 void TestApp::Shot(const std::filesystem::path& file, float scale) const {
-    Painter().Capture(scale).SavePng(file);
+    if (!options.window) {
+        Painter().Capture(scale).SavePng(file);
+        return;
+    }
+    Vec2 size = *options.window;
+    const auto isTall = [](Vec2 shape) { return shape.y > shape.x; };
+    if (isTall(size) != isTall(Screen::Size()) && size.x != size.y) {
+        size = {size.y, size.x};
+    }
+    Painter().CaptureWindow(RoundToInt(size.x * scale), RoundToInt(size.y * scale)).SavePng(file);
 }
 
 void TestApp::SaveSpriteSheet(const std::filesystem::path& file) {

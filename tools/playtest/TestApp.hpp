@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct TestAppOptions {
     LaunchOptions launch;
     /// Called in every run before the application is launched, to change settings or stored values.
     std::function<void()> prepare;
+    /// When given, pictures are taken as a window of this size shows the screen, turned as the window turns to follow
+    /// a screen of the other shape; else at one pixel for each layout pixel.
+    std::optional<Vec2> window;
 };
 
 /// The real application, with its real scenes and no window, stepped as fast as it can go and played through the same
@@ -79,6 +83,7 @@ public:
     /// What a player could see, and the wallet; tools/playtest/README.md lists its members.
     Json State() const;
     int Gold() const;
+    /// `scale` multiplies the size of the picture.
     void Shot(const std::filesystem::path& file, float scale = 1) const;
     static void SaveSpriteSheet(const std::filesystem::path& file);
 

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +15,20 @@
 namespace palq {
 namespace {
 
+Vec2 WindowSize(const std::string& text) {
+    constexpr int kSmallest = 16;
+    constexpr int kLargest = 8192;
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    std::istringstream words(text);
+    if (!(words >> width >> separator >> height) || separator != 'x' || !words.eof() || width < kSmallest ||
+        height < kSmallest || width > kLargest || height > kLargest) {
+        throw CLI::ValidationError("--size", fmt::format("\"{}\" is not a window size such as 480x854", text));
+    }
+    return Vec2(width, height);
+}
+
 void AddScriptCommand(CLI::App& program, TestAppOptions& options) {
     CLI::App* command = program.add_subcommand("script", "Run the lines of a file");
     const CLI::Option* file = command->add_option("FILE", "A file, or - for standard input")->required();
@@ -28,10 +43,13 @@ void AddScriptCommand(CLI::App& program, TestAppOptions& options) {
     });
 }
 
-void AddGalleryCommand(CLI::App& program, const TestAppOptions& options) {
+void AddGalleryCommand(CLI::App& program, TestAppOptions& options) {
     CLI::App* command = program.add_subcommand("gallery", "Take a picture of every screen and popup");
     const CLI::Option* folder = command->add_option("DIR", "Where the pictures go")->required();
     const CLI::Option* language = command->add_option("--language", "A language's code, such as de");
+    command->add_option_function<std::string>(
+        "--size", [&options](const std::string& text) { options.window = WindowSize(text); },
+        "A window of WIDTHxHEIGHT pixels, such as 480x854, turned for a landscape screen");
     command->callback(
         [&options, folder, language] { MakeGallery(folder->as<std::string>(), language->as<std::string>(), options); });
 }
