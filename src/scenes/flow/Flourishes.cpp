@@ -70,11 +70,15 @@ SceneObject& AddPeekingMascot(const PopupFrame& frame, float frameHeight, std::s
     return mascot;
 }
 
+// A little smaller than other counters, so that it fits above the match's level tag.
 ui::Label& AddWallet(SceneObject& screen) {
-    constexpr Vec2 kFromCorner{150, -60};
+    constexpr Vec2 kFromCorner{140, -36};
     constexpr float kWidth = 180;
+    constexpr float kScale = 0.85f;
     const Vec2 corner = Screen::Size() * Vec2(-0.5f, 0.5f);
-    return AddCounter(screen, "item-coin", "", corner + kFromCorner, kWidth).label;
+    const LabelledPlate wallet = AddCounter(screen, "item-coin", "", corner + kFromCorner, kWidth);
+    wallet.plate.Object().SetLocalScale(kScale);
+    return wallet.label;
 }
 
 ui::Label& AddPrice(SceneObject& face, ui::Label& caption, Hue hue) {

@@ -1,6 +1,7 @@
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
+#include "game/match/hud/MatchFrameViewModel.hpp"
 #include "game/platform/ads/AdSystem.hpp"
 #include "game/screens/match/BuyBoostItemPopup.hpp"
 #include "game/screens/match/GameContinuePopup.hpp"
@@ -125,6 +126,19 @@ TEST_F(MatchPopups, TheOfferNamesTheReasonAndADeadEndHasOnlyAnotherTry) {
         EXPECT_THAT(Seen("labels"), Contains(reason));
     }
     EXPECT_THAT(Seen("buttons"), UnorderedElementsAre("Close", "TryAgain"));
+}
+
+TEST_F(MatchPopups, TheOffersWalletLeavesTheLevelInSight) {
+    Prepare(3);
+    Lose();
+    const SceneObject& wallet = *Offer().nowgold->Object().Parent();
+    const MatchFrameViewModel& hud = *MatchFrameViewModel::Instance;
+    for (const Ref<ui::Image>& part : wallet.GetAllInChildren<ui::Image>()) {
+        for (const Ref<ui::Label>& level : {hud.LevelText, hud.LevelNumber}) {
+            SCOPED_TRACE(level->Text);
+            EXPECT_TRUE(part->WorldBounds().Intersection(ToWorld(level->Object(), level->TextBounds())).IsEmpty());
+        }
+    }
 }
 
 TEST_F(MatchPopups, AScoreThatEqualsAThresholdEarnsItsStarButNoRecord) {
