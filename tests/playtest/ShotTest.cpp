@@ -17,13 +17,14 @@ Pixels ShotSize(LaunchMode mode, std::optional<Vec2> window, float scale = 1) {
     return picture ? picture->size : Pixels{};
 }
 
-TEST(Shot, AWindowTurnsToTheShapeOfTheScreen) {
+TEST(Shot, AWindowTurnsForAWideScreen) {
     constexpr Vec2 kTall{480, 854};
     constexpr Vec2 kWide{854, 480};
     EXPECT_EQ(ShotSize(LaunchMode::Game, std::nullopt), Pixels(720, 1280));
     EXPECT_EQ(ShotSize(LaunchMode::Game, kTall), Pixels(480, 854));
-    EXPECT_EQ(ShotSize(LaunchMode::Game, kWide), Pixels(480, 854));
+    EXPECT_EQ(ShotSize(LaunchMode::Game, kWide), Pixels(854, 480));
     EXPECT_EQ(ShotSize(LaunchMode::Slot, kTall), Pixels(854, 480));
+    EXPECT_EQ(ShotSize(LaunchMode::Slot, kWide), Pixels(480, 854));
     EXPECT_EQ(ShotSize(LaunchMode::Slot, kTall, 2), Pixels(1708, 960));
 }
 

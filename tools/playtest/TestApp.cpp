@@ -168,11 +168,9 @@ void TestApp::Shot(const std::filesystem::path& file, float scale) const {
         Painter().Capture(scale).SavePng(file);
         return;
     }
-    Vec2 size = *options.window;
-    const auto isTall = [](Vec2 shape) { return shape.y > shape.x; };
-    if (isTall(size) != isTall(Screen::Size()) && size.x != size.y) {
-        size = {size.y, size.x};
-    }
+    // The size is that of the game's window, which turns when the screen is wide.
+    const Vec2 screen = Screen::Size();
+    const Vec2 size = screen.x > screen.y ? Vec2(options.window->y, options.window->x) : *options.window;
     Painter().CaptureWindow(RoundToInt(size.x * scale), RoundToInt(size.y * scale)).SavePng(file);
 }
 

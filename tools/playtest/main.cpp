@@ -49,7 +49,7 @@ void AddGalleryCommand(CLI::App& program, TestAppOptions& options) {
     const CLI::Option* language = command->add_option("--language", "A language's code, such as de");
     command->add_option_function<std::string>(
         "--size", [&options](const std::string& text) { options.window = WindowSize(text); },
-        "A window of WIDTHxHEIGHT pixels, such as 480x854, turned for a landscape screen");
+        "The game's window, WIDTHxHEIGHT pixels such as 480x854, turned for a wide screen");
     command->callback(
         [&options, folder, language] { MakeGallery(folder->as<std::string>(), language->as<std::string>(), options); });
 }
