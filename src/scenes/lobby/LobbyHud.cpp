@@ -166,6 +166,7 @@ ui::Anchor& AddTopBar(LobbyFrameView& view, MenuViewModel& menu) {
     view.goldplus->Add<ButtonAnimator>().default_ani = true;
     view.MyStar = AddCounter(bar, "item-star", "", {62, kBarY}, 136).label;
 
+    AddWell(bar, {202, kBarY}, {124, 44});
     view.NetworkStatus = AddStatusIcon(bar, "glyph-globe", 164);
     view.FirebaseLoginStatus = AddStatusIcon(bar, "glyph-cloud-up", 202);
     view.GooglePlayGamesLoginStatus = AddStatusIcon(bar, "glyph-account", 240);
