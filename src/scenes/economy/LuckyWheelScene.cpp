@@ -70,7 +70,7 @@ void AddControls(LuckyWheelFrameView& view) {
     const Callback<> leave = Raising(PerRun<ShellAssets>().Leave);
     view.ExitButton = AddRoundButton(top, "LeaveWheel", Hue::Red, "glyph-close", {292, 0}, leave, 92).button.Object();
     AddImage(top, "popup-ribbon", {0, -124});
-    AddLabel(top, LocalizedText(kTextTitle), OnColor(Hue::Pink, 56), {0, -104}, {400, 72});
+    AddLabel(top, LocalizedText(kTextTitle), OnRibbon(56), {0, -104}, {400, 72});
 
     const std::string cost = std::to_string(LuckyWheelViewModel::GoldSpinCost().value_or(0));
     std::tie(view.SpinFreeButton, view.SpinFreeButtonDisable) = AddSpinButton(

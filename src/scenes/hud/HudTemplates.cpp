@@ -62,7 +62,7 @@ ui::Image& AddBanner(SceneObject& object, int text, float seconds) {
     constexpr float kLeaveSeconds = 0.15f;
     object.Add<ui::Panel>(kBannerDepth);
     ui::Image& ribbon = AddImage(object, "popup-ribbon");
-    AddTableLabel(ribbon.Object(), text, OnColor(Hue::Pink, 56), {0, 20}, {400, 76});
+    AddTableLabel(ribbon.Object(), text, OnRibbon(56), {0, 20}, {400, 76});
     object.Add<Animator>().AddState("Show", Clip().Scale(ribbon.Object(), {{0, 0},
                                                                            {kPopSeconds, 1, Ease::OutBack},
                                                                            {seconds - kLeaveSeconds, 1},

@@ -41,6 +41,12 @@ TextStyle OnColor(Hue hue, float size) {
             .shadowOffset = {0, -size * kShadowShare}};
 }
 
+TextStyle OnRibbon(float size) {
+    TextStyle style = OnColor(Hue::Pink, size);
+    style.wrap = false;
+    return style;
+}
+
 TextStyle OnCream(float size, TextAlign align) {
     return {.size = size, .color = kCocoa, .align = align};
 }

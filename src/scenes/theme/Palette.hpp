@@ -24,6 +24,8 @@ std::string SpriteName(std::string_view family, Hue hue);
 
 /// White letters outlined in the hue of what they sit on.
 TextStyle OnColor(Hue hue, float size);
+/// A title on the pink ribbon, kept to one line.
+TextStyle OnRibbon(float size);
 /// Plain cocoa letters, for cards, wells and popups.
 TextStyle OnCream(float size = 32, TextAlign align = TextAlign::Center);
 /// The lighter, smaller word above a number.

@@ -51,7 +51,7 @@ PopupFrame AddPopupFrame(SceneObject& parent, std::string title, Vec2 size, Call
     AddImage(body, "popup-panel", {}, size).Solid = true;
     AddImage(body, "popup-icing", {0, corner.y - kIcingHeight / 2}, {size.x, kIcingHeight});
     SceneObject& ribbon = AddImage(body, "popup-ribbon", {0, corner.y - kRibbonDrop}).Object();
-    ui::Label& label = AddLabel(ribbon, std::move(title), OnColor(Hue::Pink, 60), {0, kTitleLift}, kTitleBox);
+    ui::Label& label = AddLabel(ribbon, std::move(title), OnRibbon(60), {0, kTitleLift}, kTitleBox);
 
     const float right = std::min(std::max(size.x, kPopupWidth), Screen::Size().x - kCloseSize) / 2;
     const Vec2 closeAt = Vec2(right, corner.y) - kCloseInset;
