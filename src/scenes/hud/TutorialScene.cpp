@@ -25,7 +25,7 @@ void AddShade(SceneObject& root, TutorialViewModel& tutorial) {
 }
 
 SceneObject& AddPageButton(SceneObject& row, std::string name, Hue hue, Callback<> press) {
-    ui::Button& button = AddPillButton(row, std::move(name), hue, "", {}, std::move(press), {200, 68}).button;
+    ui::Button& button = AddPillButton(row, std::move(name), hue, "", {}, std::move(press), {232, 72}).button;
     button.Clicked.Add([] { SoundSystemImpl::Instance().PlaySfx("AFX_PropsClickButton"); });
     button.Object().SetActive(false);
     return button.Object();
@@ -39,7 +39,7 @@ void AddTalkBox(SceneObject& root, TutorialViewModel& tutorial, TutorialView& vi
     AddCard(box, {}, {660, 220});
     tutorial.TalkLabel = AddLabel(box, "", OnCream(34), {0, 14}, {590, 140});
 
-    tutorial.ButtonContainer = AddGrid(box, "Buttons", {0, -104}, {230, 68});
+    tutorial.ButtonContainer = AddGrid(box, "Buttons", {0, -104}, {256, 72});
     SceneObject& row = tutorial.ButtonContainer->Object();
     tutorial.Btn_Skip = AddPageButton(row, "TutorialSkip", Hue::Orange, {&view, &TutorialView::SkipTutorial});
     tutorial.Btn_Next = AddPageButton(row, "TutorialNext", Hue::Green, {&view, &TutorialView::EndStep});
