@@ -26,12 +26,13 @@ constexpr int kSystemCameraDepth = 20;
 WarningPopup& AddWarningBox(SceneObject& stage) {
     SceneObject& box = AddPanel(stage, "Warning", 1).Object();
     auto& warning = box.Add<WarningPopup>();
+    constexpr Vec2 kSize{kPopupWidth, 560};
     AddDimmer(box);
-    SceneObject& card = AddCard(box, {}, {600, 460}).Object();
-    AddImage(card, "mascot-sad", {0, 270}, {220, 220});
-    warning.MessageLabel = AddLabel(card, "", OnCream(36), {0, 45}, {510, 220});
+    SceneObject& card = AddBiscuit(box, kSize);
+    AddImage(card, "mascot-sad", {0, kSize.y / 2 + 40}, {220, 220});
+    warning.MessageLabel = AddLabel(card, "", OnCream(36), {0, -6}, {kSize.x - 96, 200});
     const Callback<> confirm{&warning, &WarningPopup::RaiseConfirm};
-    warning.ButtonLabel = AddPillButton(card, "Confirm", Hue::Green, "", {0, -135}, confirm, {280, 96}).label;
+    warning.ButtonLabel = AddPillButton(card, "Confirm", Hue::Green, "", {0, -180}, confirm, {280, 96}).label;
     return warning;
 }
 

@@ -36,8 +36,15 @@ LabelledPlate AddCounter(SceneObject& parent, std::string_view icon, std::string
     return {plate, AddLabel(plate.Object(), std::move(text), OnCream(36), {8, 0}, {width - kIconSize, kHeight})};
 }
 
-PopupFrame AddPopupFrame(SceneObject& parent, std::string title, Vec2 size, Callback<> onClose, Vec2 at) {
+SceneObject& AddBiscuit(SceneObject& parent, Vec2 size, Vec2 at) {
     constexpr float kIcingHeight = 180;
+    SceneObject& body = AddGroup(parent, "Frame", at);
+    AddImage(body, "popup-panel", {}, size).Solid = true;
+    AddImage(body, "popup-icing", {0, (size.y - kIcingHeight) / 2}, {size.x, kIcingHeight});
+    return body;
+}
+
+PopupFrame AddPopupFrame(SceneObject& parent, std::string title, Vec2 size, Callback<> onClose, Vec2 at) {
     constexpr float kRibbonDrop = 32;
     constexpr float kTitleLift = 20;
     constexpr Vec2 kTitleBox{380, 80};
@@ -47,9 +54,7 @@ PopupFrame AddPopupFrame(SceneObject& parent, std::string title, Vec2 size, Call
     constexpr float kTopMargin = 116;
     const Vec2 corner = size / 2.0f;
 
-    SceneObject& body = AddGroup(parent, "Frame", at);
-    AddImage(body, "popup-panel", {}, size).Solid = true;
-    AddImage(body, "popup-icing", {0, corner.y - kIcingHeight / 2}, {size.x, kIcingHeight});
+    SceneObject& body = AddBiscuit(parent, size, at);
     SceneObject& ribbon = AddImage(body, "popup-ribbon", {0, corner.y - kRibbonDrop}).Object();
     ui::Label& label = AddLabel(ribbon, std::move(title), OnRibbon(60), {0, kTitleLift}, kTitleBox);
 

@@ -34,6 +34,8 @@ struct PopupFrame {
 
 inline constexpr float kPopupWidth = 576;
 
+/// An iced biscuit that stops the pointer, named "Frame"; its origin is its middle.
+SceneObject& AddBiscuit(SceneObject& parent, Vec2 size, Vec2 at = {});
 /// An iced biscuit under a ribbon that reaches 52 above it. It is 470 wide at least.
 PopupFrame AddPopupFrame(SceneObject& parent, std::string title, Vec2 size, Callback<> onClose = {}, Vec2 at = {});
 
