@@ -27,8 +27,9 @@ AnimationSequencer& AddReveal(GoldBoxPopup& box, SceneObject& screen, std::strin
     AddDimmer(stage);
     AddRays(stage, {}, 1100, Color::Hex(0xffd24a));
     Localized(AddLabel(stage, "", OnColor(Hue::Gold, 72), {0, 380}, {600, 100}), kTextGoldBox);
+    // Just under the box, above the native ad that the result may show.
     const PillButton skip =
-        AddPillButton(stage, "SkipGoldBox", Hue::Blue, "", {0, -360}, {&box, &GoldBoxPopup::OnClickSkip}, {200, 64});
+        AddPillButton(stage, "SkipGoldBox", Hue::Blue, "", {0, -270}, {&box, &GoldBoxPopup::OnClickSkip}, {200, 64});
     Localized(skip.label, kTextSkip);
 
     SceneObject& closed = AddGroup(reveal, "Closed", {0, -60});
