@@ -70,17 +70,22 @@ void AddOpenBox(StarBoxPopup& view, SceneObject& body) {
     AddRays(*view.OpenObject, {0, 110}, 340);
     AddIcon(*view.OpenObject, "star-box-open", {0, 120}, 220);
 
-    ui::Grid& items = AddGrid(AddWell(*view.OpenObject, {0, -96}, {476, 124}).Object(), "Items", {}, {76, 76});
+    constexpr float kPitch = 76;
+    constexpr Vec2 kWellMargins{24, 48};
+    ui::Image& well = AddWell(*view.OpenObject, {0, -96}, Vec2(kPitch * kItemKinds, kPitch) + kWellMargins);
+    ui::Grid& items = AddGrid(well.Object(), "Items", {}, Vec2(kPitch));
     for (int i = 0; i < kItemKinds; ++i) {
-        ui::Image& icon = AddIcon(items.Object(), "item-hammer", {}, 80);
+        ui::Image& icon = AddIcon(items.Object(), "item-hammer", {}, 88);
         view.RewardItemSprites.emplace_back(icon);
         view.RewardItemCountLabels.emplace_back(AddLabel(icon.Object(), "", OnColor(Hue::Pink, 28), {14, -36}));
     }
-    // The view leaves the places beyond its list as they were.
-    const auto showDrawnItems = [&view, &items] {
+    // The view leaves the places beyond its list as they were. The well hugs the prizes, however few.
+    const auto showDrawnItems = [&view, &items, &well] {
+        const int drawn = std::min(static_cast<int>(std::ssize(*view.RewardItemNames->Value())), int{kItemKinds});
         for (int i = 0; i < kItemKinds; ++i) {
-            view.RewardItemSprites.at(i)->Object().SetActive(i < std::ssize(*view.RewardItemNames->Value()));
+            view.RewardItemSprites.at(i)->Object().SetActive(i < drawn);
         }
+        well.Size.x = kPitch * static_cast<float>(std::max(drawn, 2)) + kWellMargins.x;
         items.Reposition();
     };
     view.RewardItemNames->PropertyChanged.Add({&view, showDrawnItems});
