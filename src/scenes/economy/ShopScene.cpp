@@ -70,7 +70,7 @@ void AddCoinCell(SceneObject& grid, int number) {
     cell.goldicon = AddIcon(card, fmt::format("coins-{}", number), {0, 52}, 150);
     cell.goldlabel = AddLabel(card, "", OnColor(Hue::Gold, 38), {0, -36}, kAmountBox);
     cell.shopsale = AddGroup(card, "Sale");
-    AddImage(*cell.shopsale, "white-rounded", {0, -6}, {96, 32}).Color = kCream;
+    AddWell(*cell.shopsale, {0, -6}, {104, 36});
     cell.beforesalegold = AddLabel(*cell.shopsale, "", OnCream(24), {0, -6}, {90, 30});
     cell.salegold = AddLabel(*cell.shopsale, "", OnColor(Hue::Red, 38), {0, -40}, kAmountBox);
     AddLabel(AddIcon(*cell.shopsale, "sale-tag", {60, 78}, 56).Object(), "%", OnColor(Hue::Red, 28));
