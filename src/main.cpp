@@ -1,8 +1,11 @@
+#include <cstdlib>
 #include <random>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
 #include "engine/desktop/Desktop.hpp"
 #include "engine/desktop/Window.hpp"
@@ -20,6 +23,16 @@ void Play(EngineOptions engineOptions, const LaunchOptions& launch) {
     Engine engine(std::move(engineOptions));
     Launch(launch);
     window.Run(engine);
+}
+
+/// PALQ_LOG=info or debug prints more of the log than warnings and errors, for measuring and for reports.
+void FollowLogVariable() {
+    const char* level = std::getenv("PALQ_LOG");
+    if (level && std::string_view(level) == "debug") {
+        Log::SetPrintThreshold(LogLevel::Debug);
+    } else if (level && std::string_view(level) == "info") {
+        Log::SetPrintThreshold(LogLevel::Info);
+    }
 }
 
 /// An option named after the mode, which may be followed by a data set and a level's number.
@@ -69,6 +82,7 @@ int Run(int argc, char** argv) {
         },
         "Play the slot machines");
     CLI11_PARSE(program, argc, argv);
+    FollowLogVariable();
 
     if (launch.mode == LaunchMode::Preview || launch.mode == LaunchMode::Editor) {
         engineOptions.dataDir.clear();

@@ -14,23 +14,27 @@ Presenter::~Presenter() {
     Art::SetTextures(nullptr);
 }
 
-void Presenter::Present(bool verticalSync) {
+bool Presenter::Present(bool verticalSync) {
+    paintTime = {};
     BuildFrame(list);
     const Letterbox letterbox = LetterboxFor(Screen::Size());
     const bool isComplete = painter.Prepare(list, letterbox.Scale());
     const Setting setting{letterbox, Screen::CurrentBackdrop(), painter.Sprites().Revision()};
     if (ShouldWaitForArt(isComplete) || (setting == shownSetting && list == shownList)) {
-        return;
+        return false;
     }
 
     if (verticalSync != synced) {
         synced = verticalSync;
         SDL_RenderSetVSync(&canvas.SdlRenderer(), verticalSync ? 1 : 0);
     }
+    const RealClock::time_point paintStart = RealClock::now();
     painter.Paint(list, letterbox, setting.backdrop);
     SDL_RenderPresent(&canvas.SdlRenderer());
+    paintTime = RealClock::now() - paintStart;
     shownSetting = setting;
     std::swap(list, shownList);
+    return true;
 }
 
 Letterbox Presenter::LetterboxFor(Vec2 screenSize) const {

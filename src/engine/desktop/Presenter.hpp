@@ -15,7 +15,10 @@ public:
     Presenter& operator=(const Presenter&) = delete;
     ~Presenter();
 
-    void Present(bool verticalSync);
+    /// False when nothing was painted: the frame was the same as the last, or waited for its art.
+    bool Present(bool verticalSync);
+    /// How long the last frame took to paint and hand to the display, which the graphics card's speed decides.
+    std::chrono::nanoseconds PaintTime() const { return paintTime; }
     /// The window has lost its picture.
     void Invalidate() { shownSetting.reset(); }
 
@@ -41,6 +44,7 @@ private:
     std::optional<Setting> shownSetting;
     std::optional<RealClock::time_point> incompleteSince;
     bool synced = false;
+    std::chrono::nanoseconds paintTime{};
 };
 
 } // namespace palq

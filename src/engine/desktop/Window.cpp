@@ -82,6 +82,10 @@ public:
                 SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), window);
             }
         }
+        Log::Info(
+            "Painted {} frames. The slowest took {:.1f} ms before painting, and {} took longer than a step; the "
+            "slowest painting took {:.1f} ms",
+            paintedFrames, slowestWork, slowFrames, slowestPainting);
     }
 
 private:
@@ -148,13 +152,30 @@ private:
             engine.Step(step == steps && drawLast ? Callback<>(this, [this, &engine] { Draw(engine); }) : Callback<>());
         }
         FollowScreenShape();
+        if (steps > 0 && drawLast) {
+            TimeFrame(RealClock::now() - now);
+        }
         std::this_thread::sleep_until(now + RealSeconds(pacer.SecondsToNextStep()));
     }
 
     void Draw(const Engine& engine) {
-        if (!IsMinimised()) {
-            presenter.Present(engine.VerticalSync);
+        if (!IsMinimised() && presenter.Present(engine.VerticalSync) && paintedFrames++ == 0) {
+            Log::Info("Showed the first frame");
         }
+    }
+
+    /// Keeps the figures of the frames whose work, before painting, took longer than a step: the player sees those
+    /// stutter whatever the graphics card.
+    void TimeFrame(RealClock::duration took) {
+        using Milliseconds = std::chrono::duration<double, std::milli>;
+        const double painting = Milliseconds(presenter.PaintTime()).count();
+        const double work = Milliseconds(took).count() - painting;
+        if (work > kFrameSeconds * 1000) {
+            ++slowFrames;
+            Log::Info("A frame took {:.1f} ms before painting, and {:.1f} ms to paint", work, painting);
+        }
+        slowestWork = std::max(slowestWork, work);
+        slowestPainting = std::max(slowestPainting, painting);
     }
 
     void FollowScreenShape() {
@@ -183,6 +204,10 @@ private:
     /// A window that never had the focus has not lost it.
     bool focused = true;
     bool asleep = false;
+    int paintedFrames = 0;
+    int slowFrames = 0;
+    double slowestWork = 0;
+    double slowestPainting = 0;
 };
 
 Window::Window(const WindowOptions& options) {
