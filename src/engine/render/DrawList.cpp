@@ -10,9 +10,16 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// Rounds half to even as RoundToInt does, without a call into the maths library: adding 1.5 * 2^52 leaves no bits for
+/// a fraction, so the sum is rounded in the current mode.
+std::uint8_t RoundedByte(double value) {
+    constexpr double kNoFraction = 6755399441055744.0;
+    return static_cast<std::uint8_t>((value + kNoFraction) - kNoFraction);
+}
+
 std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
-    const auto byte = [&](float part) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(part) * alpha * 255)); };
+    const auto byte = [&](float part) { return RoundedByte(Clamp01(part) * alpha * 255); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }
 
@@ -86,12 +93,18 @@ void DrawList::AddTiled(Sprite sprite, const Rect& area, Color color, float unit
 }
 
 void DrawList::AddTriangles(Sprite sprite, std::span<const Vertex> corners, std::span<const int> indices) {
+    // A mesh's corners are shared by several triangles each, and are taken to the screen once.
+    const Mat4 localToScreen = pen.worldToScreen * pen.localToWorld;
+    meshOnScreen.clear();
+    for (const Vertex& corner : corners) {
+        meshOnScreen.push_back(ToScreen(corner, localToScreen));
+    }
     const auto corner = [&](std::size_t place) {
         const std::size_t index = indices.empty() ? place : static_cast<std::size_t>(indices[place]);
-        if (index >= corners.size()) {
+        if (index >= meshOnScreen.size()) {
             throw std::out_of_range("A triangle names a vertex that its mesh lacks");
         }
-        return ToScreen(corners[index]);
+        return meshOnScreen[index];
     };
     const std::size_t count = indices.empty() ? corners.size() : indices.size();
     for (std::size_t first = 0; first + 3 <= count; first += 3) {
@@ -109,6 +122,11 @@ void DrawList::Clear() {
 Vertex DrawList::ToScreen(const Vertex& corner) const {
     const Color color = pen.recoloring ? (*pen.recoloring)(corner.position, corner.color) : corner.color;
     return {pen.worldToScreen * (pen.localToWorld * Vec4(corner.position, 1)), corner.uv, color * pen.tint};
+}
+
+Vertex DrawList::ToScreen(const Vertex& corner, const Mat4& localToScreen) const {
+    const Color color = pen.recoloring ? (*pen.recoloring)(corner.position, corner.color) : corner.color;
+    return {localToScreen * Vec4(corner.position, 1), corner.uv, color * pen.tint};
 }
 
 void DrawList::AddCorners(const Picture* picture, const std::array<Vertex, 4>& corners) {
@@ -153,7 +171,7 @@ void DrawList::AddOnScreen(const Picture* picture, std::span<const Vertex> onScr
                           (pen.masking == Masking::BehindMasks &&
                            std::ranges::any_of(pen.masks, [&](const Rect& mask) { return Overlap(bounds, mask); }));
     if (!isClipped && !isMasked) {
-        Append(picture, onScreen);
+        Append(picture, onScreen, bounds);
         return;
     }
     for (std::size_t index = 2; index < onScreen.size(); ++index) {
@@ -178,17 +196,22 @@ void DrawList::AddMasked(const Picture* picture, Polygon polygon, Masking maskin
         }
     }
     if (isInside == (masking == Masking::InsideMasks) && !polygon.IsEmpty()) {
-        Append(picture, polygon.Corners());
+        Append(picture, polygon.Corners(), BoundsOf(polygon.Corners()));
     }
 }
 
-void DrawList::Append(const Picture* picture, std::span<const Vertex> onScreen) {
-    const std::size_t batch = BatchFor(picture ? picture->sheet : Picture::kPlainSheet, BoundsOf(onScreen));
+void DrawList::Append(const Picture* picture, std::span<const Vertex> onScreen, const Rect& bounds) {
+    const std::size_t batch = BatchFor(picture ? picture->sheet : Picture::kPlainSheet, bounds);
     if (runs.empty() || runs.back().picture != picture || runs.back().batch != batch) {
         runs.push_back({picture, vertices.size(), 0, batch});
     }
+    // The corners of a shape mostly share one colour, which is then converted once.
+    std::optional<std::pair<Color, std::array<std::uint8_t, 4>>> converted;
     const auto packed = [&](const Vertex& corner) {
-        return ScreenVertex{corner.position, corner.uv, Premultiplied(corner.color, pen.blend)};
+        if (!converted || converted->first != corner.color) {
+            converted.emplace(corner.color, Premultiplied(corner.color, pen.blend));
+        }
+        return ScreenVertex{corner.position, corner.uv, converted->second};
     };
     const ScreenVertex hub = packed(onScreen[0]);
     ScreenVertex previous = packed(onScreen[1]);

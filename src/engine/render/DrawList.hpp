@@ -112,17 +112,21 @@ public:
 
 private:
     Vertex ToScreen(const Vertex& corner) const;
+    /// The same for many corners, with the pen's two matrices multiplied once.
+    Vertex ToScreen(const Vertex& corner, const Mat4& localToScreen) const;
     void AddCorners(const Picture* picture, const std::array<Vertex, 4>& corners);
     void AddRepeating(const Picture* picture, const std::array<Vertex, 3>& onScreen);
     void AddOnScreen(const Picture* picture, std::span<const Vertex> onScreen);
     void AddMasked(const Picture* picture, Polygon polygon, Masking masking, std::span<const Rect> masks);
-    void Append(const Picture* picture, std::span<const Vertex> onScreen);
+    void Append(const Picture* picture, std::span<const Vertex> onScreen, const Rect& bounds);
     std::size_t BatchFor(int sheet, const Rect& bounds);
 
     Pen pen;
     std::vector<ScreenVertex> vertices;
     std::vector<Run> runs;
     std::vector<Batch> batches;
+    /// A mesh's corners on the screen; kept for its memory.
+    std::vector<Vertex> meshOnScreen;
 };
 
 } // namespace palq

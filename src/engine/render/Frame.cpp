@@ -1,6 +1,8 @@
 #include "engine/render/Frame.hpp"
 
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
@@ -75,6 +77,25 @@ private:
     std::vector<float> maskDepths;
 };
 
+enum class Role { None, Stage, Renderer, Mask };
+
+/// What drawing makes of a component. A cast of each component in every frame costs more than the rest of the walk,
+/// and its answer depends on the class alone, so it is kept for each class.
+Role RoleOf(Component& component) {
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const auto [place, isNew] = roles.try_emplace(&typeid(component), Role::None);
+    if (isNew) {
+        if (dynamic_cast<const Stage*>(&component)) {
+            place->second = Role::Stage;
+        } else if (dynamic_cast<const Renderer*>(&component)) {
+            place->second = Role::Renderer;
+        } else if (dynamic_cast<const SpriteMask*>(&component)) {
+            place->second = Role::Mask;
+        }
+    }
+    return place->second;
+}
+
 /// Walks the active part of the scenes and hands what is seen to the views.
 class Collector {
 public:
@@ -91,19 +112,22 @@ public:
         if (!object.IsActiveInScene()) {
             return;
         }
+        roles.clear();
         for (const auto& component : object.Components()) {
-            if (const auto* stage = dynamic_cast<const Stage*>(component.get())) {
-                view = ViewOf(stage->Camera);
+            const Role role = roles.emplace_back(RoleOf(*component));
+            if (role == Role::Stage) {
+                view = ViewOf(static_cast<const Stage&>(*component).Camera);
             }
         }
-        for (const auto& component : object.Components()) {
-            if (!view || !component->IsLive()) {
+        for (std::size_t index = 0; view && index < roles.size(); ++index) {
+            Component& component = *object.Components()[index];
+            if (!component.IsLive()) {
                 continue;
             }
-            if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
-                view->Add(*renderer);
-            } else if (const auto* mask = dynamic_cast<const SpriteMask*>(component.get())) {
-                view->Add(*mask);
+            if (roles[index] == Role::Renderer) {
+                view->Add(static_cast<Renderer&>(component));
+            } else if (roles[index] == Role::Mask) {
+                view->Add(static_cast<const SpriteMask&>(component));
             }
         }
         for (int index = 0; index < object.ChildCount(); ++index) {
@@ -120,6 +144,8 @@ public:
 
 private:
     std::deque<View> views;
+    /// Of the components of the object being walked; kept for its memory.
+    std::vector<Role> roles;
 };
 
 } // namespace

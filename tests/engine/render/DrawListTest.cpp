@@ -93,6 +93,44 @@ TEST_F(DrawListTest, ARepeatedSpriteNeverReadsItsNeighboursInTheAtlas) {
     EXPECT_THROW(list.AddTriangles(Sprite(), triangle, std::array{0, 1, 3}), std::out_of_range);
 }
 
+TEST_F(DrawListTest, AnIndexedMeshLandsAndIsColouredAsTheSameQuad) {
+    DrawList::Pen pen;
+    pen.localToWorld = glm::scale(glm::translate(Mat4(1), {3, 4, 0}), {2, -1.5f, 1});
+    pen.worldToScreen = glm::translate(glm::scale(Mat4(1), {1.25f, 1.25f, 1}), {7, 9, 0});
+    pen.tint = Color(1, 0.5f, 0.25f, 0.8f);
+    const Rect part{{0.1f, 0.2f}, {0.7f, 0.9f}};
+    // The last corner repeats the first one's colour after two others.
+    std::array<Vertex, 4> corners = DrawList::CornersOf(Square(1, 2, 30), Color(0.2f, 0.4f, 0.6f, 1), part);
+    corners[1].color = Color(1, 1, 1, 0.5f);
+    corners[2].color = Color(0.9f, 0.1f, 0, 0.3f);
+
+    DrawList quad;
+    quad.CurrentPen() = pen;
+    quad.AddQuad(Sprite("piece-red"), corners);
+    DrawList mesh;
+    mesh.CurrentPen() = pen;
+    mesh.AddTriangles(Sprite("piece-red"), corners, std::array{0, 1, 2, 0, 2, 3});
+
+    ASSERT_EQ(mesh.Vertices().size(), quad.Vertices().size());
+    for (std::size_t index = 0; index < quad.Vertices().size(); ++index) {
+        EXPECT_NEAR(glm::distance(mesh.Vertices()[index].position, quad.Vertices()[index].position), 0, 1e-4);
+        EXPECT_EQ(mesh.Vertices()[index].uv, quad.Vertices()[index].uv);
+        EXPECT_EQ(mesh.Vertices()[index].color, quad.Vertices()[index].color);
+    }
+}
+
+TEST_F(DrawListTest, ColoursAreRoundedToTheNearestByte) {
+    constexpr int kSteps = 4096;
+    DrawList list;
+    for (int step = -8; step <= kSteps + 8; ++step) {
+        const float part = static_cast<float>(step) / kSteps;
+        list.Clear();
+        list.AddQuad(Sprite(), Square(0, 0), Color(part, part, part, 1));
+        const auto expected = static_cast<std::uint8_t>(std::lrint(Clamp01(part) * 1.0f * 255));
+        ASSERT_EQ(list.Vertices().front().color[0], expected) << part;
+    }
+}
+
 TEST_F(DrawListTest, ANineSliceKeepsItsEdgesUntilThereIsNoRoomForThem) {
     const Sprite panel("popup-panel");
     DrawList roomy;
