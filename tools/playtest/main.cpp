@@ -10,6 +10,7 @@
 #include "playtest/Script.hpp"
 #include "playtest/TestApp.hpp"
 #include "playtest/match/MatchCommands.hpp"
+#include "playtest/match/ObjectCount.hpp"
 #include "playtest/sketch/Sketch.hpp"
 
 namespace palq {
@@ -86,6 +87,13 @@ void AddBenchCommand(CLI::App& program, const TestAppOptions& options) {
     });
 }
 
+void AddObjectsCommand(CLI::App& program, const TestAppOptions& options) {
+    CLI::App* command = program.add_subcommand("objects", "Play levels in one run, and count the scene objects");
+    const auto levels = std::make_shared<int>(100);
+    command->add_option("--levels", *levels, "How many levels are played")->check(CLI::PositiveNumber);
+    command->callback([&options, levels] { RunObjectCount(options, *levels); });
+}
+
 int Run(int argc, char** argv) {
     TestAppOptions options;
     std::map<std::string, LaunchMode> modes;
@@ -108,6 +116,7 @@ int Run(int argc, char** argv) {
     AddBotCommand(program, options);
     AddMonkeyCommand(program, options);
     AddBenchCommand(program, options);
+    AddObjectsCommand(program, options);
 
     try {
         program.parse(argc, argv);

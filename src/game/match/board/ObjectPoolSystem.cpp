@@ -76,4 +76,13 @@ void ObjectPoolSystem::RestoreAll() {
     }
 }
 
+std::vector<Ref<SceneObject>> ObjectPoolSystem::Instances() const {
+    std::vector<Ref<SceneObject>> all;
+    for (const auto& [source, pool] : objectPools) {
+        std::ranges::copy_if(pool, std::back_inserter(all),
+                             [](const Ref<SceneObject>& object) { return bool(object); });
+    }
+    return all;
+}
+
 } // namespace palq

@@ -29,6 +29,8 @@ public:
     void RestoreObj(const Template& source);
     /// Frees everything but the cells, and leaves the parents as they are.
     void RestoreAll();
+    /// Every instance that the pools hold, in use or free.
+    std::vector<Ref<SceneObject>> Instances() const;
 
 private:
     using Pool = std::vector<Ref<SceneObject>>;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Json.hpp"
+#include "playtest/TestApp.hpp"
+
+namespace palq {
+
+/// How many scene objects there are: `objects` in all, `inPools` in the subtrees of pooled instances, and the
+/// `others`.
+Json CountObjects();
+
+/// Plays that many levels one after the other in one run, from the map and back to it by the result's buttons, and
+/// prints a JSON line with the count of objects after every tenth.
+void RunObjectCount(const TestAppOptions& options, int levels);
+
+} // namespace palq
