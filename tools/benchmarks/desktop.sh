@@ -176,7 +176,15 @@ for run in $(seq "$runs"); do
     xdotool windowactivate --sync "$game"
     sleep 1
 
-    # The quick start button, then the preparation's Play.
+    # Popups that open for the first time in this run: the options, the shop and the lucky wheel, each closed by
+    # Escape. Then the quick start button, and the preparation's Play.
+    for button in "668 130" "654 254" "60 370"; do
+        # shellcheck disable=SC2086
+        click_layout "$game" $button
+        sleep 1.5
+        xdotool key --window "$game" Escape
+        sleep 1
+    done
     click_layout "$game" 556 1196
     sleep 2
     click_layout "$game" 360 968
@@ -185,7 +193,7 @@ for run in $(seq "$runs"); do
     match_rss+=("$(mebibytes "$pid" VmRSS)")
     stop "$pid"
     # The slow frames, each with the state of the game that it came in.
-    awk '/State: / { state = $4; sub(/,$/, "", state) } /A frame took/ { printf "  in %s:%s\n", state, substr($0, index($0, "took") + 4) }
+    awk 'BEGIN { state = "start-up" } /State: / { state = $4; sub(/,$/, "", state) } /A frame took/ { printf "  in %s:%s\n", state, substr($0, index($0, "took") + 4) }
          /Painted/ { sub(/^[^ ]+ info: /, ""); summary = $0 } END { print "  " summary }' \
         "$work/returning.log" >"$work/frames-$run.txt"
     stop "$other"
