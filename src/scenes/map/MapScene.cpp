@@ -125,12 +125,14 @@ WorldMapViewModel& AddModel(SceneObject& object, ui::ScrollView& list) {
     return map;
 }
 
-/// Has the player's episode rasterised behind the title screen: its map, the lobby over it and its levels' background.
+/// Has the player's episode rasterised behind the title screen: its map, the lobby over it, its levels' background and
+/// the lucky wheel, whose large pictures would otherwise be made as it first opens.
 void PreloadEpisodeArt(const WorldMapViewModel& map) {
     const int level = std::min(PlayerPrefsModel::GetInt("CurrentLevel", 1), map.Settings->UsableMaxLevel);
     const int look = MapPlan::LookOf((level - 1) / map.EpisodeCount + 1);
     // One sprite stands for its whole atlas.
-    for (const char* pattern : {"map-{0}-river", "map-{0}-start", "sky-cloud", "shop-stall", "background-{0}"}) {
+    for (const char* pattern :
+         {"map-{0}-river", "map-{0}-start", "sky-cloud", "shop-stall", "background-{0}", "wheel-rim"}) {
         Art::Preload(Sprite(fmt::format(fmt::runtime(pattern), look)));
     }
 }
