@@ -82,8 +82,7 @@ void RunObjectCount(const TestAppOptions& options, int levels) {
     const MatchDriver driver(app);
     Bot bot(app);
     int cleared = 0;
-    for (int played = 1; played <= levels; ++played) {
-        const int number = GameModel::Instance->GameData.CurrentLevel;
+    const auto play = [&](int number) {
         driver.Open(driver.LoadLevel(number), number);
         CloseOffers(app);
         bot.PlayToEnd();
@@ -94,12 +93,24 @@ void RunObjectCount(const TestAppOptions& options, int levels) {
             throw PlaytestFailure(
                 fmt::format("{}, with the buttons {}", failure.what(), app.State()["buttons"].Dump()));
         }
+    };
+    const auto report = [&](int played, int number) {
+        Json::Object line = CountObjects().AsObject();
+        line.insert(line.begin(), {{"played", played}, {"cleared", cleared}, {"level", number}});
+        std::cout << Json(line).Dump() << '\n' << std::flush;
+    };
+    // What a match leaves behind depends on its level, so the first level counted is played again at the end.
+    int firstCounted = 0;
+    for (int played = 1; played <= levels; ++played) {
+        const int number = GameModel::Instance->GameData.CurrentLevel;
+        play(number);
         if (played % kLevelsBetweenCounts == 0 || played == levels) {
-            Json::Object line = CountObjects().AsObject();
-            line.insert(line.begin(), {{"played", played}, {"cleared", cleared}, {"level", number}});
-            std::cout << Json(line).Dump() << '\n' << std::flush;
+            firstCounted = firstCounted != 0 ? firstCounted : number;
+            report(played, number);
         }
     }
+    play(firstCounted);
+    report(levels + 1, firstCounted);
 }
 
 } // namespace palq
