@@ -93,7 +93,7 @@ window_of() {
 
 # Clicks a point of the game's 720x1280 layout in its letterboxed window.
 click_layout() {
-    local window=$1 x=$2 y=$3 width height
+    local window=$1 x=$2 y=$3 WIDTH=0 HEIGHT=0 width height
     eval "$(xdotool getwindowgeometry --shell "$window")"
     width=$WIDTH
     height=$HEIGHT

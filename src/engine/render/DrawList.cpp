@@ -11,10 +11,12 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 /// Rounds half to even as RoundToInt does, without a call into the maths library: adding 1.5 * 2^52 leaves no bits for
-/// a fraction, so the sum is rounded in the current mode.
+/// a fraction, so the sum is rounded in the current mode. What is not a number becomes 0.
 std::uint8_t RoundedByte(double value) {
     constexpr double kNoFraction = 6755399441055744.0;
-    return static_cast<std::uint8_t>((value + kNoFraction) - kNoFraction);
+    constexpr double kHighest = 255;
+    const double rounded = (value + kNoFraction) - kNoFraction;
+    return rounded > 0 ? static_cast<std::uint8_t>(std::min(rounded, kHighest)) : 0;
 }
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
