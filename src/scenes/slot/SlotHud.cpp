@@ -49,8 +49,10 @@ void BuildLevelWindow(SceneObject& root) {
     AddIcon(frame.body, "slot-level", {-150, top - 64}, 110);
     window.XPText = AddLabel(frame.body, "To the next level", Caption(26), {60, top - 40}, {280, 34});
     window.XPText->Color = kCaramel;
-    window.XPValue = AddLabel(frame.body, "", OnCream(56), {40, top - 90}, {200, 64});
-    AddLabel(frame.body, "%", OnCream(40), {160, top - 90}, {50, 64});
+    // The number ends where the sign begins, so that the two read as one amount under the caption.
+    constexpr float kSignAt = 112;
+    window.XPValue = AddLabel(frame.body, "", OnCream(56, TextAlign::Right), {kSignAt - 106, top - 90}, {200, 64});
+    AddLabel(frame.body, "%", OnCream(40, TextAlign::Left), {kSignAt + 31, top - 92}, {50, 64});
     AddLabel(frame.body, "Every winning line brings you closer, and each new level pays a reward.", OnCream(28),
              {0, frame.content.min.y + 70}, {frame.content.Size().x, 110});
 }
