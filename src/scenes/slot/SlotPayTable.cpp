@@ -1,6 +1,7 @@
 #include "scenes/slot/SlotPayTable.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -17,7 +18,11 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 kSize{1000, 620};
-constexpr Vec2 kSymbolRow{420, 58};
+constexpr Vec2 kSymbolRow{400, 58};
+/// Where the pays for five, four and three stand in a row, from its middle.
+constexpr std::array kPayColumns{-50.0f, 45.0f, 135.0f};
+/// The columns keep clear of the icing, which hangs lowest over the window's corners.
+constexpr float kColumnX = 225;
 constexpr Vec2 kLineCell{150, 76};
 constexpr Vec2 kLineSquare{22, 16};
 constexpr float kPageY = -10;
@@ -47,9 +52,9 @@ Template SymbolRow() {
                 auto& row = root.Add<slot::PaytableSymb>();
                 AddWell(root, {}, kSymbolRow - Vec2(8, 4));
                 row.image = AddIcon(root, "slot-cherry", {-kSymbolRow.x / 2 + 40, 0}, 54);
-                row.pay5x = AddLabel(root, "", OnCream(26), {-40, 0}, {90, 34});
-                row.pay4x = AddLabel(root, "", OnCream(26), {60, 0}, {90, 34});
-                row.pay3x = AddLabel(root, "", OnCream(26), {160, 0}, {90, 34});
+                row.pay5x = AddLabel(root, "", OnCream(26), {kPayColumns[0], 0}, {90, 34});
+                row.pay4x = AddLabel(root, "", OnCream(26), {kPayColumns[1], 0}, {90, 34});
+                row.pay3x = AddLabel(root, "", OnCream(26), {kPayColumns[2], 0}, {90, 34});
             }};
 }
 
@@ -63,13 +68,18 @@ void AddSpecialIcon(SceneObject& page, int id, const std::string& sprite, Vec2 a
 
 void AddSymbolsPage(SceneObject& page, const slot::MachineData& machine) {
     constexpr int kPerColumn = 5;
-    for (const float x : {-240.0f, 240.0f}) {
+    // The wild's and the scatter's notes sit under their columns, icon at the left, and end inside the row's width.
+    constexpr float kNoteIconX = 180;
+    constexpr Vec2 kNote{340, 60};
+    constexpr float kNoteTextX = kSymbolRow.x / 2 - kNote.x / 2;
+    for (const float x : {-kColumnX, kColumnX}) {
         SceneObject& heading = AddGroup(page, "Heading", {x, 190});
-        for (const auto& [count, at] : {std::pair("5 in a row", -40.0f), {"4", 60.0f}, {"3", 160.0f}}) {
+        for (const auto& [count, at] :
+             {std::pair("5 in a row", kPayColumns[0]), {"4", kPayColumns[1]}, {"3", kPayColumns[2]}}) {
             AddLabel(heading, count, Caption(22), {at, 0}, {110, 28}).Color = kCaramel;
         }
     }
-    ui::Grid& grid = AddGrid(page, "Symbols", {0, 20}, kSymbolRow + Vec2(60, 4), 2);
+    ui::Grid& grid = AddGrid(page, "Symbols", {0, 20}, kSymbolRow + Vec2(2 * kColumnX - kSymbolRow.x, 4), 2);
     grid.Arrangement = ui::Direction::Vertical;
     grid.MaxPerLine = kPerColumn;
     auto& rows = grid.Object().Add<slot::CreatePaytableSymbs>();
@@ -90,16 +100,16 @@ void AddSymbolsPage(SceneObject& page, const slot::MachineData& machine) {
         return std::ranges::find(machine.slotIcons, id, &slot::SlotIconData::id)->iconSprite;
     };
     if (machine.useWild) {
-        AddSpecialIcon(page, machine.wild_id, sprite(machine.wild_id), {-420, -160});
+        AddSpecialIcon(page, machine.wild_id, sprite(machine.wild_id), {-kColumnX - kNoteIconX, -160});
         AddLabel(page,
                  machine.useExpandingWild ? "The wild stands in for the others and takes over its reel."
                                           : "The wild stands in for the other symbols.",
-                 OnCream(24, TextAlign::Left), {-190, -160}, {380, 60});
+                 OnCream(24, TextAlign::Left), {-kColumnX + kNoteTextX, -160}, kNote);
     }
     if (machine.useScatter) {
-        AddSpecialIcon(page, machine.scatter_id, sprite(machine.scatter_id), {60, -160});
+        AddSpecialIcon(page, machine.scatter_id, sprite(machine.scatter_id), {kColumnX - kNoteIconX, -160});
         AddLabel(page, "Scatters pay wherever they land, and bring free spins or a bonus.",
-                 OnCream(24, TextAlign::Left), {290, -160}, {380, 60});
+                 OnCream(24, TextAlign::Left), {kColumnX + kNoteTextX, -160}, kNote);
     }
 }
 
