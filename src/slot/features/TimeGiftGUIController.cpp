@@ -1,5 +1,6 @@
 #include "slot/features/TimeGiftGUIController.hpp"
 
+#include "engine/core/Strings.hpp"
 #include "slot/features/TimeGiftController.hpp"
 #include "toolkit/effects/GUIFlyer.hpp"
 
@@ -59,7 +60,7 @@ void TimeGiftGUIController::ApplyReward() {
     }
     const int coins = TimeGiftController::Instance->ApplyReward();
     if (coins > 0 && guiFlyerTemplate) {
-        toolkit::GUIFlyer::CreateFlyer(guiFlyerTemplate, Object(), fmt::format("+{}", coins));
+        toolkit::GUIFlyer::CreateFlyer(guiFlyerTemplate, Object(), "+" + GroupThousands(coins));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "slot/gui/LevelGUIController.hpp"
 
+#include "engine/core/Strings.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "toolkit/tween/SimpleTween.hpp"
 #include "toolkit/util/WidgetExtensions.hpp"
@@ -94,7 +95,7 @@ void LevelGUIController::ShowLevelRewardPopUp(int newLevel, std::int64_t reward)
     }};
     const Callback<> forgo = [] {};
     toolkit::GuiController::Instance->ShowMessageWithYesNoCloseButton(
-        LevelUpCongratulationTemplate, fmt::to_string(reward), fmt::to_string(newLevel), pay, forgo, {});
+        LevelUpCongratulationTemplate, GroupThousands(reward), fmt::to_string(newLevel), pay, forgo, {});
 }
 
 } // namespace palq::slot

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Strings.hpp"
 #include "slot/features/SlotEvents.hpp"
 #include "slot/features/SlotStatistic.hpp"
 #include "slot/machine/SlotController.hpp"
@@ -169,7 +170,7 @@ Routine SlotController::PayCoins() {
         while (PopupOpen()) {
             co_await NextFrame();
         }
-        VGUI()->ShowMessage(BigWinTemplate, " ", fmt::format("{}", shownCoins), kBigWinSeconds, {});
+        VGUI()->ShowMessage(BigWinTemplate, " ", GroupThousands(shownCoins), kBigWinSeconds, {});
     } else {
         PlayClip(winCoinsSound);
     }

@@ -109,7 +109,7 @@ TEST_F(SlotHud, ALevelGainedIsOfferedOnceAndPaysOnlyWhenTaken) {
     wallet.AddLevelProgress(150);
     Step();
     ASSERT_EQ(Offers().size(), 1U);
-    EXPECT_EQ(Offers().front()->Caption(), "3000");
+    EXPECT_EQ(Offers().front()->Caption(), "3,000");
     EXPECT_EQ(Offers().front()->Message(), "1");
     EXPECT_EQ(display.LevelNumberText->Text, "1");
     Offers().front()->Cancel_Click();
@@ -120,7 +120,7 @@ TEST_F(SlotHud, ALevelGainedIsOfferedOnceAndPaysOnlyWhenTaken) {
     wallet.AddLevel(2);
     Step();
     ASSERT_EQ(Offers().size(), 1U);
-    EXPECT_EQ(Offers().front()->Caption(), "6000");
+    EXPECT_EQ(Offers().front()->Caption(), "6,000");
     Offers().front()->Yes_Click();
     Wait(1);
     EXPECT_EQ(wallet.Coins(), 6100);
@@ -135,7 +135,7 @@ TEST_F(SlotHud, ALevelGainedIsOfferedOnceAndPaysOnlyWhenTaken) {
     StartScene();
     AddLevelDisplay();
     ASSERT_EQ(Offers().size(), 1U);
-    EXPECT_EQ(Offers().front()->Caption(), "3000");
+    EXPECT_EQ(Offers().front()->Caption(), "3,000");
     EXPECT_EQ(Offers().front()->Message(), "4");
 }
 
