@@ -22,7 +22,9 @@ constexpr int kChests = 3;
 constexpr float kChestPitch = 190;
 constexpr float kChestSize = 170;
 constexpr int kWheelDepth = 150;
-constexpr float kWheelScale = 0.78f;
+// The wheel, its stand included, fits between the top bar and the bet bar, so that it hides none of their captions.
+constexpr float kWheelScale = 0.7f;
+constexpr float kWheelY = 24;
 static_assert(slot::kBonusWheelSectors == kWheelSectors, "a machine's bonus wheel has the sectors of the wheel");
 
 void AddChest(SceneObject& row, int index) {
@@ -66,14 +68,14 @@ void BuildChestsWindow(SceneObject& root, const slot::BonusPrizeData& prizes) {
 
 /// Rays behind the wheel and its name over it, as the daily spin has them; the shade stands at the screen's scale.
 void AddWheelTitle(SceneObject& shade) {
-    constexpr float kTitleY = 344;
+    constexpr float kTitleY = 320 - kWheelY;
     AddImage(shade, "sun-rays", {}, Vec2(760)).Color.a = 0.25f;
     AddTag(shade, Hue::Purple, "Bonus wheel", {0, kTitleY}, 320);
 }
 
 /// A wheel with the machine's sectors, in coins of the bet at the moment that it opens.
 wheel::FortuneWheelInstantiator& AddBonusWheel(SceneObject& stageRoot, const slot::BonusPrizeData& prizes) {
-    auto& instantiator = AddGroup(stageRoot, "BonusWheel", {0, -24}).Add<wheel::FortuneWheelInstantiator>();
+    auto& instantiator = AddGroup(stageRoot, "BonusWheel", {0, kWheelY}).Add<wheel::FortuneWheelInstantiator>();
     instantiator.autoClose = true;
     instantiator.autoCloseTime = 2.5f;
     instantiator.fortuneWheelTemplate = {"Wheel", [sectors = prizes.wheelSectorBets](SceneObject& root) {
