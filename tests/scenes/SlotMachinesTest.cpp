@@ -42,7 +42,7 @@ protected:
     }
 
     /// Picks a chest when the chests are up, and closes the windows that wait for the player, as the free spins' does.
-    /// Notes a bonus, which pays beyond the window.
+    /// Notes a bonus, which pays beyond the window, and whether it was the chests.
     void PlayUntilRest() {
         // A run of free spins that win on many lines shows each line in turn, which can take minutes.
         constexpr float kPatience = 900;
@@ -55,6 +55,7 @@ protected:
             for (const TapTarget& target : Pointer::TapTargets()) {
                 if (target.name == "Chest1" || target.name == "Close") {
                     bonus = bonus || target.name == "Chest1";
+                    chestPicked = chestPicked || target.name == "Chest1";
                     app.Tap(target.point);
                     break;
                 }
@@ -85,6 +86,7 @@ protected:
     MachineData machine = MachineLoader::Load(GetParam());
     TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
     bool bonus = false;
+    bool chestPicked = false;
 };
 
 TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
@@ -96,16 +98,41 @@ TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
     Wallet().SetCoinsCount(100'000);
     const WindowEvaluator evaluator(machine);
     const std::int64_t bet = Controls().TotalBet();
-    ASSERT_EQ(bet, kLineBet * static_cast<std::int64_t>(machine.lines.size()));
+    const int lines = static_cast<int>(machine.lines.size());
+    ASSERT_EQ(bet, kLineBet * static_cast<std::int64_t>(lines));
 
-    int paidSpins = 0;
+    // Each turn, a free one too, is read and paid on its own as it ends: the rows read the stops' symbols, with the
+    // reels that a wild took over read as wild, and the jackpots won are those that the window names.
+    std::int64_t paid = 0;
+    const Callback<bool> check = Unowned{[&](bool won) {
+        const SlotWindow window = WindowAt(machine, Stops());
+        EXPECT_EQ(Shown(), evaluator.Searched(window)) << testing::PrintToString(Stops());
+        const WindowPay pay = evaluator.Evaluate(window, kLineBet, lines);
+        EXPECT_EQ(won, pay.won) << testing::PrintToString(window);
+        std::vector<int> jackPots;
+        for (const Ref<JackPot>& jackPot : Slot().JackPotWin()) {
+            jackPots.push_back(
+                static_cast<int>(std::ranges::find(Controls().JackPots(), jackPot) - Controls().JackPots().begin()));
+            paid += jackPot->Amount();
+        }
+        std::ranges::sort(jackPots);
+        EXPECT_EQ(jackPots, pay.jackPots) << testing::PrintToString(window);
+        paid += pay.coins;
+    }};
+    Slot().EndWinCalcEvent.Add(check);
+    // A chest or the bonus wheel pays one of the machine's prizes beyond the window.
+    const BonusPrizeData& prizes = machine.bonusPrizes;
+    std::vector<std::int64_t> wheelPrizes;
+    for (const int sector : prizes.wheelSectorBets) {
+        wheelPrizes.push_back(BonusCoins(bet, 2 * std::int64_t{sector}));
+    }
+
     for (int spin = 0; spin < kSpins; ++spin) {
         SCOPED_TRACE(spin);
         const std::int64_t before = Wallet().Coins();
+        paid = 0;
         bonus = false;
-        int turns = 0;
-        const Callback<> count = Unowned{[&turns] { ++turns; }};
-        Slot().StartSpinEvent.Add(count);
+        chestPicked = false;
         app.Tap("Spin");
         if (machine.manualStop) {
             // The reels turn until the player stops them.
@@ -114,19 +141,17 @@ TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
             app.Tap("Spin");
         }
         PlayUntilRest();
-        Slot().StartSpinEvent.Remove(count);
-        // Free spins, a jackpot or a bonus pay beyond what the last window shows.
-        if (turns > 1 || bonus || !Slot().JackPotWin().empty()) {
-            continue;
+        // One bet, whatever free spins followed it.
+        const std::int64_t extra = Wallet().Coins() - (before - bet + paid);
+        if (chestPicked) {
+            EXPECT_GE(extra, BonusCoins(bet, prizes.chestMinHalfBets));
+            EXPECT_LE(extra, BonusCoins(bet, prizes.chestMaxHalfBets));
+        } else if (bonus) {
+            EXPECT_THAT(wheelPrizes, testing::Contains(extra));
+        } else {
+            EXPECT_EQ(extra, 0);
         }
-        // The rows read the stops' symbols, with the reels that a wild took over read as wild.
-        const SlotWindow window = WindowAt(machine, Stops());
-        ASSERT_EQ(Shown(), evaluator.Searched(window));
-        const WindowPay pay = evaluator.Evaluate(window, kLineBet, static_cast<int>(machine.lines.size()));
-        EXPECT_EQ(Wallet().Coins(), before - bet + pay.coins) << testing::PrintToString(window);
-        paidSpins += 1;
     }
-    EXPECT_GT(paidSpins, kSpins / 2);
 }
 
 /// The first stops, over every combination, at which the reels show what is asked for. The last reel turns fastest, so
