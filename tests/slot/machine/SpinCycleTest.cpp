@@ -229,7 +229,7 @@ TEST_F(SpinCycle, FreeSpinsCostNothingAndPlayThemselves) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(SpinCycle, AutoModeStopsOnAnyButtonAndKeepsTheAutoButtonOnWhileItRuns) {
+TEST_F(SpinCycle, AutoModeStopsOnTheSpinButtonAndLeavesTheAutoButtonOnAfterALossOnly) {
     Start();
     Controls().SetAutoSpinsCount(5);
     // A loss, then a win, then the player stops auto mode in the win's show.
@@ -237,8 +237,10 @@ TEST_F(SpinCycle, AutoModeStopsOnAnyButtonAndKeepsTheAutoButtonOnWhileItRuns) {
     Plan({0, 0, 0});
     Click(Controls().autoSpinButton);
     Step();
+    // While an auto spin turns and while its win is shown, only the spin button stops auto mode.
     EXPECT_TRUE(slot->ReelsSpin());
-    EXPECT_TRUE(Controls().autoSpinButton->IsInteractable());
+    EXPECT_FALSE(Controls().autoSpinButton->IsInteractable());
+    EXPECT_TRUE(Controls().spinButton->IsInteractable());
     Wait(0.8f);
     EXPECT_TRUE(Controls().Auto());
     for (int frame = 0; frame < 600 && !dynamic_cast<const LooseState*>(slot->Machine().CurrentState()); ++frame) {
@@ -249,7 +251,7 @@ TEST_F(SpinCycle, AutoModeStopsOnAnyButtonAndKeepsTheAutoButtonOnWhileItRuns) {
     for (int frame = 0; frame < 600 && !dynamic_cast<const WinState*>(slot->Machine().CurrentState()); ++frame) {
         Step();
     }
-    EXPECT_TRUE(Controls().autoSpinButton->IsInteractable());
+    EXPECT_FALSE(Controls().autoSpinButton->IsInteractable());
     Click(Controls().spinButton);
     EXPECT_FALSE(Controls().Auto());
     EXPECT_FALSE(Controls().spinButton->IsInteractable());

@@ -136,8 +136,7 @@ void NormalSpinState::Enter() {
 
 void AutoSpinState::Enter() {
     controls.SetSpinButtonText("SPIN");
-    // The auto button, which looks pressed all the while, stops auto mode as the spin button does.
-    controls.SetControlActivity(false, true, true);
+    controls.SetControlActivity(false, true);
     Log::Debug("{}  - run auto spin", ToString());
     controls.ApplyBet();
     stateObject.RunSlot();
@@ -203,7 +202,7 @@ void SpinState::ExitTo(SlotStateBase* newState) {
 
 void WinState::Enter() {
     controls.SetSpinButtonText(FreeSpinText());
-    controls.SetControlActivity(false, controls.Auto(), controls.Auto());
+    controls.SetControlActivity(false, controls.Auto(), false);
     stateObject.WinShow({this, [this] { stateMachine.ChangeState(stateObject.FreeInputWin()); }});
 }
 

@@ -163,7 +163,7 @@ public:
 
 private:
     void Enter() override;
-    bool AutoButtonInAuto() const override { return true; }
+    bool AutoButtonInAuto() const override { return false; }
 };
 
 class LooseState final : public RestingState {
