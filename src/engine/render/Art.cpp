@@ -34,6 +34,12 @@ float Art::Progress() {
     return windowTextures ? windowTextures->Progress() : 1;
 }
 
+void Art::DropUnseen(float seconds) {
+    if (windowTextures) {
+        windowTextures->DropUnseen(std::chrono::duration<float>(seconds));
+    }
+}
+
 void Art::SetTextures(SpriteTextures* textures) {
     windowTextures = textures;
 }

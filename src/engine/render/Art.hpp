@@ -19,6 +19,9 @@ public:
     /// The share of what was asked for that is ready, from 0 to 1.
     static float Progress();
     static bool IsReady() { return Progress() >= 1; }
+    /// Drops, once that many seconds have passed, the textures of the art that was neither shown nor preloaded in them,
+    /// even what was preloaded before and never shown: for a screen that covers the others for a long while.
+    static void DropUnseen(float seconds);
 
     /// For the window: where the art goes while it is open, and null after that.
     static void SetTextures(SpriteTextures* textures);

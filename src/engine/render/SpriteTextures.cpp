@@ -3,11 +3,21 @@
 #include "engine/core/Log.hpp"
 
 namespace palq {
+namespace {
+
+std::string NameOf(int sheet) {
+    const ArtSheet& art = ArtCatalog::Shared().Sheet(sheet);
+    return !art.atlas.empty() ? "the atlas " + art.atlas
+                              : "the picture " + (art.sprites.empty() ? std::string() : art.sprites.front()->name);
+}
+
+} // namespace
 
 void SpriteTextures::Request(int sheet, Need need) {
     const ArtSheet& art = ArtCatalog::Shared().Sheet(sheet);
     Slot& slot = slots[sheet];
-    slot.lastDrawn = need == Need::Now ? std::optional(RealClock::now()) : std::nullopt;
+    slot.lastRequested = RealClock::now();
+    slot.lastDrawn = need == Need::Now ? std::optional(slot.lastRequested) : std::nullopt;
     slot.keptAlways = slot.keptAlways || need == Need::Always;
     if (art.revision != slot.madeRevision) {
         slot.texture = Texture(canvas.SdlRenderer(), std::span(&art.made, 1));
@@ -34,16 +44,35 @@ void SpriteTextures::Wait() const {
 
 void SpriteTextures::Update() {
     constexpr std::chrono::seconds kKeptUnused(20);
-    const RealClock::time_point longAgo = RealClock::now() - kKeptUnused;
-    std::erase_if(slots, [&](const auto& entry) {
-        const Slot& slot = entry.second;
-        return !slot.keptAlways && !slot.build && slot.lastDrawn && *slot.lastDrawn < longAgo;
-    });
+    const RealClock::time_point now = RealClock::now();
+    const RealClock::time_point longAgo = now - kKeptUnused;
+    Drop([&](const Slot& slot) { return slot.lastDrawn && *slot.lastDrawn < longAgo; });
+    if (unseenDrop && unseenDrop->second <= now) {
+        const RealClock::time_point since = unseenDrop->first;
+        Drop([&](const Slot& slot) { return slot.lastRequested < since; });
+        unseenDrop.reset();
+    }
     for (auto& [sheet, slot] : slots) {
         if (slot.build && slot.build->IsDone()) {
-            TakeBuild(slot);
+            TakeBuild(sheet, slot);
         }
     }
+}
+
+void SpriteTextures::DropUnseen(std::chrono::duration<float> after) {
+    const RealClock::time_point now = RealClock::now();
+    unseenDrop = {now, now + std::chrono::duration_cast<RealClock::duration>(after)};
+}
+
+void SpriteTextures::Drop(const std::function<bool(const Slot&)>& unwanted) {
+    std::erase_if(slots, [&](const auto& entry) {
+        const Slot& slot = entry.second;
+        const bool dropped = !slot.keptAlways && !slot.build && unwanted(slot);
+        if (dropped) {
+            Log::Debug("Dropped the texture of {}", NameOf(entry.first));
+        }
+        return dropped;
+    });
 }
 
 float SpriteTextures::Progress() const {
@@ -67,14 +96,15 @@ Rect SpriteTextures::CoordinatesOf(const SpriteRecord& sprite) const {
 float SpriteTextures::ScaleFor(const ArtSheet& sheet) const {
     // Sprites move, turn and swell, and stay crisp through it when they have some pixels to spare.
     constexpr float kAtlasOversampling = 1.15f;
-    // In steps, so that resizing the window seldom makes them again, and the cache holds few sizes.
-    constexpr float kStep = 0.25f;
+    // In steps, so that resizing the window seldom makes them again, and the cache holds few sizes. Eighths, as
+    // quarters could add another third to the oversampling, and nearly double an atlas's pixels.
+    constexpr float kStep = 0.125f;
     constexpr float kLargest = 3;
     const float wanted = sheet.atlas.empty() ? scale : scale * kAtlasOversampling;
     return std::clamp(std::ceil(wanted / kStep) * kStep, kStep, kLargest);
 }
 
-void SpriteTextures::TakeBuild(Slot& slot) {
+void SpriteTextures::TakeBuild(int sheet, Slot& slot) {
     const std::shared_ptr<SheetBuild> build = std::move(slot.build);
     for (const std::string& failure : std::set(build->Failures.begin(), build->Failures.end())) {
         if (!failure.empty()) {
@@ -82,6 +112,7 @@ void SpriteTextures::TakeBuild(Slot& slot) {
         }
     }
     slot.texture = Texture(canvas.SdlRenderer(), build->Levels);
+    Log::Debug("Made the texture of {}, {} by {}", NameOf(sheet), slot.texture.Size().x, slot.texture.Size().y);
     slot.placements = std::move(build->Placements);
     ++revision;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 
 #include "engine/render/Canvas.hpp"
@@ -30,6 +31,9 @@ public:
     /// Takes over the sheets that are finished, and drops those that have long been unused.
     void Update();
 
+    /// Once that time has passed, drops the sheets that were not requested in it, unless they are kept always.
+    void DropUnseen(std::chrono::duration<float> after);
+
     /// The share of the requested sprites that has a texture.
     float Progress() const;
     /// Changes whenever a texture does.
@@ -50,15 +54,19 @@ private:
         std::shared_ptr<SheetBuild> build;
         /// Nothing until it is first drawn, so that what was preloaded stays.
         std::optional<RealClock::time_point> lastDrawn;
+        RealClock::time_point lastRequested;
         bool keptAlways = false;
     };
 
     float ScaleFor(const ArtSheet& sheet) const;
-    void TakeBuild(Slot& slot);
+    void Drop(const std::function<bool(const Slot&)>& unwanted);
+    void TakeBuild(int sheet, Slot& slot);
 
     const Canvas& canvas;
     SheetBuilder builder;
     std::map<int, Slot> slots;
+    /// When a call to drop the unseen sheets was made, and when they are dropped.
+    std::optional<std::pair<RealClock::time_point, RealClock::time_point>> unseenDrop;
     float scale = 1;
     int revision = 0;
 };

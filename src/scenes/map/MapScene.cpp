@@ -14,6 +14,7 @@
 #include "game/screens/text/TextLocalization.hpp"
 #include "scenes/map/MapScenery.hpp"
 #include "scenes/map/MapTemplates.hpp"
+#include "scenes/match/MatchScene.hpp"
 #include "scenes/shell/GameScene.hpp"
 #include "scenes/shell/PopupAnimations.hpp"
 #include "scenes/shell/ShellAssets.hpp"
@@ -170,6 +171,8 @@ void BuildWorldMap(const GameScene& scene) {
     guide.Map = map;
     guide.Landmarks = AddScenery(list);
     PreloadEpisodeArt(map);
+    // A match lets the map's art go, and it is made again while the match's results are shown.
+    When(scene.wiring, PerRun<MatchAssets>().Hide, {&object, [&map] { PreloadEpisodeArt(map); }});
 
     BuildGiftPopup(scene.Popup(PopupSlot::kSpecialGift));
     FirebaseManager::Instance().SelectedLevel = [level = map.SelectLevel] { return level->Value(); };

@@ -1,6 +1,7 @@
 #include "scenes/match/MatchScene.hpp"
 
 #include "engine/input/Collider.hpp"
+#include "engine/render/Art.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
@@ -106,6 +107,9 @@ void WireScreen(SceneObject& wiring) {
          {WorldMatchEnd, WorldMatchExit, WorldMatchExitLuckyWheel, TournamentMatchEnd, TournamentMatchExit}) {
         WhenEntering(wiring, over, Raising(assets.Hide));
     }
+    // The board covers the map for minutes, so what was shown under it gives its memory back once the board is in.
+    constexpr float kSecondsToCover = 2;
+    When(wiring, assets.Show, [] { Art::DropUnseen(kSecondsToCover); });
 }
 
 void WireSounds(SceneObject& wiring) {
