@@ -91,7 +91,9 @@ void AddObjectsCommand(CLI::App& program, const TestAppOptions& options) {
     CLI::App* command = program.add_subcommand("objects", "Play levels in one run, and count the scene objects");
     const auto levels = std::make_shared<int>(100);
     command->add_option("--levels", *levels, "How many levels are played")->check(CLI::PositiveNumber);
-    command->callback([&options, levels] { RunObjectCount(options, *levels); });
+    const auto byName = std::make_shared<bool>(false);
+    command->add_flag("--names", *byName, "Count the objects outside the pools by their paths too");
+    command->callback([&options, levels, byName] { RunObjectCount(options, *levels, *byName); });
 }
 
 int Run(int argc, char** argv) {

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <iostream>
+#include <map>
+#include <set>
 
 #include "engine/input/Pointer.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/WrapList.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
 #include "game/core/settings/TutorialSetting.hpp"
 #include "game/flow/GameModel.hpp"
@@ -23,6 +26,67 @@ int CountTree(const SceneObject& object) {
         count += CountTree(object.Child(index));
     }
     return count;
+}
+
+std::set<const SceneObject*> PooledInstances() {
+    std::set<const SceneObject*> pooled;
+    if (ObjectPoolSystem::Instance) {
+        for (const Ref<SceneObject>& object : ObjectPoolSystem::Instance->Instances()) {
+            pooled.insert(&*object);
+        }
+    }
+    return pooled;
+}
+
+struct Tally {
+    int inPools = 0;
+    int inLists = 0;
+    int others = 0;
+};
+
+/// Each object once: a pooled instance may hold others, which were put under it as it played.
+void Classify(const SceneObject& object, const std::set<const SceneObject*>& pooled, Tally& tally) {
+    if (pooled.contains(&object)) {
+        tally.inPools += CountTree(object);
+        return;
+    }
+    // A scrolled list keeps as many rows as are in sight and fills each as the item that it stands for needs: a stage
+    // of the world map has a box under it or not.
+    if (object.Get<ui::WrapList>()) {
+        ++tally.others;
+        tally.inLists += CountTree(object) - 1;
+        return;
+    }
+    ++tally.others;
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        Classify(object.Child(index), pooled, tally);
+    }
+}
+
+/// The objects outside the pools by their path of names, so that two counts can be compared line by line.
+void CountOutsidePools(const SceneObject& object, const std::set<const SceneObject*>& pooled, const std::string& path,
+                       std::map<std::string, int>& counts) {
+    if (pooled.contains(&object)) {
+        return;
+    }
+    const std::string own = path.empty() ? object.Name() : path + "/" + object.Name();
+    ++counts[own];
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        CountOutsidePools(object.Child(index), pooled, own, counts);
+    }
+}
+
+Json::Object ObjectsByName() {
+    const std::set<const SceneObject*> pooled = PooledInstances();
+    std::map<std::string, int> counts;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) {
+        CountOutsidePools(*root, pooled, "", counts);
+    }
+    Json::Object byName;
+    for (const auto& [path, count] : counts) {
+        byName.emplace_back(path, count);
+    }
+    return byName;
 }
 
 bool CanTap(std::string_view name) {
@@ -61,20 +125,18 @@ void CloseOffers(TestApp& app) {
 } // namespace
 
 Json CountObjects() {
-    int inPools = 0;
-    if (ObjectPoolSystem::Instance) {
-        for (const Ref<SceneObject>& object : ObjectPoolSystem::Instance->Instances()) {
-            inPools += CountTree(*object);
-        }
-    }
-    int all = 0;
+    const std::set<const SceneObject*> pooled = PooledInstances();
+    Tally tally;
     for (const Ref<SceneObject>& root : Scenes::Roots()) {
-        all += CountTree(*root);
+        Classify(*root, pooled, tally);
     }
-    return Json::Object{{"objects", all}, {"inPools", inPools}, {"others", all - inPools}};
+    return Json::Object{{"objects", tally.inPools + tally.inLists + tally.others},
+                        {"inPools", tally.inPools},
+                        {"inLists", tally.inLists},
+                        {"others", tally.others}};
 }
 
-void RunObjectCount(const TestAppOptions& options, int levels) {
+void RunObjectCount(const TestAppOptions& options, int levels, bool byName) {
     constexpr int kLevelsBetweenCounts = 10;
     TestApp app(options);
     app.RestartAtLevel(2);
@@ -97,6 +159,9 @@ void RunObjectCount(const TestAppOptions& options, int levels) {
     const auto report = [&](int played, int number) {
         Json::Object line = CountObjects().AsObject();
         line.insert(line.begin(), {{"played", played}, {"cleared", cleared}, {"level", number}});
+        if (byName) {
+            line.emplace_back("byName", ObjectsByName());
+        }
         std::cout << Json(line).Dump() << '\n' << std::flush;
     };
     // What a match leaves behind depends on its level, so the first level counted is played again at the end.
