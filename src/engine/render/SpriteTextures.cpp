@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace palq {
 namespace {
 
@@ -65,14 +69,20 @@ void SpriteTextures::DropUnseen(std::chrono::duration<float> after) {
 }
 
 void SpriteTextures::Drop(const std::function<bool(const Slot&)>& unwanted) {
-    std::erase_if(slots, [&](const auto& entry) {
+    const auto dropped = std::erase_if(slots, [&](const auto& entry) {
         const Slot& slot = entry.second;
-        const bool dropped = !slot.keptAlways && !slot.build && unwanted(slot);
-        if (dropped) {
+        const bool drop = !slot.keptAlways && !slot.build && unwanted(slot);
+        if (drop) {
             Log::Debug("Dropped the texture of {}", NameOf(entry.first));
         }
-        return dropped;
+        return drop;
     });
+#if defined(__GLIBC__)
+    // A software renderer keeps a texture's pixels in this process, in blocks that the allocator would hold on to.
+    if (dropped > 0) {
+        malloc_trim(0);
+    }
+#endif
 }
 
 float SpriteTextures::Progress() const {
