@@ -17,8 +17,9 @@ add_link_options(-fuse-ld=mold -pthread)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Without these two settings ccache misses on every source that uses the precompiled header.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                                    CCACHE_DEPEND=1 ${CCACHE})
+    # Without the sloppiness and the depend mode that the script sets, ccache misses on every source that uses the
+    # precompiled header. The script and the prefix map keep the clone's own path out of the hashes and the objects.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/relative-ccache.sh ${PROJECT_SOURCE_DIR} ${CCACHE})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
