@@ -6,7 +6,8 @@
 #
 # Each round runs buy-and-play.journey over and over and kills it with SIGKILL after up to LONGEST_SECONDS (6); in
 # one round of three the next start is killed too; then settle.journey starts the game again and prints what the
-# player has. A failure names the round; WORK_FOLDER keeps the data folder and every round's output.
+# player has. A seed gives the same kills at the same moments. A failure names the round; WORK_FOLDER keeps the data
+# folder, every round's output, and in kills.log the moment of each kill.
 set -euo pipefail
 
 playtest=$1
@@ -17,15 +18,17 @@ longest_ms=$(awk -v s="${5:-6}" 'BEGIN { printf "%d", s * 1000 }')
 here=$(dirname "$(readlink -f "$0")")
 # What the first pack of the shop pays.
 readonly pack=500
-readonly rounds_in_a_run=30
 # Enough for a start to read the data folder and grant what is pending.
 readonly restart_ms=500
+# Far more journeys than the quickest build plays in the longest wait (about 15 a second), so that every run is
+# killed in play rather than ending by itself.
+readonly journeys_a_second=100
 
 rm -rf "$work"
 mkdir -p "$work"
 data=$work/data
 script=$work/buy-and-play.journey
-for ((round = 0; round < rounds_in_a_run; round++)); do
+for ((round = 0; round < (longest_ms / 1000 + 1) * journeys_a_second; round++)); do
     cat "$here/buy-and-play.journey"
 done >"$script"
 cp "$here/short.sketch" "$work/"
@@ -39,6 +42,10 @@ gold_in() {
     { grep -o '"gold":[0-9-]*' "$1" || true; } | tail -n 1 | cut -d: -f2
 }
 
+seconds_of() {
+    awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }'
+}
+
 # A player who can reach the shop, with no coins yet.
 echo "progress 30" | "$playtest" --data-dir "$data" script - >"$work/start.log" 2>&1 || fail "the first start failed"
 gold=0
@@ -46,25 +53,38 @@ killed=0
 granted=0
 redelivered=0
 
-# Runs SCRIPT into LOG and kills it with SIGKILL after DELAY_MS, unless it ends first; prints how it ended.
+# Runs SCRIPT into LOG and kills it with SIGKILL DELAY_MS after its start, unless it has ended by then. Sets `status`
+# to 137 for the kill and otherwise to the program's own status, so that a start that fails is still told apart.
 run_killed() {
-    local log=$1 delay_ms=$2 script=$3 status=0
-    # Only the game is killed, by its id: without --foreground the whole process group would be.
-    timeout --foreground -s KILL "$(awk -v ms="$delay_ms" 'BEGIN { printf "%.3f", ms / 1000 }')" \
-        "$playtest" --seed "$kill" --data-dir "$data" script "$script" >"$log" 2>&1 || status=$?
-    echo "$status"
+    local log=$1 delay_ms=$2 script=$3 pid
+    "$playtest" --seed "$kill" --data-dir "$data" script "$script" >"$log" 2>&1 &
+    pid=$!
+    sleep "$(seconds_of "$delay_ms")"
+    # Until it is waited for, a program that has ended keeps its id, so the signal can reach no other process.
+    kill -KILL "$pid" 2>/dev/null || true
+    status=0
+    # Quietly: the shell would report the kill of its job on its own.
+    { wait "$pid" || status=$?; } 2>/dev/null
 }
 
+: >"$work/kills.log"
 for ((kill = 1; kill <= kills; kill++)); do
+    # Every draw is made here, in this shell, so that a seed gives the same rounds.
     delay_ms=$(((RANDOM * 32768 + RANDOM) % longest_ms))
+    restart_delay_ms=$((RANDOM % restart_ms))
+    kill_restart=$((RANDOM % 3 == 0))
+    moments="round $kill: the kill at $delay_ms ms"
+    ((kill_restart)) && moments+=", the start after it at $restart_delay_ms ms"
+    echo "$moments" >>"$work/kills.log"
+
     run=$work/run-$kill.log
-    status=$(run_killed "$run" "$delay_ms" "$script")
+    run_killed "$run" "$delay_ms" "$script"
     ((status == 137)) || fail "round $kill ended by itself with $status before its kill: $(tail -n 3 "$run")"
     killed=$((killed + 1))
     # One start in three is killed too, early, while it may be granting what the kill left pending.
-    if ((RANDOM % 3 == 0)); then
+    if ((kill_restart)); then
         restart=$work/restart-$kill.log
-        status=$(run_killed "$restart" $((RANDOM % restart_ms)) "$here/settle.journey")
+        run_killed "$restart" "$restart_delay_ms" "$here/settle.journey"
         ((status == 137 || status == 0)) || fail "the start after kill $kill failed: $(tail -n 3 "$restart")"
         ((status == 0)) || killed=$((killed + 1))
     fi
