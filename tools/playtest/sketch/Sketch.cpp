@@ -97,6 +97,7 @@ private:
     SketchBoard board;
     int lineNumber = 0;
     int warpCount = 0;
+    bool colorsStated = false;
 
     /// Set while the rows of a picture are being read.
     Painter paint;
@@ -126,7 +127,7 @@ LevelData SketchReader::Read(std::string_view text) {
     for (std::string& line : lines) {
         line = Trim(line.substr(0, line.find("//")));
     }
-    for (const std::string_view line : {"moves 20", "colors 6", "stars 1000 5000 10000", "spawn Normal"}) {
+    for (const std::string_view line : {"moves 20", "stars 1000 5000 10000", "spawn Normal"}) {
         ReadLine(line);
     }
     try {
@@ -140,6 +141,11 @@ LevelData SketchReader::Read(std::string_view text) {
     }
     if (level.missionInfo.empty()) {
         AddGoal(MissionKind::Score, kGoalOutOfReach);
+    }
+    if (!colorsStated) {
+        // A still board keeps to its own colours when the game recolours or refills it.
+        SketchWords words(board.StillFill ? "blue, purple, orange" : "6");
+        Colors(words);
     }
     board.WriteTo(level);
     return level;
@@ -217,6 +223,7 @@ void SketchReader::Stars(SketchWords& words) {
 }
 
 void SketchReader::Colors(SketchWords& words) {
+    colorsStated = true;
     const int firstFew = words.NumberIfAny().value_or(0);
     for (int index = 0; index < MatchDefines::MaxColor; ++index) {
         level.appearColor.at(index) = index < firstFew;

@@ -67,6 +67,23 @@ TEST_F(MoveSearchTest, ADeadBoardIsShuffledInPlace) {
     EXPECT_EQ(Moves(), 19);
 }
 
+TEST_F(MoveSearchTest, AStillBoardWithoutAMoveIsRecolouredInItsOwnColours) {
+    using enum ColorType;
+    const auto colorsOnBoard = [] {
+        std::set<ColorType> colors;
+        for (const Ref<Board>& board : Match().ListBoard) {
+            colors.insert(board->m_Item->m_Color);
+        }
+        return colors;
+    };
+    OpenStill("");
+    EXPECT_FALSE(Match().ShufflingCheck());
+    EXPECT_THAT(colorsOnBoard(), ElementsAre(BLUE, PURPLE, ORANGE));
+
+    OpenStill("colors red, yellow, green, blue");
+    EXPECT_THAT(colorsOnBoard(), ElementsAre(RED, YELLOW, GREEN, BLUE));
+}
+
 TEST_F(MoveSearchTest, ABoardThatNoShuffleCanMendFailsTheLevel) {
     OpenStill("board\n r r . r F F F F F\n" + WallsUnderTopRow());
     Swap({3, 0}, {2, 0});
