@@ -116,19 +116,25 @@ for attempt in {1..10}; do
     ((attempt < 10)) || fail "the Play button did not take the click"
 done
 
-# That page takes only one swap: the red sweet of the cell 6,4 to the left, onto the pear.
+# That page takes only one swap: the red sweet of the cell 6,4 to the left, onto the pear. The page comes in for a
+# moment after the tutorial begins.
+await_journal '"tutorial_start"' 30 || fail "the tutorial did not begin"
 sleep 3
 shot 2-tutorial
 drag 545 655 452 655
 sleep 3
 shot 3-swapped
 
-# Escape opens the pause, and its Quit gives the level up, which reports the score.
-xdotool key --window "$window" Escape
-sleep 1.5
-shot 4-paused
-click 360 862
-await_journal '"play_level_end"' 15 || fail "the level was not given up"
+# Escape opens the pause, and its Quit gives the level up, which reports the score. On a busy machine the swap may still
+# be moving, or the pause still coming in, so this is tried again: a second Escape closes a pause left open.
+for attempt in {1..6}; do
+    xdotool key --window "$window" Escape
+    sleep 1.5
+    shot "4-paused-$attempt"
+    click 360 862
+    await_journal '"play_level_end"' 10 && break
+    ((attempt < 6)) || fail "the level was not given up"
+done
 shot 5-map
 end=$(grep '"play_level_end"' "$journal" | tail -n 1)
 [[ $end == *'"result":"game_give_up"'* ]] || fail "the level ended otherwise: $end"
