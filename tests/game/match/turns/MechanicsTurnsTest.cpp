@@ -36,6 +36,7 @@ TEST_F(Mechanics, AFireBombAtZeroLaysWallsOneByOneWhereTheyCanStand) {
 TEST_F(Mechanics, ThePieceThatReplacesAFireBombIsMatched) {
     OpenQuiet(fmt::format("{}goals Green 9\nboard at 3,4\ngI X gI", kFireBomb));
     Match().AppearColor = {ColorType::GREEN};
+    Match().AppearColorProbability = {{ColorType::GREEN, 1}};
     PlayIdleMove();
     EXPECT_EQ(CountOfLayers(PanelType::Ice_Cage), 0);
 }
@@ -43,6 +44,7 @@ TEST_F(Mechanics, ThePieceThatReplacesAFireBombIsMatched) {
 TEST_F(Mechanics, FireWallsThatTakeTheLastMoveStartAShuffle) {
     OpenStill(fmt::format("{}board at 2,4\n. . X .\ny y . y", kFireBomb));
     Match().AppearColor = {ColorType::GREEN};
+    Match().AppearColorProbability = {{ColorType::GREEN, 1}};
     PlayIdleMove();
     ASSERT_EQ(Match().StepType, StepType::Wait);
     ASSERT_EQ(ColorAt({5, 5}), ColorType::YELLOW);
