@@ -81,9 +81,12 @@ TEST_F(SlotScenes, FiveLinesAtABetOfTwoCostTenAndAShortWalletIsRefused) {
     Open();
     Enter("FruitParty");
     const slot::SlotControls& controls = *slot::SlotController::CurrentSlot->controls;
-    // A line's tab selects the lines up to it.
-    app.Tap("Line7");
-    EXPECT_EQ(controls.SelectedLinesCount(), 7);
+    // A line's tab selects the lines up to it, and the tab of the highest selected line lets that one go.
+    ASSERT_EQ(controls.SelectedLinesCount(), 20);
+    for (const auto [tab, lines] : {std::pair(5, 4), {3, 2}, {2, 1}, {1, 1}, {7, 7}}) {
+        app.Tap(fmt::format("Line{}", tab));
+        EXPECT_EQ(controls.SelectedLinesCount(), lines) << "after the tab " << tab;
+    }
     app.Tap("LinesMinus");
     app.Tap("LinesMinus");
     EXPECT_EQ(controls.SelectedLinesCount(), 5);
