@@ -1,7 +1,10 @@
+#include <numbers>
+
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Label.hpp"
 #include "playtest/TestApp.hpp"
 #include "slot/data/MachineLoader.hpp"
+#include "slot/features/ChestBehavior.hpp"
 #include "slot/features/DealSaleGUIController.hpp"
 #include "slot/features/SlotEvents.hpp"
 #include "slot/machine/SlotController.hpp"
@@ -81,9 +84,12 @@ TEST_F(SlotScenes, FiveLinesAtABetOfTwoCostTenAndAShortWalletIsRefused) {
     Open();
     Enter("FruitParty");
     const slot::SlotControls& controls = *slot::SlotController::CurrentSlot->controls;
-    // A line's tab selects the lines up to it.
-    app.Tap("Line7");
-    EXPECT_EQ(controls.SelectedLinesCount(), 7);
+    // A line's tab selects the lines up to it, and the tab of the highest selected line lets that one go.
+    ASSERT_EQ(controls.SelectedLinesCount(), 20);
+    for (const auto [tab, lines] : {std::pair(5, 4), {3, 2}, {2, 1}, {1, 1}, {7, 7}}) {
+        app.Tap(fmt::format("Line{}", tab));
+        EXPECT_EQ(controls.SelectedLinesCount(), lines) << "after the tab " << tab;
+    }
     app.Tap("LinesMinus");
     app.Tap("LinesMinus");
     EXPECT_EQ(controls.SelectedLinesCount(), 5);
@@ -153,6 +159,40 @@ TEST_F(SlotScenes, AChestAndABonusWheelEachPayOnce) {
     EXPECT_EQ(won % bet, 0);
     app.Wait(3);
     EXPECT_EQ(Coins(), afterChest + won);
+}
+
+TEST_F(SlotScenes, OnlyThePickedChestLightsUpAndItsLightPulses) {
+    Open();
+    Enter("GoldRush");
+    slot::SlotEvents::Instance->ShowChestMiniGame();
+    app.WaitUntil("the chests", [] { return Scenes::FindAll<slot::ChestBehavior>().size() == 3; });
+    const auto lit = [] {
+        std::vector<std::string> names;
+        for (const Ref<slot::ChestBehavior>& chest : Scenes::FindAll<slot::ChestBehavior>()) {
+            if (chest->chestLight->Object().IsActive()) {
+                names.push_back(chest->Object().Name());
+            }
+        }
+        return names;
+    };
+    app.Wait(1.5f);
+    EXPECT_THAT(lit(), testing::IsEmpty());
+
+    app.Tap("Chest2");
+    app.WaitUntil("the chest to open", [&] { return !lit().empty(); });
+    EXPECT_THAT(lit(), testing::ElementsAre("Chest2"));
+    const auto chests = Scenes::FindAll<slot::ChestBehavior>();
+    const ui::Image& light =
+        *(*std::ranges::find(chests, "Chest2", [](const auto& chest) { return chest->Object().Name(); }))->chestLight;
+    float faintest = 1;
+    float brightest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        app.Step();
+        faintest = std::min(faintest, light.Color.a);
+        brightest = std::max(brightest, light.Color.a);
+    }
+    EXPECT_NEAR(faintest, std::cos(std::numbers::pi_v<float> / 4), 0.02f);
+    EXPECT_NEAR(brightest, 1, 0.01f);
 }
 
 TEST_F(SlotScenes, TheDealGivesItsCoinsOnceInEachWindow) {

@@ -34,6 +34,7 @@ void Specialitem::Init(const PackageProductData& productData) {
     LimitedText->Text = LocalizedText(kTextLimited);
     goldcnt->Text = std::to_string(productData.Gold);
     ShowPackageItems(ItemCountsOf(productData), ItemCounts, ItemSprites);
+    oktxt->Text = LocalizedText(kTextLimited);
     closebutton->Text = LocalizedText(kTextSoldOut);
     price->Text = PackagePrice(productData);
     goldcoin->SetSpriteName("Coin_01");

@@ -24,6 +24,8 @@ public:
     Ref<ui::Label> closebutton;
     /// May be empty.
     Ref<SceneObject> LimitedIcon;
+    /// Says that the package is sold once, sold out or not.
+    Ref<ui::Label> oktxt;
     Ref<ui::Label> price;
     PackageProductData ProductData;
     Ref<ui::Image> goldcoin;

@@ -153,15 +153,20 @@ void AddPackageCard(SceneObject& grid, int number) {
     item.price = buy.label;
     item.ConfirmCollider = buy.button;
 
-    const LabelledPlate limited = AddFlag(card, Hue::Red, {-208, 70}, 156);
-    item.LimitedIcon = limited.plate.Object();
-    item.LimitedText = limited.label;
-
     item.closebg = AddVeil(card, {0, 3}, kPackageCard - 20.0f);
     SceneObject& stamp = AddImage(item.closebg->Object(), "sold-out-stamp", {}, {260, 92}).Object();
     stamp.SetLocalEulerAngles({0, 0, 12});
     item.closebutton = AddLabel(stamp, "", OnCream(40), {}, {210, 56});
     item.closebutton->Style.color = kStampRed;
+
+    // Over the cover, so that a sold-out card still says what it was; while the package can be bought, a red ribbon
+    // lies over this one.
+    constexpr Vec2 kRibbonAt{-208, 70};
+    constexpr float kRibbonWidth = 156;
+    item.oktxt = AddFlag(card, Hue::Purple, kRibbonAt, kRibbonWidth).label;
+    const LabelledPlate limited = AddFlag(card, Hue::Red, kRibbonAt, kRibbonWidth);
+    item.LimitedIcon = limited.plate.Object();
+    item.LimitedText = limited.label;
 }
 
 PackageProductPopup& BuildPackages(const GameScene& scene) {

@@ -36,10 +36,13 @@ void AddChest(SceneObject& row, int index) {
     chest.closedChest = Sprite("gold-box");
     chest.openedChest = Sprite("gold-box-open");
     chest.move = true;
+    // The light and the amount come with the opening.
     chest.chestLight = AddImage(object, "sun-rays", {}, Vec2(260));
     chest.chestLight->Object().SetSiblingIndex(0);
+    chest.chestLight->Object().SetActive(false);
     chest.coinsFountainPosition = AddGroup(object, "Spout", {0, 30});
     chest.coinsText = AddLabel(object, "", OnColor(Hue::Gold, 44), {0, -96}, {200, 50});
+    chest.coinsText->Object().SetActive(false);
     AddClickSound(object);
 }
 

@@ -40,8 +40,9 @@ private:
 void AddMarker(SceneObject& column, slot::SlotController& controller, const Ref<slot::LineBehavior>& line, float y,
                bool left) {
     const int number = line->number;
-    const Callback<> select{&controller,
-                            [&controller, number] { controller.controls->SetSelectedLinesCount(number, true); }};
+    // The tab is the line's button, and selects as one.
+    const Callback<> select{line,
+                            [lines = controller.winController->linesController, line] { lines->TouchLine(*line); }};
     ui::Button& button = AddButton(column, fmt::format("Line{}", number), {0, y}, kMarker, select);
     AddClickSound(button.Object());
     ui::Image& tab = AddImage(*button.Face, "slot-line-marker-off", {}, kMarker);

@@ -3,6 +3,7 @@
 #include "game/core/settings/DevelopmentSetting.hpp"
 #include "game/flow/WorldMatchViewModel.hpp"
 #include "game/match/board/Board.hpp"
+#include "game/screens/match/GameContinuePopup.hpp"
 #include "services/local/LocalServices.hpp"
 #include "support/FlowTest.hpp"
 
@@ -186,6 +187,22 @@ TEST_F(MatchFlows, APreviewPlaysItsLevelOverAndOverAndContinuesForNothing) {
     app.Tap("Close");
     playAgain();
     EXPECT_THAT(Sent("play_level_end", "result"), IsEmpty());
+}
+
+TEST_F(MatchFlows, AShopOverAPreviewsOfferLeavesTheOfferToGoOnFrom) {
+    Preview(25);
+    app.Tap("Play");
+    WaitForMatch(MatchState::Playing);
+    Lose();
+    // As the console can make it: too little gold.
+    Popups().Popup<GameContinuePopup>(PopupSlot::kContinue)->SetGold(false);
+    app.Tap("KeepPlaying");
+    WaitForPopup(PopupSlot::kShop);
+    app.Tap("Close");
+    app.WaitUntil("the offer alone", [] { return Popups().popup_stack == std::vector{PopupSlot::kContinue}; });
+    app.Tap("Replay");
+    app.Tap("Play");
+    WaitForMatch(MatchState::Playing);
 }
 
 TEST_F(MatchFlows, APreviewOfAMissingLevelSaysSoInsteadOfLooping) {

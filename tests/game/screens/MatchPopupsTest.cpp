@@ -8,6 +8,7 @@
 #include "game/screens/match/GamePreparePopup.hpp"
 #include "game/screens/match/GameResultPopup.hpp"
 #include "game/screens/match/PausePopup.hpp"
+#include "services/local/Switchboard.hpp"
 #include "support/FlowTest.hpp"
 #include "support/HeardClips.hpp"
 
@@ -102,6 +103,23 @@ TEST_F(MatchPopups, TheGoldOfferOpensTheShopEvenIfAnAdHasBecomeReady) {
     WaitForPopup(PopupSlot::kShop);
     EXPECT_EQ(app.Gold(), 0);
     EXPECT_EQ(Match().MatchState, MatchState::GameFail);
+}
+
+TEST_F(MatchPopups, AnOfferedAdThatHasGoneByThePressLeavesTheGoldToPayWhenThereIsEnough) {
+    Prepare(21);
+    GameModel::Instance->SetGold(200);
+    Lose();
+    ASSERT_TRUE(Offer().continueAds->IsActive());
+    Switchboard::Set(LocalService::Ads, Outcome::NoFill);
+
+    // The ad that was offered is asked for, cannot come, and the gold offer takes its place.
+    app.Tap("KeepPlaying");
+    app.WaitUntil("the gold offer", [] { return Offer().continueGold->IsActive(); });
+    EXPECT_EQ(Match().MatchState, MatchState::GameFail);
+    EXPECT_EQ(app.Gold(), 200);
+    app.Tap("KeepPlaying");
+    WaitForMatch(MatchState::Playing);
+    EXPECT_EQ(app.Gold(), 0);
 }
 
 TEST_F(MatchPopups, AnAdThatCannotBeShownLeavesTheOfferWorking) {

@@ -202,8 +202,8 @@ void Board::ItemDropPause() {
 
 void Board::WarpOutItemCreate(Board& top) {
     const Item& original = *top.m_Item;
+    // A fresh piece that keeps only the kind, colour and value, and goes on falling as the one that went in.
     const Ref<Item> copy = GenItem(original.m_ItemType, original.m_Color, original.m_Value, false, false, true);
-    copy->CopyStateFrom(original);
     copy->m_ItemDrop.Copy(original.m_ItemDrop);
     copy->m_WarpPassCount = original.m_WarpPassCount + 1;
     // Behind the board from the start, where the exit's mask hides it until it comes out.

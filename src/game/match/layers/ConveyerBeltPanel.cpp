@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/match/board/Board.hpp"
 #include "game/match/pieces/Item.hpp"
+#include "game/match/pieces/JellyFox.hpp"
 
 namespace palq {
 namespace {
@@ -119,12 +120,16 @@ void ConveyerBeltPanel::BringInFromEnd(Callback<> complete) {
         complete();
         return;
     }
-    Item& copy = *m_Board->GenItem(original->m_ItemType, original->m_Color, original->m_Value, false, false, true);
-    copy.CopyStateFrom(*original);
+    // A fresh piece of the same kind, colour and value: a clam arrives whole. Only a fox keeps what it has eaten.
+    const Ref<Item> copy =
+        m_Board->GenItem(original->m_ItemType, original->m_Color, original->m_Value, false, false, true);
+    if (const Ref<JellyFox> fox = original.As<JellyFox>()) {
+        copy.As<JellyFox>()->CopyJellyFox(fox->m_EatCnt);
+    }
 
     const Side& side = SideOf(m_ConveyerBeltInfo.Dir_In);
-    copy.Object().SetPosition(CellPosition() + Vec3(side.offset, 0));
-    Receive(copy, side.lift, std::move(complete));
+    copy->Object().SetPosition(CellPosition() + Vec3(side.offset, 0));
+    Receive(*copy, side.lift, std::move(complete));
 }
 
 void ConveyerBeltPanel::BringInFromNeighbor(float lift, Callback<> complete) {

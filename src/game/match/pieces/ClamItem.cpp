@@ -12,10 +12,6 @@ void ClamItem::Init(Board& board, ItemType type, ColorType color, int val, bool 
     SetDurability(InitDurability);
 }
 
-void ClamItem::CopyStateFrom(const Item& original) {
-    SetDurability(dynamic_cast<const ClamItem&>(original).durability);
-}
-
 void ClamItem::Brust(Completion Complete, ItemType type) {
     SetDurability(durability - 1);
     m_EffectMgr->ClamEffect(m_Board->GetBoardPos());

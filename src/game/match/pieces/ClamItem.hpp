@@ -16,7 +16,6 @@ public:
     int durability = InitDurability;
 
     void Init(Board& board, ItemType type, ColorType color, int val, bool copy) override;
-    void CopyStateFrom(const Item& original) override;
     void Brust(Completion Complete, ItemType type) override;
     void MissionApply() override;
 

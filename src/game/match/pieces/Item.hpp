@@ -105,8 +105,6 @@ public:
 
     /// With `copy` it stands in for another piece, and keeps the value that it is given.
     virtual void Init(Board& board, ItemType type, ColorType color, int val, bool copy);
-    /// Takes over what a piece of its own kind holds besides its colour and value.
-    virtual void CopyStateFrom(const Item& /*original*/) {}
     /// Returns it to the pool.
     virtual void Destroy();
 

@@ -27,10 +27,6 @@ void JellyFox::Init(Board& board, ItemType type, ColorType color, int val, bool 
     TouchEffect->Object().SetActive(false);
 }
 
-void JellyFox::CopyStateFrom(const Item& original) {
-    CopyJellyFox(dynamic_cast<const JellyFox&>(original).m_EatCnt);
-}
-
 void JellyFox::CopyJellyFox(int eatcnt) {
     m_EatCnt = eatcnt;
     FullCheck();

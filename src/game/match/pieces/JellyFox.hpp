@@ -34,7 +34,6 @@ public:
     static void JellyFoxDrop(Board& bd);
 
     void Init(Board& board, ItemType type, ColorType color, int val, bool copy) override;
-    void CopyStateFrom(const Item& original) override;
     void SetSprite(int index) override;
 
     bool m_IsFull() const { return m_EatCnt >= kFullCount; }

@@ -179,7 +179,8 @@ void LobbyFrameView::OnChangeStarCount() const {
     const int required = StarBoxRequireStarCount->Value();
     StartBox->SetActive(true);
     StarCountLabel->Text = fmt::format("{} / {}", current, required);
-    StarGauge->FillAmount = required > 0 ? Clamp01(static_cast<float>(current) / static_cast<float>(required)) : 0;
+    // A box that needs no stars can be opened, and shows so.
+    StarGauge->FillAmount = required > 0 ? Clamp01(static_cast<float>(current) / static_cast<float>(required)) : 1;
     AbleToStarBoxAnimation->SetEnabled(current >= required);
     AbleToStarBoxCompleteEffect->SetActive(current >= required);
 }

@@ -70,7 +70,7 @@ void GameContinuePopup::Refresh() {
     continuePrice = MatchPrices::Continue(failCnt);
     continueGold_Price->Text = std::to_string(continuePrice);
     Log::Debug("failCnt ::: {}", failCnt);
-    if (Game->GameContinueByAdsMaxFailCount >= failCnt && AdSystem::Instance->IsReady(AdSystem::AdType::Reward)) {
+    if (IsAdAtHand()) {
         ShowOffer(*continueAds, *continueAds_Label, ContinueAdEvent);
     } else {
         ShowOffer(*continueGold, *continueGold_Label, ContinueGoldEvent);
@@ -83,6 +83,10 @@ void GameContinuePopup::nowGoldSetting() {
 
 bool GameContinuePopup::IsContinueFree() const {
     return Game->GameContinueByAdsMaxLevel >= MatchModel::Instance->SelectLevel;
+}
+
+bool GameContinuePopup::IsAdAtHand() const {
+    return Game->GameContinueByAdsMaxFailCount >= failCnt && AdSystem::Instance->IsReady(AdSystem::AdType::Reward);
 }
 
 void GameContinuePopup::ShowReason() {
@@ -120,8 +124,9 @@ bool GameContinuePopup::IsGoldShort() const {
     if (simulateStatus != GameContinueStatus::None) {
         return simulateStatus == GameContinueStatus::GoldNotEnough;
     }
-    // The offer on show decides, whatever has become of the ads since. A preview charges nothing.
-    return ContinueEvent == ContinueGoldEvent && !DevelopmentSetting->ActivePreviewOption() &&
+    // The offer that the last refresh chose is the one raised, but only an ad that is there now spares the gold: an
+    // offered ad that has gone since would fail, and the gold be asked for next. A preview charges nothing.
+    return !IsContinueFree() && !IsAdAtHand() && !DevelopmentSetting->ActivePreviewOption() &&
            GameModel::Instance->Gold->Value() < continuePrice;
 }
 

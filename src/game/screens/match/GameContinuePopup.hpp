@@ -87,6 +87,8 @@ private:
     void ShowReason();
     void HideOffers();
     void ShowOffer(SceneObject& button, ui::Label& caption, Ref<GameEvent> event);
+    /// An ad may pay for the continue, and one is ready.
+    bool IsAdAtHand() const;
     bool IsGoldShort() const;
     void RaiseOnceClosed(Ref<GameEvent> event);
     void OnClosed();

@@ -46,7 +46,8 @@ void StarBoxPopup::ShowButtons() const {
 void StarBoxPopup::ShowStars() const {
     const int stars = Star->Value();
     const int required = RequireStar->Value();
-    const float share = required > 0 ? std::min(static_cast<float>(stars) / static_cast<float>(required), 1.0f) : 0;
+    // A box that needs no stars can be opened, and shows so.
+    const float share = required > 0 ? std::min(static_cast<float>(stars) / static_cast<float>(required), 1.0f) : 1;
     StarGauge->Size.x = std::trunc(share * static_cast<float>(MaxWidthStarGauge));
     StarCountLabel->Text = fmt::format("{} / {}", stars, required);
 }

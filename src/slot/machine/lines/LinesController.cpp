@@ -103,10 +103,15 @@ void LinesController::SelectFirstLine(bool burn) {
 }
 
 void LinesController::LineButton_Click(const Ref<LineBehavior>& line) {
-    if (!line || !line->LineButton() || !line->LineButton()->interactable || !controls) {
-        return;
+    if (line && line->LineButton() && line->LineButton()->interactable) {
+        TouchLine(*line);
     }
-    controls->SetSelectedLinesCount(line->IsSelected() ? line->number - 1 : line->number, true);
+}
+
+void LinesController::TouchLine(const LineBehavior& line) {
+    if (controls) {
+        controls->SetSelectedLinesCount(line.IsSelected() ? line.number - 1 : line.number, true);
+    }
 }
 
 void LinesController::ChangeSelectedLinesHandler(int newCount, bool burn) {

@@ -33,6 +33,9 @@ public:
     void SelectAllLines(bool burn);
     void SelectFirstLine(bool burn);
     void LineButton_Click(const Ref<LineBehavior>& line);
+    /// What a touch on a line's button does, for a button of the scene's own that is not among the line's children:
+    /// line n selects lines 1 to n, and the highest selected line lets itself go, down to one line.
+    void TouchLine(const LineBehavior& line);
     void ChangeSelectedLinesHandler(int newCount, bool burn);
     void SetControlActivity(bool activity);
     void HideAllLines();

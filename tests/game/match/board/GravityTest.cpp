@@ -85,7 +85,7 @@ TEST_F(Gravity, AFallAskedOfAnInactivePieceFreesItsCell) {
     EXPECT_FALSE(At({4, 0}).m_DropAnim);
 }
 
-TEST_F(Gravity, AWarpCarriesPiecesWithAllThatTheyHold) {
+TEST_F(Gravity, AWarpPassesOnAFreshPieceThatKeepsOnlyABombsCount) {
     OpenQuiet(R"(warp 1,4 6,2
                  C = Clam
                  X = JellyFox
@@ -103,9 +103,9 @@ TEST_F(Gravity, AWarpCarriesPiecesWithAllThatTheyHold) {
     EXPECT_EQ(TypeAt({6, 2}), ItemType::TimeBomb);
     EXPECT_EQ(At({6, 2}).m_Item->m_Value, countdown);
     Remove({6, 2});
-    EXPECT_EQ(At({6, 2}).m_Item.As<JellyFox>()->m_EatCnt, 7);
+    EXPECT_EQ(At({6, 2}).m_Item.As<JellyFox>()->m_EatCnt, 0);
     Remove({6, 2});
-    EXPECT_EQ(At({6, 2}).m_Item.As<ClamItem>()->durability, 1);
+    EXPECT_EQ(At({6, 2}).m_Item.As<ClamItem>()->durability, 3);
     EXPECT_EQ(*ClamItem::Count, 1);
 }
 

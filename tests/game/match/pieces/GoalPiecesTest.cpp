@@ -102,33 +102,21 @@ TEST_F(GoalPieces, AChameleonWearsItsNewColourAfterAMove) {
                 testing::Contains(chameleon.m_SpriteRender->Sprite));
 }
 
-TEST_F(GoalPieces, CopiesMadeByWarpsAndBeltsKeepWhatThePieceHeld) {
-    const auto wear = [](Cell fox, Cell clam, Cell bomb) {
-        PieceAt<JellyFox>(fox).CopyJellyFox(JellyFox::kFullCount);
-        PieceAt<ClamItem>(clam).SetDurability(2);
-        PieceAt<TimeBombItem>(bomb).SetTimeBombCount(9);
-    };
-    const auto expectWorn = [](Cell fox, Cell clam, Cell bomb, int count) {
-        EXPECT_EQ(LookOf(PieceAt<JellyFox>(fox)), "piece-fox-red-full");
-        EXPECT_EQ(LookOf(PieceAt<ClamItem>(clam)), "piece-clam-2");
-        EXPECT_EQ(PieceAt<TimeBombItem>(bomb).TimeBombCount(), count);
-    };
-    const std::string legend = "X = JellyFox\nC = Clam\nT = TimeBomb\n";
-
+TEST_F(GoalPieces, ABeltPassesOnAFreshPieceThatKeepsOnlyABombsCountAndAFoxsMeal) {
     OpenScene(
-        legend +
-        "warp 4,0 4,4\nwarp 6,0 6,4\nwarp 8,0 8,4\nboard at 4,0\nrX F C F gT\nF F F F F\nboard at 4,4\nB F B F B");
-    wear({4, 0}, {6, 0}, {8, 0});
-    for (const int x : {4, 6, 8}) {
-        Hit({x, 4});
-    }
-    expectWorn({4, 4}, {6, 4}, {8, 4}, 9);
-
-    OpenScene(legend +
-              "belt 6,3 8,3\nbelt 6,4 8,4\nbelt 6,5 8,5\nboard at 0,0\nr r . r\nboard at 6,3\ny g rX\ng y C\ny r gT");
-    wear({8, 3}, {8, 4}, {8, 5});
+        "X = JellyFox\nC = Clam\nT = TimeBomb\n"
+        "belt 6,3 8,3\nbelt 6,4 8,4\nbelt 6,5 8,5\nboard at 0,0\nr r . r\nboard at 6,3\ny g rX\ng y C\ny r gT");
+    PieceAt<JellyFox>({8, 3}).CopyJellyFox(JellyFox::kFullCount);
+    PieceAt<TimeBombItem>({8, 5}).SetTimeBombCount(9);
+    // The clam is hit at the belt's end before the move that carries it round.
+    Hit({8, 4});
+    ASSERT_EQ(PieceAt<ClamItem>({8, 4}).durability, 2);
     Swap({3, 0}, {2, 0});
-    expectWorn({6, 3}, {6, 4}, {6, 5}, 8);
+
+    EXPECT_EQ(LookOf(PieceAt<JellyFox>({6, 3})), "piece-fox-red-full");
+    EXPECT_EQ(PieceAt<ClamItem>({6, 4}).durability, 3);
+    EXPECT_EQ(LookOf(PieceAt<ClamItem>({6, 4})), "piece-clam-3");
+    EXPECT_EQ(PieceAt<TimeBombItem>({6, 5}).TimeBombCount(), 8);
 }
 
 class Fox : public HitTest {
