@@ -2,10 +2,11 @@
 
 #include "engine/core/Amounts.hpp"
 
-/// The most that a player holds of each thing, and the sums that stay within it. Each cap is the largest number of so
-/// many nines that its counter shows at full size: nine digits of gold on the lobby's bar, in the shop and on the lucky
-/// wheel, five of stars beside the gold, three of an item in the badge of its button. Twice a cap still fits an int, so
-/// that the sum of two amounts, or a count-up that passes its end by a step, cannot overflow.
+/// The most that a player holds of each thing, and the sums that stay within it. Each cap is the longest run of nines
+/// that its counter shows legibly: nine digits of gold fill the lobby's bar and the shop's counter at full size, and
+/// the narrower ones of the lucky wheel and the tournaments shrink them a little; five digits of stars fill the counter
+/// beside the gold, and three of an item the badge of its button. Twice a cap still fits an int, so that the sum of two
+/// amounts, or a count-up that passes its end by a step, cannot overflow.
 namespace palq {
 
 inline constexpr int kMostGold = 999'999'999;
