@@ -1,4 +1,8 @@
+#include <climits>
+#include <limits>
+
 #include "engine/storage/Preferences.hpp"
+#include "slot/player/CoinCap.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "support/EngineTest.hpp"
 #include "support/TempFolder.hpp"
@@ -74,6 +78,29 @@ TEST_F(Wallet, NeverGoesBelowZeroAndAnnouncesOnlyChanges) {
     wallet.TakeWin();
     EXPECT_THAT(changed, ElementsAre(0, 40));
     EXPECT_EQ(wallet.WinCoins(), 0);
+}
+
+TEST_F(Wallet, StaysWithinItsCapWhateverIsAddedAndLoadsALargerBalanceAsTheCap) {
+    constexpr std::int64_t kLongest = std::numeric_limits<std::int64_t>::max();
+    Preferences::SetString("vt_slot_coins", fmt::to_string(kLongest));
+    SlotPlayer& wallet = Start(true);
+    Step();
+    EXPECT_EQ(wallet.Coins(), kMostCoins);
+    wallet.AddCoins(-kMostCoins);
+    wallet.AddCoins(kLongest);
+    wallet.AddWinCoins(kLongest);
+    wallet.AddWinCoins(kLongest);
+    EXPECT_EQ(wallet.WinCoins(), kMostCoins);
+    wallet.TakeWin();
+    wallet.AddCoins(std::numeric_limits<std::int64_t>::min());
+    EXPECT_THAT(changed, ElementsAre(0, kMostCoins, 0));
+
+    // So do the level and the reward that a level-up carries, whatever the progress.
+    wallet.AddLevelProgress(1e30f);
+    wallet.AddLevel(INT_MAX);
+    EXPECT_EQ(wallet.Level(), INT_MAX);
+    EXPECT_EQ(wallet.LevelProgress(), 0);
+    EXPECT_THAT(levels, ElementsAre(std::pair(INT_MAX, kMostCoins)));
 }
 
 TEST_F(Wallet, ProgressBecomesWholeLevelsAndDropsTheRest) {

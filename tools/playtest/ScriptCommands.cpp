@@ -3,6 +3,7 @@
 
 #include "devtools/console/DebugConsole.hpp"
 #include "engine/core/Strings.hpp"
+#include "engine/storage/Preferences.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "playtest/Expectation.hpp"
 #include "playtest/Script.hpp"
@@ -92,6 +93,11 @@ void Script::AddWorldCommands() {
         App.RestartAtLevel(words.Int(0), words.Count() > 1 ? words.Int(1) : kAllStars);
     });
     Add("store", [this](const Words& words) {
+        // The slot game keeps its values in the engine's plain preferences, the match-3 game its own enciphered.
+        if (App.Options().launch.mode == LaunchMode::Slot) {
+            Preferences::SetString(words.Text(0), words.Rest(1));
+            return;
+        }
         App.WaitUntilLoaded();
         PlayerPrefsModel::SetString(words.Text(0), words.Rest(1));
     });

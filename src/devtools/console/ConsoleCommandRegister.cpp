@@ -1,6 +1,7 @@
 #include "devtools/console/ConsoleCommandRegister.hpp"
 
 #include "devtools/console/DebugConsole.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/settings/GameSettings.hpp"
 #include "game/economy/Inventory.hpp"
 #include "game/flow/GameModel.hpp"
@@ -91,12 +92,12 @@ void ConsoleCommandRegister::ContinueGoldNotEnough() {
 
 void ConsoleCommandRegister::IncreaseGold() {
     constexpr int kAmount = 1000;
-    GameModel::Instance->SetGold(GameModel::Instance->Gold->Value() + kAmount);
+    GameModel::Instance->SetGold(AddGold(GameModel::Instance->Gold->Value(), kAmount));
 }
 
 void ConsoleCommandRegister::IncreaseStar() {
     constexpr int kAmount = 100;
-    GameModel::Instance->SetStar(GameModel::Instance->Star->Value() + kAmount);
+    GameModel::Instance->SetStar(AddStars(GameModel::Instance->Star->Value(), kAmount));
 }
 
 void ConsoleCommandRegister::TestReward() {

@@ -30,6 +30,15 @@ int RandomSource::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(NextBits() >> 1) % span);
 }
 
+// Draws as Range(min, max + 1) does, so that a seed gives the same numbers either way.
+int RandomSource::Between(int min, int max) {
+    if (max < min) {
+        return min;
+    }
+    const std::int64_t span = static_cast<std::int64_t>(max) - min + 1;
+    return static_cast<int>(min + static_cast<std::int64_t>(NextBits() >> 1) % span);
+}
+
 float RandomSource::Range(float min, float max) {
     constexpr int kFloatBits = 24;
     constexpr float kLargest = (1 << kFloatBits) - 1;

@@ -15,6 +15,8 @@ public:
     std::uint64_t NextBits();
     /// From `min` up to but not including `max`; `min` when the two are equal.
     int Range(int min, int max);
+    /// From `min` to `max`, both included, whichever ints they are; `min` when `max` is below it.
+    int Between(int min, int max);
     /// From `min` to `max`, both included.
     float Range(float min, float max);
 
@@ -32,6 +34,7 @@ public:
     static RandomSource& ForLooks();
 
     static int Range(int min, int max) { return Source().Range(min, max); }
+    static int Between(int min, int max) { return Source().Between(min, max); }
     static float Range(float min, float max) { return Source().Range(min, max); }
     /// From 0 to 1, both included.
     static float Value() { return Range(0.0f, 1.0f); }

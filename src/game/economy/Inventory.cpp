@@ -1,5 +1,6 @@
 #include "game/economy/Inventory.hpp"
 
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/flow/GameModel.hpp"
 
@@ -8,7 +9,9 @@ namespace {
 
 void Increase(std::vector<int>& counts, std::string_view key, int kind, int count) {
     if (kind >= 0) {
-        PlayerPrefsModel::SetInt(fmt::format("{}{}", key, kind), counts.at(kind) += count);
+        int& owned = counts.at(kind);
+        owned = AddItems(owned, count);
+        PlayerPrefsModel::SetInt(fmt::format("{}{}", key, kind), owned);
     }
 }
 
@@ -22,15 +25,17 @@ void IncreaseBoostItem(BoostItemType type, int count) {
     Increase(GameModel::Instance->GameData.MyBoostItemCounts, "MyBoostItem_", ToInt(type), count);
 }
 
-void GrantPackageContents(const PackageProductData& package) {
+int GrantPackageContents(const PackageProductData& package) {
     GameModel& game = *GameModel::Instance;
-    game.SetGold(game.GameData.MyGold + package.Gold);
+    const int before = game.GameData.MyGold;
+    game.SetGold(AddGold(before, package.Gold));
     IncreasePowerItem(PowerItemType::Hammer, package.HammerItemCount);
     IncreasePowerItem(PowerItemType::Bomb, package.BombItemCount);
     IncreasePowerItem(PowerItemType::Rainbow, package.RainbowItemCount);
     IncreaseBoostItem(BoostItemType::MovePlus, package.MovePlusItemCount);
     IncreaseBoostItem(BoostItemType::LineCandy, package.LineCandyItemCount);
     IncreaseBoostItem(BoostItemType::BombDrop, package.BombDropItemCount);
+    return game.GameData.MyGold - before;
 }
 
 } // namespace palq

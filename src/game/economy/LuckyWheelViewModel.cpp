@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/core/time/TimeSystem.hpp"
 #include "game/economy/Inventory.hpp"
@@ -238,7 +239,7 @@ void LuckyWheelViewModel::AwardGold(Sector& sector) {
         fountain->Jump();
     }
     StartRoutine(UpdateResult(GoldText(sector.Gold()), kGoldSprite));
-    SetGoldEvent->Raise(Gold->Value() + sector.Gold());
+    SetGoldEvent->Raise(AddGold(Gold->Value(), sector.Gold()));
     lastHitSector = sector;
     spinPaid = true;
     ReportResult("", sector.Gold());
@@ -267,8 +268,8 @@ void LuckyWheelViewModel::OnRewardAd() {
         IncreasePowerItem(lastHitSector->PowerItem(), 1);
         ShowResult(item->ResultText(), item->sprite, "x2", false);
     } else {
-        SetGoldEvent->Raise(Gold->Value() + lastHitSector->Gold());
-        ShowResult(GoldText(2 * lastHitSector->Gold()), kGoldSprite, "", false);
+        SetGoldEvent->Raise(AddGold(Gold->Value(), lastHitSector->Gold()));
+        ShowResult(GoldText(MultiplyAmount(lastHitSector->Gold(), 2, kMostGold)), kGoldSprite, "", false);
     }
 }
 

@@ -74,8 +74,7 @@ void PackageProductPopup::BuyResult(const std::string& productId) {
         Log::Warning("SpeicalProductPopup::BuyResult::product data is null. product id: {}", productId);
         return;
     }
-    addmoney = package->Gold;
-    GrantPackageContents(*package);
+    addmoney = GrantPackageContents(*package);
     if (bool* bought = BoughtFlag(package->Index)) {
         *bought = true;
         PlayerPrefsModel::SetBool(fmt::format("PackageItemBoughtSpecial{}", package->Index + 1), true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.hpp"
 #include "engine/core/Strings.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/core/time/TimeSystem.hpp"
 #include "game/economy/ShopItem.hpp"
@@ -129,8 +130,9 @@ void ShopPopup::UpdateFreeRewardState(std::string time) {
 
 void ShopPopup::GoldSetting(int rewardmoney) {
     GameModel& game = *GameModel::Instance;
-    game.SetGold(game.GameData.MyGold + rewardmoney);
-    addmoney = rewardmoney;
+    const int before = game.GameData.MyGold;
+    game.SetGold(AddGold(before, rewardmoney));
+    addmoney = game.GameData.MyGold - before;
     if (IsInState(GameStates::World)) {
         LobbyFrameView::instance->GoldRefresh();
     }

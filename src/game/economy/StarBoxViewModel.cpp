@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/economy/Inventory.hpp"
@@ -97,8 +98,8 @@ void StarBoxViewModel::ProcessReward(const std::vector<std::string>& names) {
         IncreaseBoostItem(ParseEnum<BoostItemType>(name).value_or(BoostItemType::None), 1);
         IncreasePowerItem(ParseEnum<PowerItemType>(name).value_or(PowerItemType::None), 1);
         if (name == "Gold") {
-            box.RewardGold->SetValue(box.RewardGold->Value() + currentStarBox.value().RewardGoldAmount);
-            GameModel::Instance->SetGold(Player().MyGold + currentStarBox->RewardGoldAmount);
+            box.RewardGold->SetValue(AddGold(box.RewardGold->Value(), currentStarBox.value().RewardGoldAmount));
+            GameModel::Instance->SetGold(AddGold(Player().MyGold, currentStarBox->RewardGoldAmount));
         }
     }
     *box.RewardItemNames->Value() = names;

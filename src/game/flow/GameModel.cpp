@@ -1,5 +1,6 @@
 #include "game/flow/GameModel.hpp"
 
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
@@ -13,18 +14,21 @@
 namespace palq {
 
 void GameModel::SetGold(int gold) {
+    gold = std::clamp(gold, 0, kMostGold);
     GameData.MyGold = gold;
     Gold->SetValue(gold);
     PlayerPrefsModel::SetInt("MyGold", gold);
 }
 
 void GameModel::SetStar(int star) {
+    star = std::clamp(star, 0, kMostStars);
     GameData.MyStar = star;
     Star->SetValue(star);
     PlayerPrefsModel::SetInt("MyStar", star);
 }
 
 void GameModel::SetAccumulateStar(int star) {
+    star = std::clamp(star, 0, kMostStars);
     GameData.MyAccumulateStar = star;
     PlayerPrefsModel::SetInt("MyAccumulateStar", star);
 }

@@ -79,7 +79,7 @@ public:
     int AcvNextCombo = 0;
     int AcvNextScore = 0;
 
-    /// Has no lower bound: whoever spends looks at the balance first.
+    /// Each is held between 0 and its cap (AmountCaps.hpp). Whoever spends looks at the balance first.
     void SetGold(int gold);
     void SetStar(int star);
     void SetAccumulateStar(int star);

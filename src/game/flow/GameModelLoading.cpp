@@ -1,6 +1,7 @@
 #include "engine/core/Strings.hpp"
 #include "engine/render/Art.hpp"
 #include "game/core/level/GameDataSystem.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
@@ -161,7 +162,7 @@ void GameModel::LoadGameSettings() {
 
 void GameModel::GiveFirstPlayItems() {
     const PlayFirstOptions& options = GameSettings->PlayFirstOptions;
-    const int count = options.GiveCashItems ? options.GiveCashItemsCount : 0;
+    const int count = options.GiveCashItems ? AddItems(0, options.GiveCashItemsCount) : 0;
     GameData.MyPowerItemCounts.clear();
     for (int item = 0; item < ToInt(PowerItemType::Max); ++item) {
         PlayerPrefsModel::SetInt(fmt::format("MyPowerItem_{}", item), count);

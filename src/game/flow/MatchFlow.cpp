@@ -1,5 +1,7 @@
 #include "game/flow/MatchFlow.hpp"
 
+#include <algorithm>
+
 #include "game/core/level/GameDataSystem.hpp"
 #include "game/core/settings/GameSettings.hpp"
 #include "game/match/rules/MatchModel.hpp"
@@ -39,9 +41,14 @@ bool MatchFlow::LoadLevel(const LevelChoice& choice) {
     return true;
 }
 
+// The percent comes from the remote configuration, which may hold any number: a level keeps a move at least, and no
+// more than an int counts.
 void MatchFlow::ScaleMoveLimit() {
+    constexpr float kLeastMoves = 1;
+    constexpr float kMostMoves = 2147483520.0f; // the largest float below the largest int
     const float share = static_cast<float>(GameSettings->LimitMovePercent) / 100;
-    LevelData->limit_Move = static_cast<int>(share * static_cast<float>(LevelData->limit_Move));
+    const float scaled = share * static_cast<float>(LevelData->limit_Move);
+    LevelData->limit_Move = static_cast<int>(std::clamp(scaled, kLeastMoves, kMostMoves));
 }
 
 void MatchFlow::ClearBoostItems() {

@@ -110,7 +110,8 @@ struct BonusPrizeData {
     PALQ_JSON_FIELDS(chestMinHalfBets, chestMaxHalfBets, wheelSectorBets)
 };
 
-/// The coins of a bonus prize of so many halves of this total bet: whole coins, one at least.
+/// The coins of a bonus prize of so many halves of this total bet: whole coins, one at least, and at most the largest
+/// int, which a chest and a wheel's sector hold.
 int BonusCoins(std::int64_t totalBet, std::int64_t halfBets);
 
 /// Everything that a slot machine pays on: its symbols, reels, lines, pays and the switches of its features. The scene

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "slot/data/MachineLoader.hpp"
+#include "slot/player/CoinCap.hpp"
 
 namespace palq::slot {
 namespace {
@@ -177,6 +178,10 @@ Reason CheckJackPots(const MachineData& machine) {
         if (jackPot.startAmount < 0 || jackPot.incValue < 0 || !IsDefined(jackPot.incType)) {
             return fmt::format("jackpot {} has a negative amount or an unknown increase", jackPot.jpName);
         }
+        if (jackPot.startAmount > kMostCoins) {
+            return fmt::format("jackpot {} starts at {}, more than the {} coins that a wallet holds", jackPot.jpName,
+                               jackPot.startAmount, kMostCoins);
+        }
         if (const double growth = JackPotGrowth(jackPot);
             static_cast<double>(jackPot.startAmount) + kLongestPlay * growth >= kMostJackPot) {
             return fmt::format(
@@ -245,6 +250,15 @@ Reason CheckBets(const MachineData& machine) {
         std::min({hold.betMultiplier_1, hold.betMultiplier_2, hold.betMultiplier_3, hold.betMultiplier_4});
     if (hold.useHold && (hold.maxHold < 1 || least < 1)) {
         return fmt::format("its hold keeps {} reels with multipliers from {}", hold.maxHold, least);
+    }
+    // A bet that no wallet holds could never be placed, and everything that pays in bets is reckoned from it.
+    const int most =
+        std::max({1, hold.betMultiplier_1, hold.betMultiplier_2, hold.betMultiplier_3, hold.betMultiplier_4});
+    const double largestBet =
+        static_cast<double>(machine.maxLineBet) * static_cast<double>(machine.lines.size()) * (hold.useHold ? most : 1);
+    if (largestBet > static_cast<double>(kMostCoins)) {
+        return fmt::format("its largest bet, of {:.0f} coins, is more than the {} that a wallet holds", largestBet,
+                           kMostCoins);
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/core/Amounts.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Paths.hpp"
 
@@ -38,8 +39,9 @@ double JackPotGrowth(const JackPotData& jackPot) {
 }
 
 int BonusCoins(std::int64_t totalBet, std::int64_t halfBets) {
-    const std::int64_t coins = std::max<std::int64_t>(1, totalBet) * std::max<std::int64_t>(0, halfBets) / 2;
-    return static_cast<int>(std::clamp<std::int64_t>(coins, 1, std::numeric_limits<int>::max()));
+    constexpr std::int64_t kMostHalves = std::int64_t{std::numeric_limits<int>::max()} * 2;
+    const std::int64_t halves = MultiplyAmount(std::max<std::int64_t>(1, totalBet), halfBets, kMostHalves);
+    return static_cast<int>(std::max<std::int64_t>(1, halves / 2));
 }
 
 std::vector<std::string> MachineLoader::MachineNames() {

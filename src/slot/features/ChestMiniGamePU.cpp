@@ -31,7 +31,7 @@ void ChestMiniGamePU::RefreshWindow() {
     for (const Ref<ChestBehavior>& chest : chests) {
         comingIn.Add({chest, [chest, delay](Callback<> done) { chest->ScaleOut(delay, std::move(done)); }});
         delay += kChestsApartSeconds;
-        chest->Coins = Random::Range(minCoinsInChest, maxCoinsInChest + 1);
+        chest->Coins = Random::Between(minCoinsInChest, maxCoinsInChest);
         chest->CoinsFountain = coinsFountain;
         if (const Ref<ui::Button> button = chest->Object().Get<ui::Button>()) {
             button->Clicked.Add({this, [this, chest] { Pick(*chest); }});

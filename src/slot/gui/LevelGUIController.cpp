@@ -1,6 +1,8 @@
 #include "slot/gui/LevelGUIController.hpp"
 
+#include "engine/core/Amounts.hpp"
 #include "engine/core/Strings.hpp"
+#include "slot/player/CoinCap.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "toolkit/tween/SimpleTween.hpp"
 #include "toolkit/util/WidgetExtensions.hpp"
@@ -36,7 +38,8 @@ Routine LevelGUIController::Connect() {
 void LevelGUIController::OfferMissedLevels() const {
     const SlotPlayer& wallet = *SlotPlayer::Instance;
     if (wallet.Level() > level && wallet.UseLevelUpReward() && wallet.LevelUpReward() > 0) {
-        ShowLevelRewardPopUp(wallet.Level(), wallet.LevelUpReward() * (wallet.Level() - level));
+        ShowLevelRewardPopUp(wallet.Level(),
+                             MultiplyAmount(wallet.LevelUpReward(), wallet.Level() - level, kMostCoins));
     }
 }
 

@@ -1,8 +1,12 @@
 #include "slot/player/SlotPlayer.hpp"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
+#include "engine/core/Amounts.hpp"
 #include "engine/storage/Preferences.hpp"
+#include "slot/player/CoinCap.hpp"
 #include "toolkit/SingleInstance.hpp"
 #include "toolkit/util/PrefsExtension.hpp"
 
@@ -25,13 +29,17 @@ void SlotPlayer::OnStart() {
 }
 
 void SlotPlayer::Validate() {
-    defCoinsCount = std::max<std::int64_t>(0, defCoinsCount);
-    defFBCoinsCount = std::max<std::int64_t>(0, defFBCoinsCount);
-    levelUpReward = std::max<std::int64_t>(0, levelUpReward);
+    defCoinsCount = std::clamp<std::int64_t>(defCoinsCount, 0, kMostCoins);
+    defFBCoinsCount = std::clamp<std::int64_t>(defFBCoinsCount, 0, kMostCoins);
+    levelUpReward = std::clamp<std::int64_t>(levelUpReward, 0, kMostCoins);
+}
+
+void SlotPlayer::AddCoins(std::int64_t count) {
+    SetCoinsCount(AddAmount(coins, count, kMostCoins));
 }
 
 void SlotPlayer::SetCoinsCount(std::int64_t count) {
-    count = std::max<std::int64_t>(0, count);
+    count = std::clamp<std::int64_t>(count, 0, kMostCoins);
     if (count == coins) {
         return;
     }
@@ -42,8 +50,12 @@ void SlotPlayer::SetCoinsCount(std::int64_t count) {
     ChangeCoinsEvent(coins);
 }
 
+void SlotPlayer::AddWinCoins(std::int64_t count) {
+    SetWinCoinsCount(AddAmount(winCoins, count, kMostCoins));
+}
+
 void SlotPlayer::SetWinCoinsCount(std::int64_t count) {
-    count = std::max<std::int64_t>(0, count);
+    count = std::clamp<std::int64_t>(count, 0, kMostCoins);
     if (count == winCoins) {
         return;
     }
@@ -52,8 +64,12 @@ void SlotPlayer::SetWinCoinsCount(std::int64_t count) {
 }
 
 void SlotPlayer::TakeWin() {
-    SetCoinsCount(coins + winCoins);
+    SetCoinsCount(AddAmount(coins, winCoins, kMostCoins));
     SetWinCoinsCount(0);
+}
+
+void SlotPlayer::AddLevel(int count) {
+    SetLevel(AddAmount(level, count, INT_MAX));
 }
 
 void SlotPlayer::SetLevel(int count) {
@@ -66,14 +82,16 @@ void SlotPlayer::SetLevel(int count) {
     if (saveData) {
         Preferences::SetInt(saveLevelKey, level);
     }
-    ChangeLevelEvent(level, std::max<std::int64_t>(0, levelUpReward * gained), useLevelUpReward);
+    ChangeLevelEvent(level, MultiplyAmount(levelUpReward, gained, kMostCoins), useLevelUpReward);
 }
 
 void SlotPlayer::SetLevelProgress(float count, bool raiseEvent) {
     float progress = std::max(0.0f, count);
     if (progress >= kProgressOfLevel) {
-        // Whole levels only: 290 % is two levels, and the 90 is not carried over.
-        SetLevel(level + static_cast<int>(progress) / static_cast<int>(kProgressOfLevel));
+        // Whole levels only: 290 % is two levels, and the 90 is not carried over. A win at a huge bet may bring more
+        // levels than an int counts.
+        const double levels = std::floor(static_cast<double>(progress) / kProgressOfLevel);
+        AddLevel(static_cast<int>(std::min<double>(levels, INT_MAX)));
         progress = 0;
     }
     if (progress == levelProgress) {
@@ -104,8 +122,9 @@ void SlotPlayer::SetDefaultData() {
 }
 
 void SlotPlayer::LoadCoins() {
-    coins = saveData ? std::max<std::int64_t>(0, toolkit::PrefsExtension::GetLong(saveCoinsKey, defCoinsCount))
-                     : defCoinsCount;
+    coins = saveData
+                ? std::clamp<std::int64_t>(toolkit::PrefsExtension::GetLong(saveCoinsKey, defCoinsCount), 0, kMostCoins)
+                : defCoinsCount;
     LoadCoinsEvent(coins);
 }
 

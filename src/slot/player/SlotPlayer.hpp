@@ -9,7 +9,8 @@
 namespace palq::slot {
 
 /// The slot game's one wallet: the balance, the current spin's win, the level and the progress towards the next. Every
-/// change is announced, so that nothing needs to ask. It spends and pays nothing by itself.
+/// change is announced, so that nothing needs to ask. It spends and pays nothing by itself. Balance and win stay
+/// between 0 and kMostCoins, whatever is added to them.
 class SlotPlayer : public Component {
 public:
     static inline Ref<SlotPlayer> Instance;
@@ -52,16 +53,16 @@ public:
     float LevelProgress() const { return levelProgress; }
 
     /// A bet passes the negative total.
-    void AddCoins(std::int64_t count) { SetCoinsCount(coins + count); }
+    void AddCoins(std::int64_t count);
     void SetCoinsCount(std::int64_t count);
     bool HasMoneyForBet(std::int64_t totalBet) const { return coins >= totalBet; }
 
-    void AddWinCoins(std::int64_t count) { SetWinCoinsCount(winCoins + count); }
+    void AddWinCoins(std::int64_t count);
     void SetWinCoinsCount(std::int64_t count);
     /// Moves the current win into the balance.
     void TakeWin();
 
-    void AddLevel(int count) { SetLevel(level + count); }
+    void AddLevel(int count);
     void SetLevel(int count);
 
     void AddLevelProgress(float count) { SetLevelProgress(levelProgress + count, true); }

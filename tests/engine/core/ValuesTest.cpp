@@ -1,5 +1,8 @@
+#include <cstdint>
+#include <limits>
 #include <set>
 
+#include "engine/core/Amounts.hpp"
 #include "engine/core/Enum.hpp"
 #include "engine/core/Random.hpp"
 #include "support/EngineTest.hpp"
@@ -37,6 +40,59 @@ TEST_F(EngineTest, IntegerRangesExcludeTheirUpperBound) {
     }
     EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1));
     EXPECT_EQ(Random::Range(0, 0), 0);
+}
+
+TEST_F(EngineTest, InclusiveRangesReachTheLargestIntAndDrawAsExclusiveOnes) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    std::set<int> drawn;
+    for (int draw = 0; draw < 200; ++draw) {
+        drawn.insert(Random::Between(kLargest - 2, kLargest));
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(kLargest - 2, kLargest - 1, kLargest));
+    EXPECT_EQ(Random::Between(5, 3), 5);
+
+    RandomSource exclusive(7);
+    RandomSource inclusive(7);
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(inclusive.Between(-3, 40), exclusive.Range(-3, 41));
+    }
+}
+
+TEST(Amounts, StayBetweenZeroAndTheCapWhateverComesIn) {
+    constexpr int kCap = 999;
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    constexpr std::int64_t kLongest = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        int amount;
+        std::int64_t change;
+        int sum;
+    };
+    for (const Case& add : {Case{10, 5, 15},
+                            {990, 9, 999},
+                            {990, 10, 999},
+                            {998, kLargest, 999},
+                            {998, kLongest, 999},
+                            {10, -10, 0},
+                            {10, -11, 0},
+                            {10, std::numeric_limits<std::int64_t>::min(), 0},
+                            {kLargest, 1, 999},
+                            {-5, 3, 3}}) {
+        SCOPED_TRACE(fmt::format("{} + {}", add.amount, add.change));
+        EXPECT_EQ(AddAmount(add.amount, add.change, kCap), add.sum);
+    }
+    EXPECT_EQ(AddAmount(kLongest - 1, kLongest, kLongest), kLongest);
+
+    for (const Case& multiply : {Case{33, 30, 990},
+                                 {34, 30, 999},
+                                 {kLargest, kLargest, 999},
+                                 {-kLargest, kLargest, 0},
+                                 {-3, -4, 12},
+                                 {5, -1, 0},
+                                 {0, kLongest, 0}}) {
+        SCOPED_TRACE(fmt::format("{} * {}", multiply.amount, multiply.change));
+        EXPECT_EQ(MultiplyAmount(multiply.amount, multiply.change, kCap), multiply.sum);
+    }
+    EXPECT_EQ(MultiplyAmount(kLongest / 2, std::int64_t{3}, kLongest), kLongest);
 }
 
 TEST_F(EngineTest, ARestartResetsStaticsAndRepeatsTheSeedWhateverLooksDraw) {

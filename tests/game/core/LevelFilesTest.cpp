@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/Strings.hpp"
 #include "game/core/level/ConveyerBeltInfo.hpp"
 #include "game/core/level/GameDataSystem.hpp"
@@ -73,6 +75,22 @@ TEST(LevelData, MysteryTotalsTellBarePiecesFromLayers) {
     data.InitTotal();
     EXPECT_EQ(data.total.at(9), 23);
     EXPECT_EQ(data.totalonlyItem.at(9), 10);
+}
+
+TEST(LevelData, OutcomeWeightsOfAnySizeAddUpWithinAnInt) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    MysteryData mystery;
+    mystery.List_Prob.at(9).assign(23, kLargest);
+    mystery.List_Prob.at(9).at(0) = -5;
+    mystery.InitTotal();
+    EXPECT_EQ(mystery.List_Prob.at(9).at(0), 0);
+    EXPECT_EQ(mystery.total.at(9), kLargest);
+    EXPECT_EQ(mystery.totalonlyItem.at(9), kLargest);
+
+    S_TreeData tree;
+    tree.List_Prob.at(0).assign(tree.List_Prob.at(0).size(), kLargest);
+    tree.InitTotal();
+    EXPECT_EQ(tree.total.at(0), kLargest);
 }
 
 TEST(LevelText, TheExpansionGivesBackTheExactText) {

@@ -36,6 +36,24 @@ TEST_F(TablesTest, ATableEndsAtAnEmptyOrFaultyRow) {
     EXPECT_EQ(TakeErrors("exception: "), 1);
 }
 
+TEST_F(TablesTest, AnAmountBelowZeroOrAboveItsCapIsAFaultyRow) {
+    Use("lucky_wheel_costs", "1|free|0\n1|gold|-200\n1|ad|0");
+    tables.LoadLuckyWheelCosts();
+    EXPECT_EQ(tables.LuckyWheelCosts.size(), 1);
+    EXPECT_EQ(TakeErrors("-200 is not from 0 to 999999999"), 1);
+
+    Use("package_products", "0|p|0|1.99|1000|1|1|1|999|1|1|950001\n1|q|0|1.99|1000|1|1|1|1000|1|1|950002");
+    tables.LoadPackageProducts();
+    EXPECT_EQ(tables.m_PackageProducts.size(), 1);
+    EXPECT_EQ(TakeErrors("Load package product error"), 1);
+
+    // Only a box of a character holds a negative amount.
+    Use("gold_boxes", "0|5|-1\n1|10|-2");
+    tables.LoadGoldBoxes();
+    EXPECT_EQ(tables.GoldBoxes.size(), 1);
+    EXPECT_EQ(TakeErrors("Load_GoldBox"), 1);
+}
+
 TEST_F(TablesTest, AWheelRowMayLeaveOutItsPrizes) {
     Use("lucky_wheel_rewards", "1|1|60\n1|2|60||||MovePlus|2\n1|3");
     tables.LoadLuckyWheelRewards();

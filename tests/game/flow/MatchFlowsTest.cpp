@@ -72,9 +72,16 @@ TEST_F(MatchFlows, TheLevelNumberIsClampedToTheLevelsThatExistAfterZeroIsResolve
 TEST_F(MatchFlows, TheMoveLimitIsScaledAndCutOff) {
     Prepare(3);
     const int moves = driver.LoadLevel(3).limit_Move;
-    Settings().LimitMovePercent = 199;
-    World().StartCommand->Raise(3);
-    EXPECT_EQ(Match().LevelData->limit_Move, 2 * moves - 1);
+    // The percent comes from the remote configuration, which may say anything: a level keeps one move at least, and
+    // no more than an int holds.
+    for (const auto [percent, scaled] :
+         {std::pair<std::int64_t, int>{199, 2 * moves - 1}, {0, 1}, {-50, 1}, {std::int64_t{1} << 40, 2147483520}}) {
+        SCOPED_TRACE(percent);
+        Prepare(3);
+        Settings().LimitMovePercent = percent;
+        World().StartCommand->Raise(3);
+        EXPECT_EQ(Match().LevelData->limit_Move, scaled);
+    }
 }
 
 TEST_F(MatchFlows, ALevelThatCannotBeLoadedIsToldAndLeadsBackToTheMap) {

@@ -1,4 +1,5 @@
 #include "PlatformTest.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/platform/account/GameCenterManager.hpp"
 
@@ -89,6 +90,19 @@ TEST_F(AccountTest, BytesThatAreNoRecordChangeNothing) {
         EXPECT_EQ(record.MyGold, 50);
         EXPECT_EQ(PlayerPrefsModel::GetInt("MyGold"), 50);
     }
+}
+
+TEST_F(AccountTest, ARecordAboveTheCapsLoadsAtThem) {
+    StartPlatform();
+    EXPECT_EQ(LoadBytes(R"({"MyGold": 2147483647, "MyStar": 100000, "MyAccumulateStar": 2000000000,
+                            "MyPowerItemCounts": [1000, 5, 0], "MyBoostItemCounts": [0, 2147483647, 999]})"),
+              195);
+    EXPECT_THAT((std::array{record.MyGold, record.MyStar, record.MyAccumulateStar}),
+                ElementsAre(kMostGold, kMostStars, kMostStars));
+    EXPECT_THAT(record.MyPowerItemCounts, ElementsAre(kMostItems, 5, 0));
+    EXPECT_THAT(record.MyBoostItemCounts, ElementsAre(0, kMostItems, kMostItems));
+    EXPECT_EQ(PlayerPrefsModel::GetInt("MyGold"), kMostGold);
+    EXPECT_EQ(PlayerPrefsModel::GetInt("MyBoostItem_1"), kMostItems);
 }
 
 TEST_F(AccountTest, ShortItemListsArePaddedWithZeros) {

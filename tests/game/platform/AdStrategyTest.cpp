@@ -94,6 +94,13 @@ TEST_F(AdStrategyTest, ADrawFollowsTheWeightsAndPassesOnlyForward) {
 
     UseRandom(Banner, 0.009f, 0.009f);
     EXPECT_EQ(ShowsAfter(20), (std::array{0, 0, 20}));
+
+    // A settings file's ratios may be of any size: one below zero counts as none, and huge ones stay within an int.
+    second.ready = true;
+    UseRandom(Banner, -1e30f, 1);
+    EXPECT_EQ(ShowsAfter(20), (std::array{0, 20, 0}));
+    UseRandom(Banner, 1e30f, 1e30f);
+    EXPECT_NEAR(ShowsAfter(1000)[0], 500, 60);
 }
 
 TEST_F(AdStrategyTest, AFallbackWithoutAnAdLeavesTheGateOpen) {

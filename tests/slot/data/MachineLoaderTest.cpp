@@ -1,5 +1,9 @@
+#include <climits>
+#include <limits>
+
 #include "slot/data/MachineFixture.hpp"
 #include "slot/data/MachineLoader.hpp"
+#include "slot/player/CoinCap.hpp"
 
 namespace palq::slot {
 namespace {
@@ -60,8 +64,10 @@ TEST(MachineLoader, RefusesAMachineThatCannotBePlayedAndSaysWhy) {
         // A jackpot that is never won must still count its coins after 2^40 spins.
         {"jackPots", R"([{"jpName": "Grand", "startAmount": 1000, "incValue": 8388608}])",
          "jackpot Grand starts at 1000 and grows by 8388608 coins a spin, which overflows its 64 bits"},
-        {"jackPots", R"([{"jpName": "Grand", "startAmount": 1000000000000, "incType": "Percent", "incValue": 100}])",
-         "grows by 1000000000000 coins a spin, which overflows"},
+        {"jackPots", R"([{"jpName": "Grand", "startAmount": 999999999999, "incType": "Percent", "incValue": 100}])",
+         "grows by 999999999999 coins a spin, which overflows"},
+        {"jackPots", R"([{"jpName": "Grand", "startAmount": 1000000000000, "incValue": 0}])",
+         "jackpot Grand starts at 1000000000000, more than the 999999999999 coins that a wallet holds"},
         // The fixture's third scatter opens the chests.
         {"bonusPrizes", R"({"chestMinHalfBets": 3, "chestMaxHalfBets": 2})", "its chests hold from 3 to 2 halves"},
         {"bonusPrizes", R"({"chestMinHalfBets": -1, "chestMaxHalfBets": 2})", "its chests hold from -1 to 2"},
@@ -85,6 +91,32 @@ TEST(MachineLoader, RefusesAMachineThatCannotBePlayedAndSaysWhy) {
 TEST(MachineLoader, LoadsTheLargestJackpotGrowthThatStaysWithinItsBits) {
     // 1000 + (2^23 - 1) * 2^40 coins is below 2^63.
     EXPECT_EQ(FaultOf("jackPots", R"([{"jpName": "Grand", "startAmount": 1000, "incValue": 8388607}])"), "loaded");
+}
+
+TEST(MachineLoader, RefusesABetThatNoWalletHoldsAndPaysBonusesAtTheLargestBetItTakes) {
+    Json json = Json::Parse(FixtureJson());
+    json["maxLineBet"] = Json::Parse("2147483647");
+    json["hold"] = Json::Parse(R"({"useHold": true, "betMultiplier_3": 156})");
+    try {
+        MachineLoader::Read(json.Dump(), "fixture");
+        FAIL() << "loaded";
+    } catch (const MachineDataError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("its largest bet, of 1005022346796 coins, is more than the 999999999999 "
+                                            "that a wallet holds"));
+    }
+
+    // At 2^31 - 1 coins a line on three lines, held for eight times the bet, the chests and the wheel pay as much as
+    // they can hold, and every product stays within its bits.
+    json["hold"] = Json::Parse(R"({"useHold": true})");
+    json["bonusPrizes"] = Json::Parse(R"({"chestMinHalfBets": 2147483647, "chestMaxHalfBets": 2147483647,
+                                          "wheelSectorBets": [2147483647, 1, 1, 1, 1, 1, 1, 1]})");
+    const MachineData machine = MachineLoader::Read(json.Dump(), "fixture");
+    const std::int64_t largestBet = std::int64_t{machine.maxLineBet} * std::ssize(machine.lines) * 8;
+    EXPECT_EQ(BonusCoins(largestBet, machine.bonusPrizes.chestMaxHalfBets), INT_MAX);
+    EXPECT_EQ(BonusCoins(largestBet, 2 * std::int64_t{machine.bonusPrizes.wheelSectorBets.at(0)}), INT_MAX);
+    EXPECT_EQ(BonusCoins(kMostCoins, std::numeric_limits<std::int64_t>::max()), INT_MAX);
+    EXPECT_EQ(BonusCoins(3, 3), 4);
+    EXPECT_EQ(BonusCoins(0, 0), 1);
 }
 
 TEST(MachineLoader, RefusesAMachineWithNoRewardsAtAll) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/ui/Button.hpp"
 #include "slot/features/ChestBehavior.hpp"
 #include "slot/features/ChestMiniGamePU.hpp"
@@ -55,8 +57,8 @@ protected:
 };
 
 TEST_F(Chest, HoldsCoinsFromItsRangeWhichIsKeptInOrder) {
-    for (const auto& [minCoins, maxCoins, coins] :
-         {std::tuple(50, 50, 50), std::tuple(80, 20, 80), std::tuple(-5, -10, 0)}) {
+    for (const auto& [minCoins, maxCoins, coins] : {std::tuple(50, 50, 50), std::tuple(80, 20, 80),
+                                                    std::tuple(-5, -10, 0), std::tuple(INT_MAX, INT_MAX, INT_MAX)}) {
         Restart();
         const Ref<ChestMiniGamePU> popup = Open(minCoins, maxCoins);
         EXPECT_EQ(popup->maxCoinsInChest, coins);

@@ -3,6 +3,7 @@
 #include "slot/features/GameEvents.hpp"
 #include "slot/machine/MachineTest.hpp"
 #include "slot/machine/reels/HoldFeature.hpp"
+#include "slot/player/CoinCap.hpp"
 #include "wheel/LampsController.hpp"
 
 namespace palq::slot {
@@ -97,6 +98,21 @@ TEST_F(JackPots, KeepsItsAmountPerMachineAndRaisesAStoredOneBelowItsStart) {
     Mega().SetCount(999);
     Mega().Increase();
     EXPECT_EQ(Mega().Amount(), 999 + 49);
+}
+
+TEST_F(JackPots, StopsGrowingAtTheMostThatAWalletHoldsAndLoadsALargerOneAsThat) {
+    Start(JackPotMachine(9));
+    Preferences::SetString("Test_vt_slot_jackpot_Mega", "9223372036854775807");
+    Controls().saveData = true;
+    Mega().Load();
+    EXPECT_EQ(Mega().Amount(), kMostCoins);
+    EXPECT_EQ(JackPot::GetJPAmount("Test", "Mega", 0), kMostCoins);
+    Mega().incValue = std::numeric_limits<std::int64_t>::max();
+    Mega().Increase();
+    Mega().Add(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Mega().Amount(), kMostCoins);
+    Mega().Add(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Mega().Amount(), 100);
 }
 
 TEST_F(JackPots, ADisplayElsewhereFollowsOnlyItsOwnMachine) {

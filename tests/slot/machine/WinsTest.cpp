@@ -1,4 +1,8 @@
+#include <climits>
+
+#include "engine/core/Amounts.hpp"
 #include "slot/machine/MachineTest.hpp"
+#include "slot/player/CoinCap.hpp"
 
 namespace palq::slot {
 namespace {
@@ -103,6 +107,25 @@ TEST_F(Wins, CoinsBeyondThirtyTwoBitsArePaidExactly) {
     SpinToZeros();
     EXPECT_EQ(Wallet().Coins(), 500 - 15 + 5'000'000'000);
     EXPECT_EQ(announced, 5'000'000'000.0);
+}
+
+TEST_F(Wins, AtTheLargestLineBetASpinIsChargedPaidAndLevelledUpWithinTheWallet) {
+    Start();
+    Controls().maxLineBet = INT_MAX;
+    Controls().SetMaxLineBet();
+    const std::int64_t bet = Controls().TotalBet();
+    ASSERT_EQ(bet, 3 * std::int64_t{INT_MAX});
+    Wallet().SetCoinsCount(kMostCoins - 1);
+    std::vector<std::int64_t> rewards;
+    Wallet().ChangeLevelEvent.Add(Unowned{[&rewards](int, std::int64_t reward, bool) { rewards.push_back(reward); }});
+    SpinToZeros();
+    // The bottom line pays 10 a coin of the line bet, and brings 2 % of a level a coin: tens of millions of levels.
+    EXPECT_EQ(Wallet().WinCoins(), 10 * std::int64_t{INT_MAX});
+    EXPECT_EQ(Wallet().Coins(), kMostCoins);
+    EXPECT_GT(Wallet().Level(), 40'000'000);
+    ASSERT_EQ(rewards.size(), 1);
+    EXPECT_EQ(rewards[0], MultiplyAmount(Wallet().LevelUpReward(), Wallet().Level() - 1, kMostCoins));
+    EXPECT_TRUE(Spin());
 }
 
 TEST_F(Wins, ARowThatHoldsNoSymbolMatchesNothing) {

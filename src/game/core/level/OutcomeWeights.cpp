@@ -1,6 +1,9 @@
 #include "game/core/level/OutcomeWeights.hpp"
 
-#include <numeric>
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Amounts.hpp"
 
 namespace palq {
 namespace {
@@ -10,11 +13,26 @@ std::vector<std::vector<int>> ZeroWeights() {
     return {EnumValues<Setting>().size(), std::vector<int>(ToInt(Outcome::Last))};
 }
 
+constexpr int kMostSum = std::numeric_limits<int>::max();
+
+/// A file's weights may be of any size: a negative one counts as none, and a sum stops at the largest int, so that
+/// drawing from it never overflows.
+void DropNegativeWeights(std::vector<std::vector<int>>& rows) {
+    for (std::vector<int>& row : rows) {
+        for (int& weight : row) {
+            weight = std::max(weight, 0);
+        }
+    }
+}
+
 std::vector<int> RowSums(const std::vector<std::vector<int>>& rows) {
     std::vector<int> sums;
     sums.reserve(rows.size());
     for (const std::vector<int>& row : rows) {
-        sums.push_back(std::reduce(row.begin(), row.end()));
+        int& sum = sums.emplace_back();
+        for (const int weight : row) {
+            sum = AddAmount(sum, weight, kMostSum);
+        }
     }
     return sums;
 }
@@ -31,12 +49,13 @@ bool IsBarePiece(MysteryItemType outcome) {
 MysteryData::MysteryData() : List_Prob(ZeroWeights<MysteryItemType, MysterySettingType>()) {}
 
 void MysteryData::InitTotal() {
+    DropNegativeWeights(List_Prob);
     total = RowSums(List_Prob);
     totalonlyItem.clear();
     for (const std::vector<int>& row : List_Prob) {
         int& sum = totalonlyItem.emplace_back();
         for (int column = 0; column < std::ssize(row); ++column) {
-            sum += IsBarePiece(static_cast<MysteryItemType>(column)) ? row[column] : 0;
+            sum = AddAmount(sum, IsBarePiece(static_cast<MysteryItemType>(column)) ? row[column] : 0, kMostSum);
         }
     }
 }
@@ -44,6 +63,7 @@ void MysteryData::InitTotal() {
 S_TreeData::S_TreeData() : List_Prob(ZeroWeights<S_TreeItemType, S_TreeSettingType>()) {}
 
 void S_TreeData::InitTotal() {
+    DropNegativeWeights(List_Prob);
     total = RowSums(List_Prob);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
 #include "game/core/level/GameDataSystem.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 
 namespace palq {
@@ -147,6 +148,7 @@ void GameData::LoadData_Preferences(bool isGoogleSave) {
         CurrentLevel = LastPlayedLevel();
         Prefs::SetInt("CurrentLevel", CurrentLevel);
     }
+    CapAmounts();
 }
 
 void GameData::SaveData_Preferences(bool /*isGoogleLoad*/) {
@@ -180,6 +182,18 @@ void GameData::SaveData_Preferences(bool /*isGoogleLoad*/) {
     }
     Prefs::Save();
     Log::Info("GameDataModel::SaveData: save completed");
+}
+
+void GameData::CapAmounts() {
+    MyGold = std::min(MyGold, kMostGold);
+    MyStar = std::min(MyStar, kMostStars);
+    MyAccumulateStar = std::min(MyAccumulateStar, kMostStars);
+    MyBestScore = std::min(MyBestScore, kMostScore);
+    for (std::vector<int>* counts : {&MyPowerItemCounts, &MyBoostItemCounts}) {
+        for (int& count : *counts) {
+            count = std::min(count, kMostItems);
+        }
+    }
 }
 
 SSD GameData::SSD_GetData(int level) const {

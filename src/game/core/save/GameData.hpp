@@ -41,6 +41,10 @@ public:
     /// Stores the whole record, as after a cloud load, and flushes the store.
     void SaveData_Preferences(bool isGoogleLoad);
 
+    /// Lowers each amount that is above its cap (AmountCaps.hpp) to the cap, as a store or a saved game that was
+    /// edited, or written before there were caps, may hold one. Loading does it.
+    void CapAmounts();
+
     /// All zeros for a level that has no statistics.
     SSD SSD_GetData(int level) const;
     std::optional<SSD> SSD_Load(int level) const;

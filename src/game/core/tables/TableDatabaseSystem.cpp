@@ -8,6 +8,7 @@
 #include "engine/storage/Files.hpp"
 #include "engine/text/Text.hpp"
 #include "game/core/level/FileSystemOperators.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 
 namespace palq {
@@ -30,14 +31,24 @@ public:
         return std::move(fields[next++]);
     }
     int Int() { return NumberIn(Text()); }
+    /// An amount, such as gold, a price, a count of items or seconds, which the game adds up.
+    int Amount(int most, int least = 0) { return InRange(Int(), least, most); }
 
     std::string OptionalText() { return next < fields.size() ? Text() : ""; }
     int OptionalInt() {
         const std::string text = Trim(OptionalText());
         return text.empty() ? 0 : NumberIn(text);
     }
+    int OptionalAmount(int most) { return InRange(OptionalInt(), 0, most); }
 
 private:
+    static int InRange(int number, int least, int most) {
+        if (number < least || number > most) {
+            throw std::runtime_error(fmt::format("{} is not from {} to {}", number, least, most));
+        }
+        return number;
+    }
+
     static int NumberIn(const std::string& text) {
         const std::optional<int> number = ParseInt(text);
         if (!number) {
@@ -49,6 +60,11 @@ private:
     std::vector<std::string> fields;
     std::size_t next = 0;
 };
+
+/// The kinds of item that a star box can draw from.
+constexpr int kRewardKinds = 6;
+/// A cool-down of a year at most, which the clock's ticks count easily.
+constexpr int kLongestCoolDown = 366 * 24 * 60 * 60;
 
 struct Failure {
     std::string_view table;
@@ -119,33 +135,41 @@ void TableDatabaseSystem::Load_LocalizingTable() {
 }
 
 void TableDatabaseSystem::LoadGoldBoxes() {
-    const auto read = [](Fields row) { return GoldBox{row.Int(), row.Int(), row.Int()}; };
+    // A box of -1 gold holds a character.
+    const auto read = [](Fields row) { return GoldBox{row.Int(), row.Int(), row.Amount(kMostGold, -1)}; };
     Load(*this, "gold_boxes", GoldBoxes, read, [](const Failure&) { Log::Error("Load_GoldBox"); });
 }
 
 void TableDatabaseSystem::LoadStarBoxes() {
-    Load(*this, "star_boxes", StarBoxes,
-         [](Fields row) { return StarBox{row.Int(), row.Int(), row.Int(), row.Int()}; });
+    Load(*this, "star_boxes", StarBoxes, [](Fields row) {
+        return StarBox{row.Int(), row.Amount(kMostStars), row.Amount(kMostGold), row.Amount(kRewardKinds)};
+    });
 }
 
 void TableDatabaseSystem::LoadShopProducts() {
-    Load(*this, "shop_products", m_ShopProducts,
-         [](Fields row) { return ShopProductData{row.Int(), row.Text(), row.Text(), row.Int(), row.Int()}; });
+    Load(*this, "shop_products", m_ShopProducts, [](Fields row) {
+        return ShopProductData{row.Int(), row.Text(), row.Text(), row.Amount(kMostGold), row.Amount(kMostGold)};
+    });
 }
 
 void TableDatabaseSystem::LoadDailyRewards() {
     Load(*this, "daily_rewards", m_DailyReward,
-         [](Fields row) { return DailyReward{row.Int(), row.Int(), row.Int()}; });
+         [](Fields row) { return DailyReward{row.Int(), row.Int(), row.Amount(kMostGold)}; });
 }
 
 void TableDatabaseSystem::LoadMissions() {
-    Load(*this, "missions", m_missiongold,
-         [](Fields row) { return MissionGold{row.Int(), row.Int(), row.Int(), {row.Int(), row.Int(), row.Int()}}; });
+    Load(*this, "missions", m_missiongold, [](Fields row) {
+        return MissionGold{row.Int(),
+                           row.Int(),
+                           row.Amount(kMostGold),
+                           {row.Amount(kMostItems), row.Amount(kMostItems), row.Amount(kMostItems)}};
+    });
 }
 
 void TableDatabaseSystem::LoadInventoryItems() {
-    Load(*this, "inventory_items", m_buyprice,
-         [](Fields row) { return InventoryItemData{row.Int(), row.Text(), row.Int(), row.Text(), row.Int()}; });
+    Load(*this, "inventory_items", m_buyprice, [](Fields row) {
+        return InventoryItemData{row.Int(), row.Text(), row.Int(), row.Text(), row.Amount(kMostGold)};
+    });
 }
 
 void TableDatabaseSystem::LoadAchievement() {
@@ -155,31 +179,41 @@ void TableDatabaseSystem::LoadAchievement() {
 }
 
 void TableDatabaseSystem::LoadCoupons() {
-    Load(*this, "coupons", m_cp, [](Fields row) { return CouponData{row.Text(), row.Int()}; });
+    Load(*this, "coupons", m_cp, [](Fields row) { return CouponData{row.Text(), row.Amount(kMostGold)}; });
 }
 
 void TableDatabaseSystem::LoadFreeRewards() {
     Load(*this, "free_rewards", FreeRewards, [](Fields row) {
-        return FreeRewardData{row.Int(), row.Int(), row.Int(), row.Text(), row.Int(), row.Text(), row.Int()};
+        return FreeRewardData{
+            row.Int(),  row.Amount(kLongestCoolDown), row.Amount(kMostGold), row.Text(), row.Amount(kMostItems),
+            row.Text(), row.Amount(kMostItems)};
     });
 }
 
 void TableDatabaseSystem::LoadLuckyWheelRewards() {
     Load(*this, "lucky_wheel_rewards", LuckyWheelRewards, [](Fields row) {
-        return LuckyWheelRewardData{row.Int(),          row.Int(),         row.Int(),          row.OptionalInt(),
-                                    row.OptionalText(), row.OptionalInt(), row.OptionalText(), row.OptionalInt()};
+        return LuckyWheelRewardData{row.Int(),
+                                    row.Int(),
+                                    row.Amount(kLongestCoolDown),
+                                    row.OptionalAmount(kMostGold),
+                                    row.OptionalText(),
+                                    row.OptionalAmount(kMostItems),
+                                    row.OptionalText(),
+                                    row.OptionalAmount(kMostItems)};
     });
 }
 
 void TableDatabaseSystem::LoadLuckyWheelCosts() {
     Load(*this, "lucky_wheel_costs", LuckyWheelCosts,
-         [](Fields row) { return LuckyWheelCostData{row.Int(), row.Text(), row.Int()}; });
+         [](Fields row) { return LuckyWheelCostData{row.Int(), row.Text(), row.Amount(kMostGold)}; });
 }
 
 void TableDatabaseSystem::LoadPackageProducts() {
     const auto read = [](Fields row) {
-        return PackageProductData{row.Int(), row.Text(), row.Int(), row.Text(), row.Int(), row.Int(),
-                                  row.Int(), row.Int(),  row.Int(), row.Int(),  row.Int(), row.Int()};
+        const auto items = [&row] { return row.Amount(kMostItems); };
+        return PackageProductData{row.Int(), row.Text(), row.Int(), row.Text(), row.Amount(kMostGold),
+                                  items(),   items(),    items(),   items(),    items(),
+                                  items(),   row.Int()};
     };
     Load(*this, "package_products", m_PackageProducts, read,
          [](const Failure&) { Log::Error("Load package product error"); });

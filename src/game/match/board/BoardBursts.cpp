@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/motion/Tween.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/settings/PanelOrderSettings.hpp"
 #include "game/match/board/Board.hpp"
 #include "game/match/layers/Panel.hpp"
@@ -106,7 +107,7 @@ void Board::BeginItemBrust() {
 }
 
 void Board::ScoreItem(const Item& item, bool comboscore) {
-    m_BrustScore += item.GetDestroyScore(comboscore);
+    m_BrustScore = AddScore(m_BrustScore, item.GetDestroyScore(comboscore));
     m_ItemScoreDelay = false;
 }
 
@@ -204,7 +205,7 @@ void Board::PanelBrust(Ref<Board> arroundRoot) {
     const auto report = [this](bool tookHit, Ref<Panel> hit) {
         m_PanelScoreDelay = false;
         if (tookHit) {
-            m_BrustScore += hit->DestoryScore;
+            m_BrustScore = AddScore(m_BrustScore, hit->DestoryScore);
             StartRoutine(Co_PanelBrustComplete(hit, hit->Defence == 0));
         } else {
             m_PanelBrusting = false;

@@ -1,5 +1,6 @@
 #include "game/match/pieces/NormalItem.hpp"
 
+#include "game/core/save/AmountCaps.hpp"
 #include "game/match/board/Board.hpp"
 #include "game/match/effects/EffectSystem.hpp"
 #include "game/match/pieces/BoardSounds.hpp"
@@ -11,7 +12,7 @@ int NormalItem::GetDestroyScore(bool combo) const {
     if (!m_BrustScore) {
         return 0;
     }
-    return combo ? m_MatchMgr->ComboCount * DestoryScore : DestoryScore;
+    return combo ? MultiplyAmount(m_MatchMgr->ComboCount, DestoryScore, kMostScore) : DestoryScore;
 }
 
 void NormalItem::Brust(Completion Complete, ItemType type) {

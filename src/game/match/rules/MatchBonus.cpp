@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/match/abilities/AbilitySystem.hpp"
 #include "game/match/board/Board.hpp"
@@ -159,7 +160,8 @@ Routine MatchModel::Co_SkipBonusTime() {
         co_await NextFrame();
     }
 
-    ShowScoreText(static_cast<int>(PredictBonusScore(bonusItems)), nullptr, ColorType::None);
+    constexpr auto kMostPredicted = static_cast<float>(kMostScore);
+    ShowScoreText(static_cast<int>(std::min(PredictBonusScore(bonusItems), kMostPredicted)), nullptr, ColorType::None);
     Log::Debug("MatchModel::BonusTimeSkip::Bonus Score: {}", GameScore - bonusTimeStartScore);
     Log::Debug("MatchModel::BonusTimeSkip::End Score: {}", GameScore);
     co_await Seconds(kPauseSeconds);

@@ -1,3 +1,4 @@
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/match/board/Board.hpp"
@@ -158,7 +159,7 @@ void MatchModel::MatchBrust(const Boards& boards) {
 
 void MatchModel::ShowScoreText(int score, Ref<Board> board, ColorType color) {
     MissionViewModel::Instance->MissionApply(nullptr, MissionType::Score, MissionKind::Score, score);
-    GameScore += score;
+    GameScore = AddScore(GameScore, score);
     if (board) {
         ScoreTextEvent(score, board->GetBoardPos(), color);
     }

@@ -44,6 +44,7 @@ std::optional<GameData> GpgManager::ReadRecord(const std::string& bytes) {
     }
     PadTo(record.MyPowerItemCounts, GameData::MaxCashItemCount);
     PadTo(record.MyBoostItemCounts, GameData::MaxBoostItemCount);
+    record.CapAmounts();
     return record;
 }
 

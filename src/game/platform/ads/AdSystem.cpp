@@ -1,5 +1,9 @@
 #include "game/platform/ads/AdSystem.hpp"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Amounts.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Strings.hpp"
@@ -24,8 +28,11 @@ void HideIfServing(BaseAd& ad, AdType type) {
     }
 }
 
+/// In hundredths. A ratio below zero, or not a number, counts as none, and the sum of the ratios that the settings may
+/// hold stays within an int.
 int WeightOf(const AdSystem::AdRandomRatio& entry) {
-    return static_cast<int>(entry.Ratio * 100);
+    constexpr float kMostRatio = 1e6f;
+    return entry.Ratio > 0 ? static_cast<int>(std::min(entry.Ratio, kMostRatio) * 100) : 0;
 }
 
 // Each of the two hides what its adapters show of the format, and gives the adapter that is to show next, if any.
@@ -42,14 +49,14 @@ Ref<BaseAd> ChooseAtRandom(const AdSystem::AdRandomSettings& settings, AdType ty
     int total = 0;
     for (const AdSystem::AdRandomRatio& entry : settings.Ratios) {
         HideIfServing(*entry.Ad, type);
-        total += WeightOf(entry);
+        total = AddAmount(total, WeightOf(entry), std::numeric_limits<int>::max());
     }
     const int drawn = Random::Range(0, total);
 
     BaseAd& fallback = *settings.SelectWhenNotAvailable;
     int sum = 0;
     for (const AdSystem::AdRandomRatio& entry : settings.Ratios) {
-        sum += WeightOf(entry);
+        sum = AddAmount(sum, WeightOf(entry), std::numeric_limits<int>::max());
         if (sum > drawn && CanShow(*entry.Ad, type)) {
             fallback.Hide(type);
             return entry.Ad;

@@ -2,6 +2,7 @@
 #include "engine/core/Strings.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/ParticleSystem.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/core/time/TimeSystem.hpp"
@@ -109,9 +110,10 @@ void LobbyFrameView::AdsRewardResult() {
 
 void LobbyFrameView::GoldSetting(int rewardmoney) {
     GameModel& game = *GameModel::Instance;
-    addmoney = rewardmoney;
     nowMoney = game.GameData.MyGold;
-    game.SetGold(game.Gold->Value() + rewardmoney);
+    game.SetGold(AddGold(nowMoney, rewardmoney));
+    // What the cap let in, so that the counter ends where the balance is.
+    addmoney = game.GameData.MyGold - nowMoney;
     if (GameState->Value() == ToString(GameStates::World)) {
         game.m_isTouch = false;
         // The label waits for the coins to arrive.

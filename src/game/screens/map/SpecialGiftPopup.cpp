@@ -1,5 +1,6 @@
 #include "game/screens/map/SpecialGiftPopup.hpp"
 
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/screens/lobby/LobbyFrameView.hpp"
@@ -25,8 +26,10 @@ void SpecialGiftPopup::Init() {
 void SpecialGiftPopup::GiftGodeSetting() const {
     const int gold = WorldMapViewModel::Instance()->LastGettedGold;
     gold_label->Text = fmt::format("+{}", gold);
-    GameModel::Instance->SetGold(GameModel::Instance->GameData.MyGold + gold);
-    LobbyFrameView::instance->addmoney = gold;
+    GameModel& game = *GameModel::Instance;
+    const int before = game.GameData.MyGold;
+    game.SetGold(AddGold(before, gold));
+    LobbyFrameView::instance->addmoney = game.GameData.MyGold - before;
 }
 
 void SpecialGiftPopup::BackButtonClick() {

@@ -4,6 +4,7 @@
 
 #include "engine/motion/ParticleSystem.hpp"
 #include "game/core/level/LevelData.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/GameSettings.hpp"
 #include "game/flow/GameModel.hpp"
@@ -27,7 +28,7 @@ int StarsFor(int score, const LevelData& level) {
 }
 
 void Pay(int gold) {
-    GameModel::Instance->SetGold(GameModel::Instance->Gold->Value() + gold);
+    GameModel::Instance->SetGold(AddGold(GameModel::Instance->Gold->Value(), gold));
 }
 
 } // namespace
@@ -80,7 +81,7 @@ void GameResultPopup::rewardachive() {
     for (int star = 0; star < kStars; ++star) {
         const bool isNew = star >= shown.beforestarcnt;
         const int gold = shown.rewardstarlist[star] = isNew ? MatchPrices::StarReward(star) : 0;
-        shown.totalRewardGold += star < shown.starcnt ? gold : 0;
+        shown.totalRewardGold = AddGold(shown.totalRewardGold, star < shown.starcnt ? gold : 0);
         rewardgoldtxtlist[star]->Text = std::to_string(gold);
         rewardgoldtxtlist[star]->Object().SetActive(isNew && ShowRewardGoldOfStar);
         rewardgoldlist[star]->SetActive(isNew && ShowRewardGoldOfStar);
@@ -90,8 +91,8 @@ void GameResultPopup::rewardachive() {
 
     if (const int gain = shown.starcnt - shown.beforestarcnt; gain > 0) {
         GameModel& game = *GameModel::Instance;
-        game.SetStar(game.GameData.MyStar + gain);
-        game.SetAccumulateStar(game.GameData.MyAccumulateStar + gain);
+        game.SetStar(AddStars(game.GameData.MyStar, gain));
+        game.SetAccumulateStar(AddStars(game.GameData.MyAccumulateStar, gain));
         game.GPGS_AchivenmentCompare(AchievementType::Star, game.GameData.MyAccumulateStar);
         game.GPGS_LeaderBoardUpdate(GameModel::kHighAcquireStarBoard, game.GameData.MyAccumulateStar);
     }

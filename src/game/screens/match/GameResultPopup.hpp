@@ -5,6 +5,7 @@
 
 #include "engine/core/Enum.hpp"
 #include "engine/ui/Label.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/screens/match/MatchEndingPopup.hpp"
 
 namespace palq {
@@ -78,7 +79,9 @@ public:
     bool BestScorechk() const { return shown.bestscore < shown.nowscore; }
     /// Whether the level is the one that the player had yet to clear.
     bool NewLevelCleared() const;
-    int IncreaseGoldValueByAds() const { return shown.totalRewardGold * (MultipleValue - 1); }
+    int IncreaseGoldValueByAds() const {
+        return MultiplyAmount(shown.totalRewardGold, std::int64_t{MultipleValue} - 1, kMostGold);
+    }
 
     void NextLevel();
     void PlayExit();

@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/ParticleSystem.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/match/rules/MatchModel.hpp"
@@ -172,13 +173,13 @@ void GameResultPopup::RewardGoldSetting() {
 }
 
 std::string GameResultPopup::GetRewardGoldBoxFormat(int nowGold, int additionalGold) {
-    return std::to_string(nowGold + additionalGold);
+    return std::to_string(AddGold(nowGold, additionalGold));
 }
 
 Routine GameResultPopup::PlayRewardGoldAnimation() {
     constexpr float kEnlargedSeconds = 0.5f;
     ++shown.IncrementalStarCount;
-    shown.nowgold += shown.addgold;
+    shown.nowgold = AddGold(shown.nowgold, shown.addgold);
     if (shown.addgold > 0) {
         EnlargeGold(true);
     }

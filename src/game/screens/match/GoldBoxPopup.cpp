@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/flow/GameModel.hpp"
@@ -36,7 +37,7 @@ void GoldBoxPopup::CheckGoldBoxReward(bool isClear, const Callback<bool, int>& O
     boxes.erase(row);
     const Callback<> complete(this, [ended = std::move(OnAnimationEnded), amount] { ended(amount); });
     if (amount >= 0) {
-        GameModel::Instance->SetGold(GameModel::Instance->Gold->Value() + amount);
+        GameModel::Instance->SetGold(AddGold(GameModel::Instance->Gold->Value(), amount));
         StartRoutine(GoldGetAnimation(complete));
     } else {
         StartRoutine(CharacterGetAnimation(complete));

@@ -1,6 +1,7 @@
 #include "game/screens/popups/DailyRewardPopup.hpp"
 
 #include "engine/core/Random.hpp"
+#include "game/core/save/AmountCaps.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/platform/ads/AdSystem.hpp"
 #include "game/platform/analytics/FirebaseManager.hpp"
@@ -91,7 +92,7 @@ void DailyRewardPopup::OnClickAddReward() {
 }
 
 void DailyRewardPopup::DoubleReward() {
-    DailyRewardCount *= 2;
+    DailyRewardCount = MultiplyAmount(DailyRewardCount, 2, DailyRewardType == kGold ? kMostGold : kMostItems);
     if (DailyRewardType == kPowerItem) {
         DailyRewardLabel->Text += fmt::format("x{}", DailyRewardCount);
     } else if (DailyRewardType == kGold) {

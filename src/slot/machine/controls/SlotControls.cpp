@@ -1,5 +1,6 @@
 #include "slot/machine/controls/SlotControls.hpp"
 
+#include "engine/core/Amounts.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "slot/machine/SlotController.hpp"
 #include "slot/machine/controls/CoinsFormat.hpp"
@@ -8,6 +9,7 @@
 #include "slot/machine/jackpots/JackPot.hpp"
 #include "slot/machine/lines/LinesController.hpp"
 #include "slot/machine/reels/HoldFeature.hpp"
+#include "slot/player/CoinCap.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "toolkit/loading/SceneLoader.hpp"
 #include "toolkit/util/WidgetExtensions.hpp"
@@ -24,8 +26,10 @@ bool SlotControls::UseHold() const {
     return hold && hold->IsLive();
 }
 
+// A machine's data keep its largest bet within what a wallet holds; this holds any other.
 std::int64_t SlotControls::TotalBet() const {
-    return std::int64_t{lineBet} * selectedLinesCount * HoldMultipler();
+    return MultiplyAmount(MultiplyAmount(std::int64_t{lineBet}, selectedLinesCount, kMostCoins), HoldMultipler(),
+                          kMostCoins);
 }
 
 bool SlotControls::ReelsSpin() const {

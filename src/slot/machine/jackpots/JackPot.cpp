@@ -1,5 +1,6 @@
 #include "slot/machine/jackpots/JackPot.hpp"
 
+#include "engine/core/Amounts.hpp"
 #include "engine/core/Log.hpp"
 #include "slot/features/GameEvents.hpp"
 #include "slot/machine/SlotController.hpp"
@@ -8,6 +9,7 @@
 #include "slot/machine/reels/RayCaster.hpp"
 #include "slot/machine/reels/SlotGroupBehavior.hpp"
 #include "slot/machine/reels/SlotSymbol.hpp"
+#include "slot/player/CoinCap.hpp"
 #include "toolkit/tween/TweenExt.hpp"
 #include "toolkit/util/PrefsExtension.hpp"
 #include "toolkit/util/WidgetExtensions.hpp"
@@ -65,7 +67,7 @@ void JackPot::Load() {
     if (SaveData()) {
         Log::Info("Load jp: {}", SaveKey());
         const std::int64_t stored = PrefsExtension::GetLong(SaveKey(), startAmount);
-        amount = std::max(startAmount, stored);
+        amount = std::clamp(stored, startAmount, MostAmount());
         if (amount != stored) {
             PrefsExtension::SetLong(SaveKey(), amount);
         }
@@ -75,8 +77,12 @@ void JackPot::Load() {
     LoadEvent(amount);
 }
 
+std::int64_t JackPot::MostAmount() const {
+    return std::max(startAmount, kMostCoins);
+}
+
 void JackPot::SetCount(std::int64_t count) {
-    const std::int64_t newAmount = std::max(startAmount, count);
+    const std::int64_t newAmount = std::clamp(count, startAmount, MostAmount());
     if (newAmount == amount) {
         return;
     }
@@ -88,12 +94,16 @@ void JackPot::SetCount(std::int64_t count) {
     (*GameEvents::ChangeJackpotEvent)(MachineID(), jpName, amount);
 }
 
+void JackPot::Add(std::int64_t count) {
+    SetCount(AddAmount(amount, count, MostAmount()));
+}
+
 void JackPot::Increase() {
-    const std::int64_t increment =
-        incType == JackPotIncType::Const
-            ? incValue
-            : static_cast<std::int64_t>(static_cast<double>(startAmount) * static_cast<double>(incValue) / kPercent);
-    SetCount(amount + increment);
+    const double share = static_cast<double>(startAmount) * static_cast<double>(incValue) / kPercent;
+    const std::int64_t increment = incType == JackPotIncType::Const
+                                       ? incValue
+                                       : static_cast<std::int64_t>(std::min(share, static_cast<double>(kMostCoins)));
+    SetCount(AddAmount(amount, increment, MostAmount()));
 }
 
 void JackPot::RefreshOutput(std::int64_t newAmount) const {
@@ -181,7 +191,7 @@ void JackPot::ShowWinSymbolsParticles(bool activate) const {
 std::int64_t JackPot::GetJPAmount(std::string_view machine_id, std::string_view jp_name, std::int64_t defaultValue) {
     const std::string key = KeyOf(machine_id, jp_name);
     Log::Info("get jp: {}", key);
-    return std::max(defaultValue, PrefsExtension::GetLong(key, defaultValue));
+    return std::clamp(PrefsExtension::GetLong(key, defaultValue), defaultValue, std::max(defaultValue, kMostCoins));
 }
 
 } // namespace palq::slot

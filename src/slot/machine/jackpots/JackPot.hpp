@@ -67,8 +67,9 @@ public:
 
     void Validate();
     void Load();
+    /// Held between the start amount and the most coins that a wallet holds.
     void SetCount(std::int64_t count);
-    void Add(std::int64_t count) { SetCount(amount + count); }
+    void Add(std::int64_t count);
     void Increase();
     void ResetAmount() { SetCount(startAmount); }
     void RefreshOutput(std::int64_t newAmount) const;
@@ -82,12 +83,14 @@ public:
     void WinSymbolsPlayCancel();
     void ShowWinSymbolsParticles(bool activate) const;
 
-    /// The stored amount of any machine's jackpot, at least the default.
+    /// The stored amount of any machine's jackpot, at least the default and, unless that is more, at most the most
+    /// coins that a wallet holds.
     static std::int64_t GetJPAmount(std::string_view machine_id, std::string_view jp_name, std::int64_t defaultValue);
 
 private:
     void OnStart() override;
     void OnDestroy() override;
+    std::int64_t MostAmount() const;
 
     std::int64_t amount = 0;
     std::optional<std::vector<Ref<SlotSymbol>>> winSymbols;

@@ -1,3 +1,4 @@
+#include "game/core/save/AmountCaps.hpp"
 #include "support/HeardClips.hpp"
 #include "support/MatchTest.hpp"
 
@@ -72,6 +73,14 @@ TEST_F(SwapTest, AMatchScoresAndCountsForItsGoals) {
     EXPECT_EQ(GoalLeft(MissionKind::Score), 100 - Match().GameScore);
     EXPECT_EQ(GoalLeft(MissionKind::Red), 7);
     EXPECT_EQ(Match().ComboCount, 1);
+}
+
+TEST_F(SwapTest, TheScoreStopsAtItsCapWhateverTheCombo) {
+    OpenStill(fmt::format("goals Red 10\n{}", kTwoMoves));
+    Match().GameScore = kMostScore - 10;
+    Match().ComboCount = 1'000'000'000;
+    Swap({2, 0}, {3, 0});
+    EXPECT_EQ(Match().GameScore, kMostScore);
 }
 
 TEST_F(SwapTest, TouchesDuringASwapAreIgnored) {
