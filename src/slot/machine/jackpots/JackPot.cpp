@@ -88,6 +88,12 @@ void JackPot::SetCount(std::int64_t count) {
     (*GameEvents::ChangeJackpotEvent)(MachineID(), jpName, amount);
 }
 
+void JackPot::StoreStartAgain() const {
+    if (SaveData()) {
+        PrefsExtension::SetLong(SaveKey(), startAmount);
+    }
+}
+
 void JackPot::Increase() {
     const std::int64_t increment =
         incType == JackPotIncType::Const
