@@ -100,8 +100,8 @@ run_ended() {
 }
 
 # A player who can reach the wheel, with gold for every spin of the test.
-printf 'progress 5\nstore MyGold 1000000\nrestart\n' | "$playtest" --data-dir "$data" script - >"$work/start.log" 2>&1 ||
-    fail "the first start failed: $(tail -n 3 "$work/start.log")"
+printf 'progress 5\nstore MyGold 1000000\nrestart\n' |
+    "$playtest" --data-dir "$data" script - >"$work/start.log" 2>&1 || fail "the first start failed: $(tail -n 3 "$work/start.log")"
 "$playtest" --data-dir "$data" script "$here/wheel-settle.journey" >"$work/settle-0.log" 2>&1 ||
     fail "the first look at the wheel failed: $(tail -n 3 "$work/settle-0.log")"
 before=$(holdings "$(tail -n 1 "$work/settle-0.log")") || fail "the first look printed no state"
