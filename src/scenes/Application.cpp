@@ -8,6 +8,7 @@
 #include "game/core/settings/SettingsAssets.hpp"
 #include "scenes/boot/StartupScenes.hpp"
 #include "scenes/devtools/EditorScene.hpp"
+#include "scenes/platform/StorageNotices.hpp"
 #include "scenes/shell/GameScene.hpp"
 #include "scenes/slot/SlotScenes.hpp"
 
@@ -55,6 +56,7 @@ Vec2 ScreenSizeOf(LaunchMode mode) {
 
 void Launch(const LaunchOptions& options) {
     Screen::SetSize(ScreenSizeOf(options.mode));
+    StorageNotices::Add();
     if (!options.dataRoot.empty()) {
         UseDataRoot(options.dataRoot);
     }

@@ -231,6 +231,10 @@ void WheelController::RestPointer() const {
     }
 }
 
+Ref<Sector> WheelController::NextSector() const {
+    return tS && nextSector < SectorsCount() ? sectors.at(nextSector) : nullptr;
+}
+
 Ref<Sector> WheelController::CurrentSector() const {
     return currSector < SectorsCount() ? sectors.at(currSector) : nullptr;
 }

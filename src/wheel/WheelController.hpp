@@ -70,6 +70,8 @@ public:
     bool IsSpinning() const { return tS.has_value(); }
     /// Empty from the start of a spin to its end.
     Ref<Sector> WinSector() const { return winSector; }
+    /// The sector on which the running spin will stop, drawn as it started; empty when none is running.
+    Ref<Sector> NextSector() const;
     /// Stops the disc where it is, without a result.
     void CancelSpin();
 

@@ -293,6 +293,64 @@ TEST(SlotFreeSpins, CostNothingAndPlayThemselves) {
     EXPECT_THAT(charges, testing::ElementsAre(bet));
 }
 
+TEST(SlotSpin, AGameClosedDuringASpinGivesBackItsBetOrPaysItsWinOnce) {
+    const MachineData machine = MachineLoader::Load("fruit-party");
+    const WindowEvaluator evaluator(machine);
+    const int lines = static_cast<int>(machine.lines.size());
+    // Coins on the lines and a jackpot, whose show comes first and takes seconds; no free spins, which turn again.
+    const std::optional<std::vector<int>> stops = StopsWhere(machine, [&](const SlotWindow& window) {
+        const WindowPay pay = evaluator.Evaluate(window, 1, lines);
+        return pay.coins > 0 && pay.jackPots.size() == 1 && pay.freeSpins == 0;
+    });
+    ASSERT_TRUE(stops);
+    const WindowPay pay = evaluator.Evaluate(WindowAt(machine, *stops), 1, lines);
+    const JackPotData& jackPotData = machine.jackPots.at(pay.jackPots.at(0));
+
+    struct Leaving {
+        const char* when;
+        float after;
+        std::function<bool(const SlotController&)> reached;
+        bool evaluated;
+    };
+    const std::vector<Leaving> moments{
+        {"as the spin starts", 0, [](const SlotController&) { return true; }, false},
+        {"as the reels turn", 2, [](const SlotController& slot) { return slot.ReelsSpin(); }, false},
+        {"once the jackpot is paid", 0, [](const SlotController& slot) { return slot.JackPotsWinCoins() > 0; }, true},
+        {"at rest", 0, [](const SlotController& slot) { return !slot.ReelsSpin() && slot.JackPotsWinCoins() > 0; },
+         true},
+    };
+    for (const auto& [when, after, reached, evaluated] : moments) {
+        SCOPED_TRACE(when);
+        TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+        app.WaitUntil("the daily reward", [] {
+            return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp();
+        });
+        app.Tap("Collect");
+        app.Tap(machine.machineID);
+        app.WaitUntil("the machine",
+                      [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
+        SlotController& slot = *SlotController::CurrentSlot;
+        for (std::size_t reel = 0; reel < stops->size(); ++reel) {
+            slot.slotGroupsBeh[reel]->simulate = true;
+            slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
+        }
+        SlotPlayer::Instance->SetCoinsCount(1000);
+        const std::int64_t bet = slot.controls->TotalBet();
+        app.Tap("Spin");
+        app.Wait(after);
+        app.WaitUntil(when, [&] { return reached(slot); });
+        const std::int64_t jackPot = slot.JackPotsWinCoins();
+
+        app.Restart();
+        app.WaitUntil("the wallet", [] { return static_cast<bool>(SlotPlayer::Instance); });
+        app.Step();
+        EXPECT_EQ(SlotPlayer::Instance->Coins(), evaluated ? 1000 - bet + pay.coins + jackPot : 1000);
+        // A jackpot that has paid starts again, though the game ended during its show.
+        EXPECT_EQ(JackPot::GetJPAmount(machine.machineID, jackPotData.jpName, jackPotData.startAmount),
+                  jackPotData.startAmount);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, SlotMachines, testing::Values("fruit-party", "gold-rush"));
 
 } // namespace

@@ -67,6 +67,31 @@ TEST_F(Wallet, KeepsItsBalanceAcrossRunsAndReadsBadTextAsTheDefault) {
     EXPECT_EQ(SlotPlayer::Instance->Coins(), 500);
 }
 
+TEST_F(Wallet, CoinsThatARunLeftInPlayGoBackIntoTheBalanceOnce) {
+    const TempFolder folder;
+    const auto run = [&](const std::function<void(SlotPlayer&)>& act) {
+        Restart({.dataDir = folder.Path()});
+        SlotPlayer& wallet = Start(true);
+        Step();
+        const std::int64_t loaded = wallet.Coins();
+        act(wallet);
+        Step();
+        return loaded;
+    };
+    run([](SlotPlayer& wallet) { wallet.ChargeBet(100); });
+    // The bet of a spin that was still turning comes back.
+    EXPECT_EQ(run([](SlotPlayer& wallet) {
+                  wallet.ChargeBet(100);
+                  wallet.OweWin(300);
+                  wallet.PayWin(120);
+              }),
+              500);
+    // So does the part of a win that was not paid, and nothing more after that.
+    EXPECT_EQ(run([](SlotPlayer&) {}), 500 - 100 + 300);
+    EXPECT_EQ(run([](SlotPlayer&) {}), 500 - 100 + 300);
+    EXPECT_FALSE(Preferences::HasKey("vt_slot_coins_in_play"));
+}
+
 TEST_F(Wallet, NeverGoesBelowZeroAndAnnouncesOnlyChanges) {
     SlotPlayer& wallet = Start(true);
     Step();

@@ -86,6 +86,8 @@ void Script::Run(std::istream& lines, std::string_view sourceName) {
         ++number;
         try {
             RunLine(line);
+        } catch (const EndedBySignal&) {
+            throw;
         } catch (const std::exception& error) {
             throw PlaytestFailure(fmt::format("{}:{}: {}: {}", sourceName, number, Trim(line), error.what()));
         }

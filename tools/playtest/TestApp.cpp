@@ -1,6 +1,7 @@
 #include "playtest/TestApp.hpp"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 
@@ -18,6 +19,13 @@
 
 namespace palq {
 namespace {
+
+// Written by a signal handler, so neither a Static nor a PerRun: it belongs to the process.
+volatile std::sig_atomic_t quitSignal = 0;
+
+void NoteQuitSignal(int signal) {
+    quitSignal = signal;
+}
 
 std::filesystem::path MakeTemporaryDir() {
     std::string pattern = std::filesystem::temp_directory_path() / "palq-playtest-XXXXXX";
@@ -51,6 +59,14 @@ Offscreen& Painter() {
 
 } // namespace
 
+EndedBySignal::EndedBySignal(int signal)
+    : std::runtime_error(fmt::format("Ended by signal {}", signal)), signal(signal) {}
+
+void TestApp::EndOnQuitSignals() {
+    std::signal(SIGTERM, NoteQuitSignal);
+    std::signal(SIGINT, NoteQuitSignal);
+}
+
 TestApp::TestApp(TestAppOptions appOptions) : options(std::move(appOptions)) {
     if (options.dataDir.empty()) {
         options.dataDir = temporaryDir = MakeTemporaryDir();
@@ -74,6 +90,10 @@ void TestApp::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         engine->Step(OnDraw);
         CheckErrors();
+        if (const int signal = quitSignal) {
+            engine->Quit();
+            throw EndedBySignal(signal);
+        }
     }
 }
 

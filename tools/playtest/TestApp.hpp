@@ -23,6 +23,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// SIGTERM or SIGINT asked the run to end, and it has ended after its frame as a closed window ends it.
+class EndedBySignal : public std::runtime_error {
+public:
+    explicit EndedBySignal(int signal);
+    int Signal() const { return signal; }
+
+private:
+    int signal;
+};
+
 struct TestAppOptions {
     std::uint64_t seed = 1;
     /// Without one, a fresh folder is used and removed afterwards.
@@ -43,6 +53,9 @@ public:
     static constexpr float kPatienceSeconds = 30;
 
     explicit TestApp(TestAppOptions appOptions = {});
+    /// From now on, SIGTERM and SIGINT make the next step throw EndedBySignal once its frame is over, and the run's end
+    /// then runs the game's quit hooks and commits what it stored.
+    static void EndOnQuitSignals();
     TestApp(const TestApp&) = delete;
     TestApp& operator=(const TestApp&) = delete;
     ~TestApp();

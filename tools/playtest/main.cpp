@@ -120,10 +120,16 @@ int Run(int argc, char** argv) {
     AddBenchCommand(program, options);
     AddObjectsCommand(program, options);
 
+    TestApp::EndOnQuitSignals();
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return program.exit(error);
+    } catch (const EndedBySignal& ended) {
+        fmt::print(stderr, "Ended in order by signal {}, with seed {}\n", ended.Signal(), options.seed);
+        // As a shell reports a program that the signal ended.
+        constexpr int kSignalled = 128;
+        return kSignalled + ended.Signal();
     } catch (const std::exception& error) {
         fmt::print(stderr, "FAILED with seed {}: {}\n", options.seed, error.what());
         return EXIT_FAILURE;

@@ -7,7 +7,6 @@
 #include "engine/Engine.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Strings.hpp"
 #include "engine/desktop/Desktop.hpp"
 #include "engine/desktop/FramePacer.hpp"
 #include "engine/desktop/PlayerInput.hpp"
@@ -75,11 +74,6 @@ public:
                 Doze(engine);
             } else {
                 Advance(engine);
-            }
-            while (const std::optional<std::string> notice = Storage::Current().TakeNotice()) {
-                // The box does not wrap its text.
-                const std::string lines = ReplaceAll(*notice, ". ", ".\n");
-                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), window);
             }
         }
         Log::Info(

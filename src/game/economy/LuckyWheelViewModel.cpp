@@ -12,6 +12,7 @@
 #include "game/core/time/TimeSystem.hpp"
 #include "game/economy/Inventory.hpp"
 #include "game/economy/LuckyWheelFrameView.hpp"
+#include "game/economy/LuckyWheelPrize.hpp"
 #include "game/platform/analytics/FirebaseManager.hpp"
 #include "game/screens/popups/NoticePopup.hpp"
 #include "toolkit/effects/CoinProcAnim.hpp"
@@ -132,6 +133,7 @@ void LuckyWheelViewModel::OnStartCommand() {
     Visibility->SetValue(true);
     const std::vector<Ref<Sector>> sectors = WheelController->Object().GetAllInChildren<Sector>();
     const std::vector<LuckyWheelRewardData> rows = RewardRows();
+    prizes.clear();
     for (std::size_t index = 0; index < std::min(sectors.size(), rows.size()); ++index) {
         Fill(*sectors[index], rows[index]);
     }
@@ -151,6 +153,9 @@ void LuckyWheelViewModel::Fill(Sector& sector, const LuckyWheelRewardData& row) 
     sector.SetBoostItem(booster ? KindNamed<BoostItemType>(kBoosters, row.RewardBoostItem) : BoostItemType::None);
     sector.SetPowerItem(powerItem ? KindNamed<PowerItemType>(kPowerItems, row.RewardPowerItem) : PowerItemType::None);
     sector.HitEvent.Add({this, [this, &sector, gold] { gold ? AwardGold(sector) : AwardItem(sector); }});
+    if (gold || ItemOn(sector)) {
+        prizes[&sector] = {.Gold = sector.Gold(), .BoostItem = sector.BoostItem(), .PowerItem = sector.PowerItem()};
+    }
 }
 
 void LuckyWheelViewModel::ResetSpinState() {
@@ -193,6 +198,9 @@ Routine LuckyWheelViewModel::UpdateRewardTime() {
 }
 
 void LuckyWheelViewModel::OnSpinFreeStart() {
+    if (WheelController->IsSpinning()) {
+        return;
+    }
     Spin(&LuckyWheelViewModel::OnSpinFreeEnd);
     if (const std::vector<LuckyWheelRewardData> rows = RewardRows(); !rows.empty()) {
         TimeSystem::Instance().ResetLuckyWheelReward(rows.front().SpinCoolTime);
@@ -202,6 +210,9 @@ void LuckyWheelViewModel::OnSpinFreeStart() {
 
 void LuckyWheelViewModel::OnSpinAdStart() {
     const auto spin = [this] {
+        if (WheelController->IsSpinning()) {
+            return;
+        }
         Spin(&LuckyWheelViewModel::OnSpinAdEnd);
         ReportSpin("ad");
     };
@@ -209,7 +220,8 @@ void LuckyWheelViewModel::OnSpinAdStart() {
 }
 
 void LuckyWheelViewModel::OnSpinGoldStart() {
-    if (const std::optional<int> cost = GoldSpinCost()) {
+    // A spin that is under way ignores another, which must not be paid for.
+    if (const std::optional<int> cost = GoldSpinCost(); cost && !WheelController->IsSpinning()) {
         SetGoldEvent->Raise(Gold->Value() - *cost);
         Spin(&LuckyWheelViewModel::OnSpinGoldEnd);
         ReportSpin("gold");
@@ -222,6 +234,13 @@ void LuckyWheelViewModel::Spin(void (LuckyWheelViewModel::*onEnd)(const Sector&)
     WheelController->SpinResultEvent.Add({this, onEnd});
     WheelController->StartSpin();
     SetState(LuckyWheelSpinState::Spinning);
+    // The sector is drawn as the wheel starts. From then on its prize is the player's, in this frame with the stake,
+    // whenever the game ends.
+    if (const Ref<Sector> target = WheelController->NextSector()) {
+        if (const auto prize = prizes.find(target.Get()); prize != prizes.end()) {
+            OweLuckyWheelPrize(prize->second);
+        }
+    }
 }
 
 void LuckyWheelViewModel::EndSpin(const Sector& sector) {
@@ -240,6 +259,7 @@ void LuckyWheelViewModel::AwardGold(Sector& sector) {
     }
     StartRoutine(UpdateResult(GoldText(sector.Gold()), kGoldSprite));
     SetGoldEvent->Raise(AddGold(Gold->Value(), sector.Gold()));
+    SettleLuckyWheelPrize();
     lastHitSector = sector;
     spinPaid = true;
     ReportResult("", sector.Gold());
@@ -254,6 +274,7 @@ void LuckyWheelViewModel::AwardItem(Sector& sector) {
     StartRoutine(UpdateResult(item->ResultText(), item->sprite));
     IncreaseBoostItem(sector.BoostItem(), 1);
     IncreasePowerItem(sector.PowerItem(), 1);
+    SettleLuckyWheelPrize();
     lastHitSector = sector;
     spinPaid = true;
     ReportResult(item->name, 0);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
 #include "game/core/tables/TableRows.hpp"
+#include "game/economy/LuckyWheelPrize.hpp"
 #include "messaging/Events.hpp"
 #include "wheel/WheelController.hpp"
 
@@ -86,6 +88,8 @@ private:
 
     RoutineHandle rewardTimeRoutine;
     Ref<Sector> lastHitSector;
+    /// What each filled sector pays.
+    std::map<const Sector*, LuckyWheelPrize> prizes;
     /// The latest spin has paid, so a result will be shown.
     bool spinPaid = false;
     bool resetAfterSpin = false;

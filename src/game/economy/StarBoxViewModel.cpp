@@ -80,6 +80,9 @@ void StarBoxViewModel::OnCompleteStarBox() {
         return;
     }
     GameModel::Instance->SetStar(std::max(Player().MyStar - currentStarBox->RequireStar, 0));
+    // The next box is stored with the stars spent, though this one stays on show until the popup closes.
+    ++Player().StarBoxRewardIndex;
+    PlayerPrefsModel::SetInt("StarBoxRewardIndex", CurrentRow());
 
     std::vector<std::string> candidates{"Bomb", "Hammer", "Rainbow", "BombDrop", "LineCandy", "MovePlus"};
     rewardItemNames.clear();
@@ -119,8 +122,6 @@ void StarBoxViewModel::OnOpenAdReward() {
 void StarBoxViewModel::OnClose() {
     Value().VisibilityPopup->SetValue(false);
     if (Value().AbleToComplete->Value()) {
-        ++Player().StarBoxRewardIndex;
-        PlayerPrefsModel::SetInt("StarBoxRewardIndex", CurrentRow());
         currentStarBox = GetCurrentStarBox();
         UpdateStatus(currentStarBox);
     }

@@ -8,6 +8,7 @@
 #include "game/core/settings/GameSettings.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/core/time/TimeSystem.hpp"
+#include "game/economy/LuckyWheelPrize.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/flow/StopWatch.hpp"
 #include "game/platform/account/GpgManager.hpp"
@@ -68,6 +69,7 @@ Routine GameModel::Load() {
     }
     LoadGameData();
     LoadGameSettings();
+    PayOwedLuckyWheelPrize();
     ReportLoading(0.7f);
     co_await NextFrame();
 

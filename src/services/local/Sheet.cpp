@@ -108,6 +108,15 @@ ui::Label& Sheet::AddText(std::string text, Look look) {
         .Add<ui::Label>(std::move(text), PlainText(size, weight, color), Vec2(kInnerWidth, height));
 }
 
+ui::Label& Sheet::AddParagraph(std::string text) {
+    constexpr float kLeading = 12;
+    const auto& [size, weight, color, height] = kTextLooks.at(ToInt(Look::Body));
+    const float needed =
+        std::max(height, MeasureText(text, PlainText(size, weight, color), {kInnerWidth, 0}).y + kLeading);
+    return AddBlock("Text", needed)
+        .Add<ui::Label>(std::move(text), PlainText(size, weight, color), Vec2(kInnerWidth, needed));
+}
+
 void Sheet::AddPicture(std::string_view sprite, float height) {
     SceneObject& block = AddBlock("Picture", height);
     AddPlate(block, {kInnerWidth, height}, kWash);

@@ -40,6 +40,8 @@ public:
     static Sheet& Open(std::string name, const std::string& service, bool opaque = false);
 
     ui::Label& AddText(std::string text, Look look);
+    /// Body text in as many lines as it takes. A word too wide for a line makes all its letters smaller.
+    ui::Label& AddParagraph(std::string text);
     void AddPicture(std::string_view sprite, float height);
     /// A list, which scrolls when it is long.
     void AddRows(const std::vector<Row>& rows);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Amounts.hpp"
 #include "engine/core/Strings.hpp"
+#include "engine/storage/Preferences.hpp"
 #include "slot/player/CoinCap.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "toolkit/tween/SimpleTween.hpp"
@@ -12,6 +13,14 @@ namespace palq::slot {
 namespace {
 
 constexpr float kFullProgress = 100;
+
+int AnsweredLevel(const std::string& key) {
+    return Preferences::GetInt(key);
+}
+
+void Answer(const std::string& key, int level) {
+    Preferences::SetInt(key, level);
+}
 
 } // namespace
 
@@ -27,19 +36,21 @@ Routine LevelGUIController::Connect() {
     wallet.ChangeLevelProgressEvent.Add({this, &LevelGUIController::ChangeLevelProgressHandler});
     wallet.ChangeLevelEvent.Add({this, &LevelGUIController::ChangeLevelHandler});
     RefreshLevel();
-
-    if (gameStarted) {
-        OfferMissedLevels();
+    // A player from before rewards were remembered has been offered every level up to the present one.
+    if (!Preferences::HasKey(saveAnsweredLevelKey)) {
+        Answer(saveAnsweredLevelKey, wallet.Level());
     }
-    gameStarted = true;
-    level = wallet.Level();
+    OfferMissedLevels();
 }
 
 void LevelGUIController::OfferMissedLevels() const {
     const SlotPlayer& wallet = *SlotPlayer::Instance;
-    if (wallet.Level() > level && wallet.UseLevelUpReward() && wallet.LevelUpReward() > 0) {
+    const int answered = AnsweredLevel(saveAnsweredLevelKey);
+    if (wallet.Level() > answered && wallet.UseLevelUpReward() && wallet.LevelUpReward() > 0) {
         ShowLevelRewardPopUp(wallet.Level(),
-                             MultiplyAmount(wallet.LevelUpReward(), wallet.Level() - level, kMostCoins));
+                             MultiplyAmount(wallet.LevelUpReward(), wallet.Level() - answered, kMostCoins));
+    } else {
+        Answer(saveAnsweredLevelKey, wallet.Level());
     }
 }
 
@@ -76,10 +87,11 @@ void LevelGUIController::ShowProgress(float shown) {
 
 void LevelGUIController::ChangeLevelHandler(int newLevel, std::int64_t reward, bool useLevelReward) {
     RefreshLevel();
-    // Recorded whether or not it pays, so that no later display offers this level again.
-    level = newLevel;
     if (reward > 0 && useLevelReward) {
         ShowLevelRewardPopUp(newLevel, reward);
+    } else {
+        // A level lost, or one without a reward, has nothing to offer.
+        Answer(saveAnsweredLevelKey, newLevel);
     }
 }
 
@@ -91,14 +103,17 @@ void LevelGUIController::ShowLevelRewardPopUp(int newLevel, std::int64_t reward)
     if (!toolkit::GuiController::Instance) {
         return;
     }
-    const Callback<> pay = Unowned{[reward] {
+    // Until the player answers, the reward is offered again by the next display, also after the game has ended.
+    const auto answer = [key = saveAnsweredLevelKey, newLevel] { Answer(key, std::max(AnsweredLevel(key), newLevel)); };
+    const Callback<> pay = Unowned{[reward, answer] {
         if (SlotPlayer::Instance) {
             SlotPlayer::Instance->AddCoins(reward);
         }
+        answer();
     }};
-    const Callback<> forgo = [] {};
+    const Callback<> forgo = Unowned{answer};
     toolkit::GuiController::Instance->ShowMessageWithYesNoCloseButton(
-        LevelUpCongratulationTemplate, GroupThousands(reward), fmt::to_string(newLevel), pay, forgo, {});
+        LevelUpCongratulationTemplate, GroupThousands(reward), fmt::to_string(newLevel), pay, forgo, forgo);
 }
 
 } // namespace palq::slot

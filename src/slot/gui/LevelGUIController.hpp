@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Statics.hpp"
 #include "engine/scene/Template.hpp"
 #include "engine/ui/Label.hpp"
 #include "toolkit/sliders/PSlider.hpp"
 
 namespace palq::slot {
 
-/// Shows the wallet's level and the progress towards the next, and offers the reward of each level gained, once.
+/// Shows the wallet's level and the progress towards the next, and offers the reward of each level gained until the
+/// player has answered it, in this run or a later one.
 class LevelGUIController : public Component {
 public:
     /// Set by the scene; each may be left out.
@@ -19,6 +19,8 @@ public:
     /// A message window: its caption gets the reward and its message the new level.
     Template LevelUpCongratulationTemplate;
     std::string levelNumberPrefix;
+    /// The highest level whose reward the player has taken or turned down.
+    std::string saveAnsweredLevelKey = "vt_slot_level_rewarded";
 
     void RefreshLevel();
     void ChangeLevelHandler(int newLevel, std::int64_t reward, bool useLevelReward);
@@ -31,17 +33,14 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     Routine Connect();
-    /// Offers what was gained while no display was there to see it, as in a scene that had none.
+    /// Offers what was gained and not answered: unseen, in a scene that had no display, or left open by a game that
+    /// ended.
     void OfferMissedLevels() const;
     void ShowProgress(float shown);
 
     int levelTweenId = 0;
     float levelxp = 0;
     float oldLevelxp = 0;
-
-    static inline Static<bool> gameStarted;
-    /// The level whose reward has been offered, for the whole run, so that the next scene does not offer it again.
-    static inline Static<int> level;
 };
 
 } // namespace palq::slot

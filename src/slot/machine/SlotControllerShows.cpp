@@ -52,16 +52,21 @@ void SlotController::EvaluateSpin() {
     const bool won = winController->HasAnyWinn(hasLineWin, hasScatterWin, jackPotWin);
     const double bet = static_cast<double>(controls->TotalBet());
     if (!won) {
+        if (MPlayer()) {
+            MPlayer()->OweWin(0);
+        }
         SlotStatistic::Add(StatisticData(bet, isFreeSpin));
         EndWinCalcEvent(false);
         return;
     }
     AnyWinEvent();
     double jackPotCoins = 0;
+    std::int64_t jackPotsOwed = 0;
     std::vector<StatisticData::Win> jackPotWins;
     for (const Ref<JackPot>& jackPot : jackPotWin) {
         if (jackPot->Amount() >= 1) {
             jackPotCoins += static_cast<double>(jackPot->Amount());
+            jackPotsOwed += jackPot->Amount();
             jackPotWins.push_back(JackPotRecord(*jackPot));
         }
     }
@@ -70,6 +75,10 @@ void SlotController::EvaluateSpin() {
     const std::int64_t lineCoins = winController->GetLineWinCoins() * multiplier;
     const std::int64_t scatterCoins = winController->GetScatterWinCoins() * multiplier;
     const double winCoins = jackPotCoins + static_cast<double>(lineCoins + scatterCoins);
+    // From now on the win is the player's, though the show pays it bit by bit.
+    if (MPlayer()) {
+        MPlayer()->OweWin(jackPotsOwed + lineCoins + scatterCoins);
+    }
     if (winCoins > 0) {
         WinCoinsEvent(winCoins);
     }
@@ -120,8 +129,10 @@ Routine SlotController::PayJackPots() {
         }
         jackPotsWinCoins += jackPot->Amount();
         MPlayer()->SetWinCoinsCount(jackPotsWinCoins);
-        MPlayer()->AddCoins(jackPot->Amount());
+        MPlayer()->PayWin(jackPot->Amount());
         jackPot->WinShow();
+        // Stored as won in the frame of its payment, though its plaque shows the amount until the show moves on.
+        jackPot->StoreStartAgain();
         if (controls->FreeSpins() > 0 || controls->Auto()) {
             co_await Seconds(kJackPotShowWithMore);
             jackPot->WinCancel();
@@ -160,7 +171,7 @@ Routine SlotController::WinShowC(Callback<> completeCallBack) {
 Routine SlotController::PayCoins() {
     shownCoins = winController->GetWinCoins() * winController->GetPayMultiplier() * LineBetFactor(useLineBetMultiplier);
     MPlayer()->SetWinCoinsCount(jackPotsWinCoins + shownCoins);
-    MPlayer()->AddCoins(shownCoins);
+    MPlayer()->PayWin(shownCoins);
     co_await Pause();
     if (shownCoins < 1) {
         co_return;

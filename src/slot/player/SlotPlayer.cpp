@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Amounts.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "slot/player/CoinCap.hpp"
 #include "toolkit/SingleInstance.hpp"
@@ -52,6 +53,34 @@ void SlotPlayer::SetCoinsCount(std::int64_t count) {
 
 void SlotPlayer::AddWinCoins(std::int64_t count) {
     SetWinCoinsCount(AddAmount(winCoins, count, kMostCoins));
+}
+
+void SlotPlayer::ChargeBet(std::int64_t totalBet) {
+    // A show that was cut short before it had paid everything pays the rest now.
+    PayWin(inPlay);
+    AddCoins(-totalBet);
+    SetInPlay(totalBet);
+}
+
+void SlotPlayer::OweWin(std::int64_t win) {
+    SetInPlay(win);
+}
+
+void SlotPlayer::PayWin(std::int64_t part) {
+    AddCoins(part);
+    SetInPlay(inPlay - part);
+}
+
+void SlotPlayer::SetInPlay(std::int64_t count) {
+    inPlay = std::max<std::int64_t>(0, count);
+    if (!saveData) {
+        return;
+    }
+    if (inPlay > 0) {
+        toolkit::PrefsExtension::SetLong(saveInPlayKey, inPlay);
+    } else {
+        Preferences::DeleteKey(saveInPlayKey);
+    }
 }
 
 void SlotPlayer::SetWinCoinsCount(std::int64_t count) {
@@ -125,6 +154,14 @@ void SlotPlayer::LoadCoins() {
     coins = saveData
                 ? std::clamp<std::int64_t>(toolkit::PrefsExtension::GetLong(saveCoinsKey, defCoinsCount), 0, kMostCoins)
                 : defCoinsCount;
+    // What a spin had in play when its game or its scene ended: the bet of a spin that was still turning, or the
+    // part of its win that it had yet to pay.
+    if (const std::int64_t left = saveData ? toolkit::PrefsExtension::GetLong(saveInPlayKey, 0) : 0; left > 0) {
+        Log::Info("The last spin left {} coins in play, which go back into the balance", left);
+        coins = AddAmount(coins, left, kMostCoins);
+        toolkit::PrefsExtension::SetLong(saveCoinsKey, coins);
+        Preferences::DeleteKey(saveInPlayKey);
+    }
     LoadCoinsEvent(coins);
 }
 

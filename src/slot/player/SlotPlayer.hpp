@@ -9,8 +9,9 @@
 namespace palq::slot {
 
 /// The slot game's one wallet: the balance, the current spin's win, the level and the progress towards the next. Every
-/// change is announced, so that nothing needs to ask. It spends and pays nothing by itself. Balance and win stay
-/// between 0 and kMostCoins, whatever is added to them.
+/// change is announced, so that nothing needs to ask. It spends and pays nothing by itself, but for the coins of a spin
+/// that a closed game left in play, which it gives back as it loads. Balance and win stay between 0 and kMostCoins,
+/// whatever is added to them.
 class SlotPlayer : public Component {
 public:
     static inline Ref<SlotPlayer> Instance;
@@ -30,6 +31,7 @@ public:
     std::string saveFbCoinsKey = "vt_slot_fbcoins";
     std::string saveLevelKey = "vt_slot_level";
     std::string saveLevelProgressKey = "vt_slot_level_progress";
+    std::string saveInPlayKey = "vt_slot_coins_in_play";
 
     CallbackList<std::int64_t> ChangeCoinsEvent;
     CallbackList<std::int64_t> LoadCoinsEvent;
@@ -57,6 +59,16 @@ public:
     void SetCoinsCount(std::int64_t count);
     bool HasMoneyForBet(std::int64_t totalBet) const { return coins >= totalBet; }
 
+    // A spin's coins are in play from its bet to its last payment: its bet until its win is known, and then what it has
+    // yet to pay. Each change is stored with the balance, in one frame.
+    /// Takes the bet, which is in play until the spin is evaluated.
+    void ChargeBet(std::int64_t totalBet);
+    /// The spin has been evaluated: its bet is spent, and its win is in play until it has been paid.
+    void OweWin(std::int64_t win);
+    /// Pays a part of the win in play.
+    void PayWin(std::int64_t part);
+    std::int64_t CoinsInPlay() const { return inPlay; }
+
     void AddWinCoins(std::int64_t count);
     void SetWinCoinsCount(std::int64_t count);
     /// Moves the current win into the balance.
@@ -82,11 +94,13 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void SetInPlay(std::int64_t count);
 
     std::int64_t coins = 0;
     std::int64_t winCoins = 0;
     int level = 0;
     float levelProgress = 0;
+    std::int64_t inPlay = 0;
 };
 
 } // namespace palq::slot

@@ -78,6 +78,36 @@ TEST_F(LuckyWheelTest, SpinsFreeForGoldAndForAnAdAndPaysTheSectorUnderThePointer
     EXPECT_EQ(Player().MyBoostItemCounts.at(0), boosters + 1);
 }
 
+TEST_F(LuckyWheelTest, AGameThatEndsDuringASpinLeavesThePlayerTheStakeOrThePrizeAndNeverBoth) {
+    struct Spent {
+        const char* button;
+        int sector;
+        int gold;
+        int hammers;
+    };
+    constexpr std::array kSpins{Spent{"SpinFree", kHammer, 0, 1}, Spent{"SpinGold", kGold500, 500 - 200, 0}};
+    GameModel::Instance->SetGold(1000);
+    // In the spin's first frame, as the disc turns, and once the prize is shown.
+    for (const float leaveAfter : {0.0f, 2.5f, 6.0f}) {
+        for (const auto& [button, sector, gold, hammers] : kSpins) {
+            SCOPED_TRACE(fmt::format("{} left after {} s", button, leaveAfter));
+            const int goldBefore = app.Gold();
+            const int hammersBefore = Player().MyPowerItemCounts.at(0);
+            Open();
+            Spin(button, sector);
+            app.Wait(leaveAfter);
+            app.Restart();
+            app.WaitUntilLoaded();
+            EXPECT_EQ(app.Gold(), goldBefore + gold);
+            EXPECT_EQ(Player().MyPowerItemCounts.at(0), hammersBefore + hammers);
+        }
+        Open();
+        EXPECT_FALSE(PerRun<LuckyWheelAssets>().ShowsFreeSpin->Value());
+        app.Tap("LeaveWheel");
+        EndCoolDown();
+    }
+}
+
 TEST_F(LuckyWheelTest, WithNoAdReadyTheAdSpinSaysSoAndDoesNotSpin) {
     Open();
     Spin("SpinAd", kMovePlus);

@@ -7,6 +7,7 @@
 #include "slot/machine/controls/SlotButtons.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "support/EngineTest.hpp"
+#include "support/TempFolder.hpp"
 #include "toolkit/sliders/PSlider.hpp"
 #include "toolkit/windows/GuiController.hpp"
 #include "toolkit/windows/GuiFader_v2.hpp"
@@ -137,6 +138,30 @@ TEST_F(SlotHud, ALevelGainedIsOfferedOnceAndPaysOnlyWhenTaken) {
     ASSERT_EQ(Offers().size(), 1U);
     EXPECT_EQ(Offers().front()->Caption(), "3,000");
     EXPECT_EQ(Offers().front()->Message(), "4");
+}
+
+TEST_F(SlotHud, ALevelRewardLeftOpenByAGameThatEndedIsOfferedAgainOnce) {
+    const TempFolder folder;
+    Restart({.dataDir = folder.Path()});
+    StartScene().SetCoinsCount(100);
+    AddLevelDisplay();
+    SlotPlayer::Instance->AddLevelProgress(120);
+    Step();
+    ASSERT_EQ(Offers().size(), 1U);
+
+    for (const bool take : {true, false}) {
+        Restart({.dataDir = folder.Path()});
+        StartScene();
+        AddLevelDisplay();
+        Step();
+        ASSERT_EQ(Offers().size(), take ? 1U : 0U);
+        if (take) {
+            EXPECT_EQ(Offers().front()->Message(), "1");
+            Offers().front()->Yes_Click();
+            Wait(1);
+        }
+        EXPECT_EQ(SlotPlayer::Instance->Coins(), 3100);
+    }
 }
 
 TEST_F(SlotHud, TheBarClimbsToMoreProgressAndDropsAtOnce) {

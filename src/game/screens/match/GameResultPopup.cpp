@@ -189,9 +189,11 @@ void GameResultPopup::OnAdditionalCoinButtonClick() {
 
 Routine GameResultPopup::PayAdBonus() {
     constexpr float kDelaySeconds = 0.2f;
+    // Paid in the frame of the ad's reward, whenever the game ends; only the count waits.
+    const int bonus = IncreaseGoldValueByAds();
+    Pay(bonus);
     co_await Seconds(kDelaySeconds);
-    shown.addgold = IncreaseGoldValueByAds();
-    Pay(shown.addgold);
+    shown.addgold = bonus;
     shown.resultskipchk = true;
     StartRoutine(PlayRewardGoldAnimation());
     IncreaseGoldEffectByAds->Object().SetActive(true);

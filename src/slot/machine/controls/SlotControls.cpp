@@ -133,7 +133,7 @@ bool SlotControls::ApplyBet() {
     if (!wallet || !wallet->HasMoneyForBet(TotalBet())) {
         return false;
     }
-    wallet->AddCoins(-TotalBet());
+    wallet->ChargeBet(TotalBet());
     return true;
 }
 

@@ -98,6 +98,12 @@ void JackPot::Add(std::int64_t count) {
     SetCount(AddAmount(amount, count, MostAmount()));
 }
 
+void JackPot::StoreStartAgain() const {
+    if (SaveData()) {
+        PrefsExtension::SetLong(SaveKey(), startAmount);
+    }
+}
+
 void JackPot::Increase() {
     const double share = static_cast<double>(startAmount) * static_cast<double>(incValue) / kPercent;
     const std::int64_t increment = incType == JackPotIncType::Const

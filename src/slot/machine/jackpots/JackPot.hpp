@@ -72,6 +72,8 @@ public:
     void Add(std::int64_t count);
     void Increase();
     void ResetAmount() { SetCount(startAmount); }
+    /// Stores the start amount, and leaves the amount shown until the next change.
+    void StoreStartAgain() const;
     void RefreshOutput(std::int64_t newAmount) const;
 
     void SearchWin();

@@ -1,0 +1,31 @@
+#include "scenes/platform/StorageNotices.hpp"
+
+#include "engine/core/Strings.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "engine/storage/Storage.hpp"
+#include "services/local/Sheet.hpp"
+
+namespace palq {
+
+void StorageNotices::Add() {
+    Scenes::Overlay().AddChild("StorageNotices").Add<StorageNotices>();
+}
+
+void StorageNotices::OnFrame() {
+    if (shown) {
+        return;
+    }
+    const std::optional<std::string> notice = Storage::Current().TakeNotice();
+    if (!notice) {
+        return;
+    }
+    Sheet& sheet = Sheet::Open("StorageNoticeSheet", "PALQ");
+    // A sentence to a paragraph, so that a long path makes only its own letters smaller.
+    for (std::string& sentence : Split(ReplaceAll(*notice, ". ", ".\n"), '\n')) {
+        sheet.AddParagraph(std::move(sentence));
+    }
+    sheet.SetChoices({{"StorageNoticeOk", "OK", {}}});
+    shown = sheet;
+}
+
+} // namespace palq
