@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "engine/core/Strings.hpp"
 #include "engine/ui/Button.hpp"
+#include "slot/machine/controls/CoinsFormat.hpp"
 #include "toolkit/effects/CoinProcAnim.hpp"
 #include "toolkit/tween/TweenSeq.hpp"
 
@@ -98,7 +98,7 @@ toolkit::SimpleTween::SimpleTweenObject& ChestBehavior::Scale(Vec3 from, Vec3 to
 }
 
 std::string ChestBehavior::CoinsText() const {
-    return coinsFormat.find(',') != std::string::npos ? GroupThousands(Coins) : std::to_string(Coins);
+    return FormatCoins(Coins, coinsFormat);
 }
 
 } // namespace palq::slot

@@ -23,7 +23,7 @@ public:
     Sprite openedChest;
     Ref<SceneObject> coinsFountainPosition;
     Ref<ui::Label> coinsText;
-    /// With a comma, thousands are grouped.
+    /// As the machine writes its amounts: "0,0" shows 12345 as 12,345 and 5 as 05.
     std::string coinsFormat = "0,0";
     /// The chest sinks a little as it opens.
     bool move = false;

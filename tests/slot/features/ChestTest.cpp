@@ -113,6 +113,18 @@ TEST_F(Chest, OnePickPaysOnceEvenAcrossARestart) {
     EXPECT_EQ(Coins(), paid);
 }
 
+TEST_F(Chest, AnOpenedChestWritesItsCoinsAsTheMachineWritesAmounts) {
+    for (const auto& [coins, text] : {std::pair(5, "05"), {12345, "12,345"}}) {
+        SCOPED_TRACE(coins);
+        Restart();
+        const Ref<ChestMiniGamePU> popup = Open(coins, coins);
+        Wait(2);
+        Pick(popup, 0);
+        Wait(1);
+        EXPECT_EQ(popup->chests.at(0)->coinsText->Text, text);
+    }
+}
+
 TEST_F(Chest, ABonusLeftUnpickedComesBackAtTheNextStart) {
     Open(100, 100);
     Wait(1);
