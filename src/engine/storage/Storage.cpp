@@ -1,5 +1,7 @@
 #include "engine/storage/Storage.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
 #include "engine/storage/StorageFile.hpp"
@@ -10,6 +12,28 @@ namespace {
 std::string ReasonOf(const std::exception& error) {
     const auto* systemError = dynamic_cast<const std::system_error*>(&error);
     return systemError ? systemError->code().message() : error.what();
+}
+
+/// What a damaged database gave up, and where it was kept, for the player.
+std::string DamageNotice(const Storage& storage, const StorageFile& file) {
+    const auto lost = [&](StorageSection Storage::* section) {
+        return std::ranges::find(file.Unreadable(), section) != file.Unreadable().end();
+    };
+    const bool lostProgress = lost(&Storage::PreferenceValues);
+    const bool lostServices = lost(&Storage::ServiceValues);
+    const std::string kept = fmt::format("The damaged file is kept as {}.", file.SetAsideAs()->string());
+    if (storage.PreferenceValues.Keys().empty() && storage.ServiceValues.Keys().empty()) {
+        return fmt::format("Your saved game was damaged, so Palq starts a new one. The old one is kept as {}.",
+                           file.SetAsideAs()->string());
+    }
+    if (!lostProgress && !lostServices) {
+        return "Your saved game was damaged, but all of it could be read, and Palq goes on with it. " + kept;
+    }
+    const std::string what = lostProgress && lostServices ? "Some of your progress and settings, and of your purchases "
+                                                            "and cloud saves,"
+                             : lostProgress               ? "Some of your progress and settings"
+                                                          : "Some of the records of your purchases and cloud saves";
+    return fmt::format("Your saved game was damaged. {} could not be read; Palq goes on with the rest. {}", what, kept);
 }
 
 } // namespace
@@ -64,8 +88,7 @@ void Storage::Open(const std::filesystem::path& folder) {
         throw StorageError(fmt::format("Palq cannot keep its data in {}: {}.", folder.string(), ReasonOf(error)));
     }
     if (file->SetAsideAs()) {
-        Notify(fmt::format("Your saved game was damaged, so Palq starts a new one. The old one is kept as {}.",
-                           file->SetAsideAs()->string()));
+        Notify(DamageNotice(*this, *file));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "engine/storage/Storage.hpp"
+#include "support/DatabasePages.hpp"
 #include "support/EngineTest.hpp"
 #include "support/TempFolder.hpp"
 
@@ -156,6 +157,52 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideAndNeverOverwritten) {
         EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr(kept.string())));
         EXPECT_EQ(Files::Read(kept), damaged);
         EXPECT_FALSE(Preferences::HasKey("gold"));
+    }
+}
+
+TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost) {
+    constexpr int kLevels = 300;
+    struct Case {
+        const char* damage;
+        std::initializer_list<char> kinds;
+        const char* told;
+        // Of the levels and the gold.
+        int fewestKept;
+        int mostKept;
+    };
+    // A lost page of rows costs only those rows: the rest of the table is read past it.
+    const Case cases[] = {
+        {"an index", page_kind::kIndex, "all of it could be read", kLevels + 1, kLevels + 1},
+        {"a table", page_kind::kTableLeaf, "Some of your progress", kLevels * 2 / 3, kLevels},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        Restart({.dataDir = Path(), .wipePreferences = true});
+        for (int level = 1; level <= kLevels; ++level) {
+            Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
+        }
+        Preferences::SetInt("gold", 1);
+        Storage::Current().ServiceValues.Set("purchase", "pending");
+        engine.reset();
+        std::string file = Files::Read(Path() / "palq.db");
+        Spoil(file, FirstPage(file, damaged.kinds, "Level_"));
+        Files::Replace(Path() / "palq.db", file);
+
+        Reopen();
+        const std::optional<std::string> notice = Storage::Current().TakeNotice();
+        EXPECT_THAT(notice, Optional(HasSubstr(damaged.told)));
+        EXPECT_THAT(notice, Optional(HasSubstr("palq-damaged-")));
+        const auto kept = std::ranges::count_if(Storage::Current().PreferenceValues.Keys(), [](const std::string& key) {
+            return key == "gold" || key.starts_with("Level_");
+        });
+        EXPECT_GE(kept, damaged.fewestKept);
+        EXPECT_LE(kept, damaged.mostKept);
+
+        // What was saved from it is in the new file, which is sound.
+        Reopen();
+        EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
+        EXPECT_EQ(Storage::Current().PreferenceValues.Keys().size(), kept);
+        EXPECT_EQ(Storage::Current().ServiceValues.Get("purchase"), "pending");
     }
 }
 
