@@ -85,5 +85,13 @@ TEST_F(StoredProgress, ACurrentLevelThatCannotBeThePlayersIsFoundFromTheLevelsRe
     }
 }
 
+TEST_F(StoredProgress, AFreeRewardRowPastTheTableIsTakenAsTheFirst) {
+    PlayerPrefsModel::SetInt("FreeRewardNowIndex", 99);
+    Reopen();
+    app->Tap("FreeCoins");
+    app->Tap("AdFinish");
+    app->WaitUntil("the first free reward", [&] { return app->Gold() == 345 + 30; });
+}
+
 } // namespace
 } // namespace palq
