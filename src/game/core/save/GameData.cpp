@@ -4,6 +4,7 @@
 #include "engine/core/Strings.hpp"
 #include "game/core/level/GameDataSystem.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/core/time/StoredTicks.hpp"
 
 namespace palq {
 namespace {
@@ -155,7 +156,7 @@ void GameData::LoadData_Preferences(bool isGoogleSave) {
         this->*field = LoadCount(key, fallback);
     }
     for (const auto& [key, field, fallback] : kTimes) {
-        this->*field = Prefs::GetLong(key, fallback);
+        this->*field = StoredTicks::Get(key, fallback);
     }
     for (const auto& [key, field, fallback] : kFlags) {
         this->*field = Prefs::GetBool(key, fallback);
@@ -211,7 +212,7 @@ void GameData::SaveData_Preferences(bool /*isGoogleLoad*/) {
         Prefs::SetInt(number.key, this->*number.field);
     }
     for (const Stored<std::int64_t>& time : kTimes) {
-        Prefs::SetLong(time.key, this->*time.field);
+        StoredTicks::Set(time.key, this->*time.field);
     }
     for (const Stored<bool>& flag : kFlags) {
         Prefs::SetBool(flag.key, this->*flag.field);
