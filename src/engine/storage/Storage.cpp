@@ -9,6 +9,11 @@
 namespace palq {
 namespace {
 
+bool IsDiskFull(const std::exception& error) {
+    const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+    return systemError && systemError->code() == std::errc::no_space_on_device;
+}
+
 std::string ReasonOf(const std::exception& error) {
     const auto* systemError = dynamic_cast<const std::system_error*>(&error);
     return systemError ? systemError->code().message() : error.what();
@@ -85,8 +90,14 @@ void Storage::Open(const std::filesystem::path& folder) {
     } catch (const StorageError&) {
         throw;
     } catch (const std::runtime_error& error) {
+        if (IsDiskFull(error)) {
+            throw StorageError(fmt::format(
+                "Palq cannot keep its data in {}: the disk is full. Make some room on it, and start Palq again.",
+                folder.string()));
+        }
         throw StorageError(fmt::format("Palq cannot keep its data in {}: {}.", folder.string(), ReasonOf(error)));
     }
+    dataFolder = folder;
     if (file->SetAsideAs()) {
         Notify(DamageNotice(*this, *file));
     }
@@ -109,7 +120,10 @@ void Storage::Commit() {
         lastCommitFailed = false;
     } catch (const std::runtime_error& error) {
         if (!std::exchange(lastCommitFailed, true)) {
-            Notify(fmt::format("Your progress cannot be saved: {}. Palq keeps trying while it runs.", ReasonOf(error)));
+            const std::string reason = IsDiskFull(error)
+                                           ? fmt::format("the disk that holds {} is full", dataFolder.string())
+                                           : ReasonOf(error);
+            Notify(fmt::format("Your progress cannot be saved: {}. Palq keeps trying while it runs.", reason));
         }
     }
 }

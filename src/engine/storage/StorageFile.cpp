@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <functional>
 #include <limits>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -21,6 +23,13 @@ struct Table {
 
 constexpr std::array kTables{Table{"preferences", &Storage::PreferenceValues},
                              Table{"services", &Storage::ServiceValues}};
+
+/// A failure for want of room, which the database reports as one of input or output when it happens to its shared
+/// memory.
+bool IsDiskFull(const SQLite::Exception& error, const std::unique_ptr<SQLite::Database>& database) {
+    const int reason = database ? sqlite3_system_errno(database->getHandle()) : 0;
+    return error.getErrorCode() == SQLITE_FULL || reason == ENOSPC || reason == EDQUOT;
+}
 
 bool IsDamage(const SQLite::Exception& error) {
     // The statements are fixed, so a plain error means that the tables are not ours.
@@ -97,6 +106,10 @@ StorageFile::StorageFile(Storage& owner, const std::filesystem::path& folder)
     if (!lock.TryLock()) {
         throw StorageError(fmt::format("Palq is already running with the data in {}.", folder.string()));
     }
+    SayIfDiskFull([&] { Open(); });
+}
+
+void StorageFile::Open() {
     const std::filesystem::path draft = path.string() + ".salvaged";
     if (!std::filesystem::exists(path) && std::filesystem::exists(draft)) {
         // The last start stopped between setting a damaged file aside and putting what it saved in its place.
@@ -182,7 +195,19 @@ void StorageFile::SetAside() {
 }
 
 void StorageFile::WriteChanges() {
-    Write(*database, storage, Rows::Changed);
+    SayIfDiskFull([&] { Write(*database, storage, Rows::Changed); });
+}
+
+void StorageFile::SayIfDiskFull(const std::function<void()>& action) const {
+    try {
+        action();
+    } catch (const SQLite::Exception& error) {
+        if (IsDiskFull(error, database)) {
+            throw std::filesystem::filesystem_error(error.what(), path,
+                                                    std::make_error_code(std::errc::no_space_on_device));
+        }
+        throw;
+    }
 }
 
 void StorageFile::Write(SQLite::Database& database, const Storage& storage, Rows which) {
@@ -244,7 +269,7 @@ bool StorageFile::ReadWhatCan(SQLite::Database& database, std::string_view table
 }
 
 void StorageFile::Sync() {
-    database->exec("PRAGMA wal_checkpoint(FULL)");
+    SayIfDiskFull([&] { database->exec("PRAGMA wal_checkpoint(FULL)"); });
 }
 
 } // namespace palq

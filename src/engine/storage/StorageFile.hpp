@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -40,6 +41,9 @@ private:
     /// Reads every row of the table that can be reached without its index. False when some could not be.
     static bool ReadWhatCan(SQLite::Database& database, std::string_view table, StorageSection& section);
 
+    void Open();
+    /// Runs the action, and turns a failure for want of room into the error of the file system that it is.
+    void SayIfDiskFull(const std::function<void()>& action) const;
     void OpenDatabase();
     bool IsSound() const;
     void Load();

@@ -1,15 +1,19 @@
 #include <csignal>
 #include <thread>
 
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/Files.hpp"
+#include "engine/storage/OpenFile.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "engine/storage/Storage.hpp"
 #include "support/DatabasePages.hpp"
 #include "support/EngineTest.hpp"
+#include "support/FileSizeLimit.hpp"
 #include "support/TempFolder.hpp"
 
 namespace palq {
@@ -18,24 +22,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Optional;
 using testing::ThrowsMessage;
-
-/// While it lives no file can grow past `bytes`, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int);
-    rlimit before{};
-};
 
 class StorageTest : protected TempFolder, public EngineTest {
 protected:
@@ -141,6 +127,69 @@ TEST_F(StorageTest, AFullDiskAtTheStartIsNotTakenForDamage) {
     }
     Reopen();
     EXPECT_EQ(Preferences::GetInt("gold"), 1);
+}
+
+TEST_F(StorageTest, AFullDiskIsCalledSoAndTheFolderNamedInPlayAndAtTheStart) {
+    constexpr int kCannotMount = 3;
+    engine.reset();
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A small disk of its own, which only this process sees and which goes with it.
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("palq-test", Path().c_str(), "tmpfs", 0, "size=512k") != 0) {
+            _exit(kCannotMount);
+        }
+        const auto fill = [&] {
+            try {
+                const std::string block(4096, 'x');
+                const OpenFile filler(Path() / "filler", O_WRONLY | O_CREAT | O_APPEND);
+                for (;;) {
+                    filler.Write(block);
+                }
+            } catch (const std::filesystem::filesystem_error&) {
+                // Now the disk is full.
+            }
+        };
+        std::string told;
+        try {
+            // In play.
+            Restart({.dataDir = Path() / "data"});
+            Preferences::SetInt("gold", 1);
+            Step();
+            fill();
+            Preferences::SetString("large", std::string(100'000, 'x'));
+            Step();
+            told = Storage::Current().TakeNotice().value_or("no notice") + "\n";
+            engine.reset();
+
+            // At the start, after a run that ended with room to spare.
+            std::filesystem::remove(Path() / "filler");
+            Restart({.dataDir = Path() / "data"});
+            engine.reset();
+            fill();
+            Restart({.dataDir = Path() / "data"});
+            told += "started";
+        } catch (const StorageError& error) {
+            told += error.what();
+        }
+        _exit(write(ends[1], told.data(), told.size()) == std::ssize(told) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string told(4096, '\0');
+    told.resize(std::max<ssize_t>(0, read(ends[0], told.data(), told.size())));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount) {
+        GTEST_SKIP() << "This computer does not let the test mount a small disk of its own";
+    }
+    const std::string folder = (Path() / "data").string();
+    EXPECT_THAT(told, HasSubstr(fmt::format("Your progress cannot be saved: the disk that holds {} is full.", folder)));
+    EXPECT_THAT(told, HasSubstr(fmt::format("Palq cannot keep its data in {}: the disk is full.", folder)));
+    Reopen();
 }
 
 TEST_F(StorageTest, ADamagedStoreIsSetAsideAndNeverOverwritten) {
