@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
+#include "engine/core/Strings.hpp"
 #include "engine/storage/StorageFile.hpp"
 
 namespace palq {
@@ -21,24 +22,35 @@ std::string ReasonOf(const std::exception& error) {
 
 /// What a damaged database gave up, and where it was kept, for the player.
 std::string DamageNotice(const Storage& storage, const StorageFile& file) {
-    const auto lost = [&](StorageSection Storage::* section) {
-        return std::ranges::find(file.Unreadable(), section) != file.Unreadable().end();
+    struct Part {
+        StorageSection Storage::* section;
+        const char* name;
     };
-    const bool lostProgress = lost(&Storage::PreferenceValues);
-    const bool lostServices = lost(&Storage::ServiceValues);
-    const std::string kept = fmt::format("The damaged file is kept as {}.", file.SetAsideAs()->string());
-    if (storage.PreferenceValues.Keys().empty() && storage.ServiceValues.Keys().empty()) {
-        return fmt::format("Your saved game was damaged, so Palq starts a new one. The old one is kept as {}.",
-                           file.SetAsideAs()->string());
+    constexpr Part kParts[] = {{&Storage::PreferenceValues, "your progress and settings"},
+                               {&Storage::ServiceValues, "the records of your purchases and cloud saves"}};
+    const std::string kept = file.SetAsideAs()->string();
+    std::vector<std::string> lost;
+    bool readSome = false;
+    for (const Part& part : kParts) {
+        const bool empty = (storage.*part.section).Keys().empty();
+        readSome |= !empty;
+        if (std::ranges::find(file.Unreadable(), part.section) != file.Unreadable().end()) {
+            lost.push_back(fmt::format("{}{}", empty ? "" : "some of ", part.name));
+        }
     }
-    if (!lostProgress && !lostServices) {
-        return "Your saved game was damaged, but all of it could be read, and Palq goes on with it. " + kept;
+    if (!readSome) {
+        return fmt::format("Your saved game was damaged, so Palq starts a new one. The old one is kept as {}.", kept);
     }
-    const std::string what = lostProgress && lostServices ? "Some of your progress and settings, and of your purchases "
-                                                            "and cloud saves,"
-                             : lostProgress               ? "Some of your progress and settings"
-                                                          : "Some of the records of your purchases and cloud saves";
-    return fmt::format("Your saved game was damaged. {} could not be read; Palq goes on with the rest. {}", what, kept);
+    if (lost.empty()) {
+        return fmt::format(
+            "Your saved game was damaged, but all of it could be read, and Palq goes on with it. The damaged file is "
+            "kept as {}.",
+            kept);
+    }
+    return fmt::format(
+        "Your saved game was damaged, and {} could not be read. Palq goes on with the rest, and keeps "
+        "the damaged file as {}.",
+        Join(lost, " and "), kept);
 }
 
 } // namespace

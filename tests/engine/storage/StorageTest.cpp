@@ -222,7 +222,8 @@ TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost
     // A lost page of rows costs only those rows: the rest of the table is read past it.
     const Case cases[] = {
         {"an index", page_kind::kIndex, "all of it could be read", kLevels + 1, kLevels + 1},
-        {"a table", page_kind::kTableLeaf, "Some of your progress", kLevels * 2 / 3, kLevels},
+        {"a table", page_kind::kTableLeaf, "some of your progress and settings could not be read", kLevels * 2 / 3,
+         kLevels},
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
