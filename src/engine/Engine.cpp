@@ -27,7 +27,7 @@ Engine::Engine(EngineOptions runOptions) : options(std::move(runOptions)) {
     Statics::Reset();
     Random::Seed(options.seed);
     if (options.clockStart) {
-        WallClock::Set(*options.clockStart);
+        WallClock::Set(*options.clockStart, options.clockKeepsZone);
     }
     if (!options.dataDir.empty()) {
         Storage::Current().Open(options.dataDir);

@@ -19,6 +19,8 @@ struct EngineOptions {
     bool wipePreferences = false;
     /// Where the simulated wall clock starts. Without one, the wall clock is the computer's.
     std::optional<DateTime> clockStart = WallClock::DefaultStart();
+    /// The simulated wall clock gives local time in the computer's zone, not in UTC.
+    bool clockKeepsZone = false;
 };
 
 enum class PauseReason { FocusLost, FullScreenAd };

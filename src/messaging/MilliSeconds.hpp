@@ -15,8 +15,10 @@ class MilliSeconds {
 public:
     explicit MilliSeconds(std::int64_t count = 0) : milliseconds(count) {}
 
-    /// The local time since the start of year 1.
-    static MilliSeconds CurrentTime() { return MilliSeconds(DateTime::Now().ticks / TimeSpan::kTicksPerMillisecond); }
+    /// The time of UTC since the start of year 1, which runs on through a change to or from summer time.
+    static MilliSeconds CurrentTime() {
+        return MilliSeconds(DateTime::UtcNow().ticks / TimeSpan::kTicksPerMillisecond);
+    }
 
     /// Never negative.
     MilliSeconds GetDiff(MilliSeconds other) const { return MilliSeconds(std::abs(milliseconds - other.milliseconds)); }

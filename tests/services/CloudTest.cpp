@@ -1,4 +1,6 @@
 #include "engine/storage/Files.hpp"
+#include "services/local/Journal.hpp"
+#include "support/FileSizeLimit.hpp"
 #include "support/ServiceTest.hpp"
 
 namespace palq {
@@ -128,6 +130,35 @@ TEST_F(CloudTest, AJournalStaysWithinItsSize) {
     const Json last = Json::Parse(Files::ReadText(dataDir / "analytics.jsonl"));
     EXPECT_EQ(last.Find("parameters")->Find("number")->AsInt(), 12);
     EXPECT_LT(std::filesystem::file_size(dataDir / "analytics.old.jsonl"), Journal::kFullFileBytes + padding.size());
+}
+
+TEST_F(CloudTest, AJournalWritesWholeLinesOrNoneAndItsReaderSkipsATornOne) {
+    Reopen();
+    const LogReader warnings(LogLevel::Warning);
+    Journal journal("events");
+    const auto write = [&](int number) {
+        journal.Write(Json(Json::Object{{"number", number}, {"text", "some words"}}));
+    };
+    const std::filesystem::path file = dataDir / "events.jsonl";
+    write(1);
+    // A crash tore the line after it.
+    Files::Replace(file, Files::Read(file) + R"({"number":2,"te)");
+    write(3);
+    {
+        const FileSizeLimit full(std::filesystem::file_size(file) + 10);
+        const std::uintmax_t before = std::filesystem::file_size(file);
+        write(4);
+        write(5);
+        EXPECT_EQ(std::filesystem::file_size(file), before);
+    }
+    write(6);
+
+    std::vector<int> numbers;
+    for (const Json& line : journal.Lines()) {
+        numbers.push_back(line.Find("number")->AsInt());
+    }
+    EXPECT_THAT(numbers, ElementsAre(1, 3, 6));
+    EXPECT_EQ(warnings.Count("The events journal cannot be written"), 1);
 }
 
 } // namespace

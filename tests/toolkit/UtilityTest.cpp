@@ -3,8 +3,10 @@
 #include "engine/render/Frame.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/storage/Files.hpp"
+#include "engine/storage/Preferences.hpp"
 #include "support/EngineTest.hpp"
 #include "support/TempFolder.hpp"
+#include "support/TimeZone.hpp"
 #include "toolkit/layout/ImageAspectRatioBehavior.hpp"
 #include "toolkit/layout/ScreenFitters.hpp"
 #include "toolkit/social/FBholder.hpp"
@@ -59,6 +61,32 @@ TEST_F(Toolkit, ATimerSurvivesARestartAndPassesOnce) {
     timer.Update();
     EXPECT_THAT(spans, ElementsAre(7200));
     EXPECT_FALSE(GlobalTimer::Exist("gift"));
+}
+
+TEST_F(Toolkit, ATimerLastsItsHoursOfRealTimeAcrossAChangeOfSummerTimeAndReadsOneStoredInLocalTime) {
+    const TimeZone berlin(kBerlin);
+    for (const DateTime change : {kSummerTimeBegins, kSummerTimeEnds}) {
+        SCOPED_TRACE(change.Format("yyyy/MM/dd"));
+        Restart({.dataDir = folder.Path(), .clockStart = change - TimeSpan::FromMinutes(30), .clockKeepsZone = true});
+        const GlobalTimer started("gift", 0, 4, 0, 0);
+        // As it was kept before: in local time, without the mark of UTC.
+        const auto local = [](DateTime utc) { return utc.ToLocalTime().Format("MM/dd/yyyy HH:mm:ss"); };
+        const DateTime now = DateTime::UtcNow();
+        Preferences::SetString("old_startTick", local(now));
+        Preferences::SetString("old_endTick", local(now.AddHours(3)));
+        Preferences::SetString("old_lastTick", local(now));
+        Restart(engine->OptionsForRestart());
+
+        GlobalTimer timer("gift");
+        GlobalTimer old("old");
+        for (const auto& [hours, passed] : {std::pair{2.99, false}, {3.01, false}, {3.99, false}, {4.01, true}}) {
+            WallClock::Jump(now.AddHours(hours) - DateTime::UtcNow());
+            timer.Update();
+            old.Update();
+            EXPECT_EQ(timer.IsTimePassed(), passed) << hours;
+            EXPECT_EQ(old.IsTimePassed(), hours > 3) << hours;
+        }
+    }
 }
 
 TEST_F(Toolkit, ATimersListenerMayReplaceIt) {

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/storage/Paths.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/core/time/StoredTicks.hpp"
 #include "game/economy/HotTimeViewModel.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/flow/GameStateModel.hpp"
@@ -74,7 +75,7 @@ TestApp::TestApp(TestAppOptions appOptions) : options(std::move(appOptions)) {
     if (options.launch.mode == LaunchMode::Editor && options.launch.dataRoot.empty()) {
         options.launch.dataRoot = CopyOfTheLevels(options.dataDir);
     }
-    Start({.seed = options.seed, .dataDir = options.dataDir});
+    Start({.seed = options.seed, .dataDir = options.dataDir, .clockKeepsZone = options.clockKeepsZone});
 }
 
 TestApp::~TestApp() {
@@ -174,7 +175,7 @@ void TestApp::RestartAtLevel(int level, int stars) {
     PlayerPrefsModel::SetInt("LastHotTimeDay", HotTimeViewModel::DayOf(DateTime::Now()));
     PlayerPrefsModel::SetBool("GetHotTimeRewarded", true);
     // So does the offer on hard levels count as seen.
-    PlayerPrefsModel::SetLong("HardPackageAlarmTime", DateTime::Now().AddHours(1).ticks);
+    StoredTicks::Set("HardPackageAlarmTime", DateTime::UtcNow().AddHours(1).ticks);
     Restart();
     WaitUntilLoaded();
 }

@@ -40,6 +40,8 @@ struct TestAppOptions {
     LaunchOptions launch;
     /// Called in every run before the application is launched, to change settings or stored values.
     std::function<void()> prepare;
+    /// The simulated wall clock gives local time in the computer's zone (TZ), not in UTC.
+    bool clockKeepsZone = false;
     /// When given, pictures are taken as a window of this size shows the game's screen, and one turned shows a wide
     /// screen, as the window turns to follow it; else at one pixel for each layout pixel.
     std::optional<Vec2> window;

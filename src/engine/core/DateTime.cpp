@@ -20,6 +20,7 @@ struct ClockState {
     /// What a simulated clock read when the run began.
     std::optional<DateTime> simulatedStart;
     TimeSpan jumped;
+    bool keepsZone = false;
 };
 
 TimeSpan Scaled(double amount, std::int64_t ticksEach) {
@@ -40,7 +41,8 @@ std::chrono::sys_days DayOf(DateTime time) {
 TimeSpan ZoneOffset(DateTime utc) {
     const std::time_t seconds = (utc - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerSecond;
     std::tm local{};
-    if (WallClock::IsSimulated() || !localtime_r(&seconds, &local)) {
+    const ClockState& clock = PerRun<ClockState>();
+    if ((clock.simulatedStart && !clock.keepsZone) || !localtime_r(&seconds, &local)) {
         return {};
     }
     return {local.tm_gmtoff * TimeSpan::kTicksPerSecond};
@@ -162,8 +164,8 @@ DateTime DateTime::ToUniversalTime() const {
     return *this - ZoneOffset(*this - ZoneOffset(*this));
 }
 
-void WallClock::Set(DateTime now) {
-    PerRun<ClockState>() = {.simulatedStart = now - RunTime()};
+void WallClock::Set(DateTime now, bool keepZone) {
+    PerRun<ClockState>() = {.simulatedStart = now - RunTime(), .keepsZone = keepZone};
 }
 
 void WallClock::Jump(TimeSpan span) {

@@ -43,8 +43,9 @@ struct TimeSpan {
 struct DateTime {
     std::int64_t ticks = 0;
 
-    /// The engine's wall clock, in local time.
+    /// The engine's wall clock, in local time: for what is given in hours of the day or days of the calendar.
     static DateTime Now();
+    /// The same in UTC, which a change to or from summer time does not move: for durations and stored moments.
     static DateTime UtcNow();
 
     static DateTime Of(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
@@ -81,14 +82,16 @@ struct DateTime {
     auto operator<=>(const DateTime&) const = default;
 };
 
-/// What DateTime::Now reads: the computer's clock, or a simulated one that follows engine time and whose zone is UTC.
+/// What DateTime::Now reads: the computer's clock, or a simulated one that follows engine time and whose zone is UTC
+/// unless it is told to keep the computer's.
 class WallClock {
 public:
     /// Where a simulated clock starts unless told otherwise: a Wednesday at noon.
     static DateTime DefaultStart() { return DateTime::Of(2025, 1, 15, 12); }
 
-    /// Makes the clock a simulated one that reads `now`.
-    static void Set(DateTime now);
+    /// Makes the clock a simulated one that reads `now` in UTC, and gives local time in UTC too or, when it is to
+    /// `keepZone`, in the zone of the computer (TZ).
+    static void Set(DateTime now, bool keepZone = false);
     /// Moves the clock, either way, without a frame passing.
     static void Jump(TimeSpan span);
     static bool IsSimulated();

@@ -43,9 +43,18 @@ void Files::Replace(const std::filesystem::path& path, std::string_view content)
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
-void Files::Append(const std::filesystem::path& path, std::string_view content) {
+void Files::AppendLine(const std::filesystem::path& path, std::string_view line) {
     MakeFolderOf(path);
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(content);
+    const OpenFile file(path, O_RDWR | O_CREAT | O_APPEND);
+    const std::uintmax_t size = file.Size();
+    const bool torn = size > 0 && file.ReadAt(size - 1, 1) != "\n";
+    try {
+        file.Write(fmt::format("{}{}\n", torn ? "\n" : "", line));
+    } catch (const std::filesystem::filesystem_error&) {
+        // A full disk may have taken part of it.
+        file.Truncate(size);
+        throw;
+    }
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {

@@ -18,8 +18,9 @@ public:
 
     /// Creates or replaces the file, and the folders above it. Whatever happens, it is either as it was or whole.
     static void Replace(const std::filesystem::path& path, std::string_view content);
-    /// Adds to the end of the file, creating it and the folders above it.
-    static void Append(const std::filesystem::path& path, std::string_view content);
+    /// Adds a line, given without its end, to a text file, creating it and the folders above it. The line is written
+    /// whole or not at all, and one that was torn before, as by a crash, is ended first so that the two stay apart.
+    static void AppendLine(const std::filesystem::path& path, std::string_view line);
 };
 
 /// The texts that are packaged with the application, in Paths::Assets().

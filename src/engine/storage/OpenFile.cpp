@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace palq {
@@ -30,6 +31,30 @@ std::string OpenFile::ReadAll() const {
         bytes.append(buffer.data(), count);
     }
     return bytes;
+}
+
+std::string OpenFile::ReadAt(std::uintmax_t offset, std::size_t count) const {
+    std::string bytes(count, '\0');
+    const ssize_t read = TEMP_FAILURE_RETRY(pread(descriptor, bytes.data(), count, static_cast<off_t>(offset)));
+    if (read < 0) {
+        Fail("cannot read");
+    }
+    bytes.resize(read);
+    return bytes;
+}
+
+std::uintmax_t OpenFile::Size() const {
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0) {
+        Fail("cannot read");
+    }
+    return status.st_size;
+}
+
+void OpenFile::Truncate(std::uintmax_t size) const {
+    if (ftruncate(descriptor, static_cast<off_t>(size)) != 0) {
+        Fail("cannot write");
+    }
 }
 
 void OpenFile::Write(std::string_view bytes) const {

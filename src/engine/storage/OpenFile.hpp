@@ -16,7 +16,11 @@ public:
     ~OpenFile();
 
     std::string ReadAll() const;
+    /// Up to `count` bytes from `offset` on.
+    std::string ReadAt(std::uintmax_t offset, std::size_t count) const;
+    std::uintmax_t Size() const;
     void Write(std::string_view bytes) const;
+    void Truncate(std::uintmax_t size) const;
     void Sync() const;
     /// False when the file is locked already. The lock ends with the file's closing, or with the process.
     bool TryLock() const;

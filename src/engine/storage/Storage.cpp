@@ -1,15 +1,56 @@
 #include "engine/storage/Storage.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
+#include "engine/core/Strings.hpp"
 #include "engine/storage/StorageFile.hpp"
 
 namespace palq {
 namespace {
 
+bool IsDiskFull(const std::exception& error) {
+    const auto* systemError = dynamic_cast<const std::system_error*>(&error);
+    return systemError && systemError->code() == std::errc::no_space_on_device;
+}
+
 std::string ReasonOf(const std::exception& error) {
     const auto* systemError = dynamic_cast<const std::system_error*>(&error);
     return systemError ? systemError->code().message() : error.what();
+}
+
+/// What a damaged database gave up, and where it was kept, for the player.
+std::string DamageNotice(const Storage& storage, const StorageFile& file) {
+    struct Part {
+        StorageSection Storage::* section;
+        const char* name;
+    };
+    constexpr Part kParts[] = {{&Storage::PreferenceValues, "your progress and settings"},
+                               {&Storage::ServiceValues, "the records of your purchases and cloud saves"}};
+    const std::string kept = file.SetAsideAs()->string();
+    std::vector<std::string> lost;
+    bool readSome = false;
+    for (const Part& part : kParts) {
+        const bool empty = (storage.*part.section).Keys().empty();
+        readSome |= !empty;
+        if (std::ranges::find(file.Unreadable(), part.section) != file.Unreadable().end()) {
+            lost.push_back(fmt::format("{}{}", empty ? "" : "some of ", part.name));
+        }
+    }
+    if (!readSome) {
+        return fmt::format("Your saved game was damaged, so Palq starts a new one. The old one is kept as {}.", kept);
+    }
+    if (lost.empty()) {
+        return fmt::format(
+            "Your saved game was damaged, but all of it could be read, and Palq goes on with it. The damaged file is "
+            "kept as {}.",
+            kept);
+    }
+    return fmt::format(
+        "Your saved game was damaged, and {} could not be read. Palq goes on with the rest, and keeps "
+        "the damaged file as {}.",
+        Join(lost, " and "), kept);
 }
 
 } // namespace
@@ -61,11 +102,16 @@ void Storage::Open(const std::filesystem::path& folder) {
     } catch (const StorageError&) {
         throw;
     } catch (const std::runtime_error& error) {
+        if (IsDiskFull(error)) {
+            throw StorageError(fmt::format(
+                "Palq cannot keep its data in {}: the disk is full. Make some room on it, and start Palq again.",
+                folder.string()));
+        }
         throw StorageError(fmt::format("Palq cannot keep its data in {}: {}.", folder.string(), ReasonOf(error)));
     }
+    dataFolder = folder;
     if (file->SetAsideAs()) {
-        Notify(fmt::format("Your saved game was damaged, so Palq starts a new one. The old one is kept as {}.",
-                           file->SetAsideAs()->string()));
+        Notify(DamageNotice(*this, *file));
     }
 }
 
@@ -86,7 +132,10 @@ void Storage::Commit() {
         lastCommitFailed = false;
     } catch (const std::runtime_error& error) {
         if (!std::exchange(lastCommitFailed, true)) {
-            Notify(fmt::format("Your progress cannot be saved: {}. Palq keeps trying while it runs.", ReasonOf(error)));
+            const std::string reason = IsDiskFull(error)
+                                           ? fmt::format("the disk that holds {} is full", dataFolder.string())
+                                           : ReasonOf(error);
+            Notify(fmt::format("Your progress cannot be saved: {}. Palq keeps trying while it runs.", reason));
         }
     }
 }

@@ -66,6 +66,7 @@ public:
 private:
     void Notify(std::string message);
 
+    std::filesystem::path dataFolder;
     std::unique_ptr<StorageFile> file;
     std::vector<std::string> notices;
     bool syncRequested = false;

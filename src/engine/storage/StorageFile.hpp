@@ -1,18 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/storage/OpenFile.hpp"
+#include "engine/storage/Storage.hpp"
 
 namespace SQLite {
 class Database;
 }
 
 namespace palq {
-
-class Storage;
 
 /// The database behind Storage, and the lock that keeps other processes out of its folder.
 class StorageFile {
@@ -23,6 +25,8 @@ public:
 
     /// The name under which a damaged database was kept, if one was found.
     const std::optional<std::filesystem::path>& SetAsideAs() const { return setAsideAs; }
+    /// The sections of which a damaged database gave up only a part, or nothing.
+    const std::vector<StorageSection Storage::*>& Unreadable() const { return unreadable; }
 
     /// Writes the changed keys in one transaction, or throws and writes none.
     void WriteChanges();
@@ -30,7 +34,20 @@ public:
     void Sync();
 
 private:
-    bool TryLoad();
+    enum class Rows { Changed, All };
+
+    /// Writes the rows of every section in one transaction, or throws and writes none.
+    static void Write(SQLite::Database& database, const Storage& storage, Rows which);
+    /// Reads every row of the table that can be reached without its index. False when some could not be.
+    static bool ReadWhatCan(SQLite::Database& database, std::string_view table, StorageSection& section);
+
+    void Open();
+    /// Runs the action, and turns a failure for want of room into the error of the file system that it is.
+    void SayIfDiskFull(const std::function<void()>& action) const;
+    void OpenDatabase();
+    bool IsSound() const;
+    void Load();
+    void Salvage();
     void SetAside();
 
     Storage& storage;
@@ -38,6 +55,7 @@ private:
     OpenFile lock;
     std::unique_ptr<SQLite::Database> database;
     std::optional<std::filesystem::path> setAsideAs;
+    std::vector<StorageSection Storage::*> unreadable;
 };
 
 } // namespace palq

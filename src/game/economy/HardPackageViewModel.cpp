@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.hpp"
 #include "engine/core/Log.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/core/time/StoredTicks.hpp"
 #include "game/economy/Inventory.hpp"
 #include "game/economy/StoreFront.hpp"
 
@@ -29,7 +30,7 @@ void HardPackageViewModel::RaiseRuntimeInitializeEvent() {
 }
 
 void HardPackageViewModel::OnStart() {
-    Value().AlarmTime->SetValue(PlayerPrefsModel::GetLong(kAlarmKey));
+    Value().AlarmTime->SetValue(StoredTicks::Get(kAlarmKey));
     Value().OpenPopupByCondition->RegisterListener({this, &HardPackageViewModel::OnOpenByCondition});
     Value().OpenPopup->RegisterListener({this, &HardPackageViewModel::OpenPopup});
     Value().ClosePopup->RegisterListener({this, &HardPackageViewModel::OnClose});
@@ -37,13 +38,13 @@ void HardPackageViewModel::OnStart() {
 }
 
 void HardPackageViewModel::OnOpenByCondition() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = DateTime::UtcNow();
     if (Value().PlayDifficult->Value() <= 0 || Value().AlarmTime->Value() >= now.ticks) {
         return;
     }
     OpenPopup();
     Value().AlarmTime->SetValue(now.AddSeconds(Value().AlarmCoolTime->Value()).ticks);
-    PlayerPrefsModel::SetLong(kAlarmKey, Value().AlarmTime->Value());
+    StoredTicks::Set(kAlarmKey, Value().AlarmTime->Value());
 }
 
 void HardPackageViewModel::OpenPopup() {

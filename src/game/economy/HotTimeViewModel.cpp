@@ -66,20 +66,33 @@ void HotTimeViewModel::UpdateHotTime(DateTime now) {
 
     GameData& player = GameModel->GameData;
     const int today = DayOf(now);
+    const int lastDay = LastOfferedDay(player.LastHotTimeDay, now);
+    // Only a later day is a new one: a clock set back offers nothing, and set forward again nothing more.
     if (forced) {
         PlayerPrefsModel::SetInt(kLastDayKey, today);
         SetRewarded(true);
-    } else if (today != player.LastHotTimeDay) {
+    } else if (today >= lastDay && player.LastHotTimeDay != today) {
+        if (today > lastDay) {
+            SetRewarded(false);
+        }
         player.LastHotTimeDay = today;
         PlayerPrefsModel::SetInt(kLastDayKey, today);
-        SetRewarded(false);
     }
 
     const auto& hours = GameSettings->HotTimeOptions;
-    if (forced || (!player.GetHotTimeRewarded && hours.StartHour <= now.Hour() && now.Hour() < hours.EndHour)) {
+    const bool inHours = hours.StartHour <= now.Hour() && now.Hour() < hours.EndHour;
+    if (forced || (today == player.LastHotTimeDay && !player.GetHotTimeRewarded && inHours)) {
         TimeSystem::Instance().SuperSaleTime |= hours.SuperSaleTime;
         HotTime->SetValue(true);
     }
+}
+
+int HotTimeViewModel::LastOfferedDay(int stored, DateTime now) {
+    constexpr int kLongestMonth = 31;
+    if (stored > kLongestMonth) {
+        return stored;
+    }
+    return stored == now.Day() ? DayOf(now) : 0;
 }
 
 void HotTimeViewModel::Claim() {

@@ -24,6 +24,9 @@ public:
     /// The calendar day of a time as yyyymmdd, by which the reward is offered once a day: the day of the month alone
     /// would take a day of a later month for the day of the last claim.
     static int DayOf(DateTime time) { return ((time.Year() * kTwoDigits) + time.Month()) * kTwoDigits + time.Day(); }
+    /// The stored day on which the reward was last offered, as DayOf gives it. Older saves kept only the day of the
+    /// month: that was today if it is today's, and some earlier day if not.
+    static int LastOfferedDay(int stored, DateTime now);
 
     bool IsActiveHotTimeContents() const;
     /// A whole day has passed since the last claim.

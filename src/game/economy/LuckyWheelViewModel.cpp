@@ -65,7 +65,7 @@ std::string GoldText(int gold) {
 
 std::string CountdownText() {
     // The timers notice the end up to a second late, and the text must not run below zero meanwhile.
-    const std::int64_t due = std::max(TimeSystem::Instance().LuckyWheelRewardTime->Value(), DateTime::Now().ticks);
+    const std::int64_t due = std::max(TimeSystem::Instance().LuckyWheelRewardTime->Value(), DateTime::UtcNow().ticks);
     return FormatText(LocalizedText(kTextCountdown), TimeSystem::GetRemainTimeString(due));
 }
 

@@ -28,14 +28,14 @@ bool NativeAdViewModel::Accept(std::string_view command) const {
 }
 
 void NativeAdViewModel::OnLoad() {
-    loadTime = DateTime::Now().ticks;
+    loadTime = DateTime::UtcNow().ticks;
     if (Accept("Load")) {
         AdSystem::Instance->Load(AdSystem::AdType::Native);
     }
 }
 
 void NativeAdViewModel::OnRefresh() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = DateTime::UtcNow();
     if (Accept("Refresh") &&
         (now - DateTime{loadTime}).TotalSeconds() > Value().GameSettings->DynamicNativeAdsRefreshDuration) {
         loadTime = now.ticks;

@@ -97,7 +97,7 @@ void ShopPopup::FreeRewardSetting(bool enable) {
 Routine ShopPopup::UpdateFreeRewardTime() {
     while (IsCoolingDown()) {
         // The timers notice the end up to a second late, and the label must not run below zero meanwhile.
-        const std::int64_t end = std::max(TimeSystem::Instance().FreeRewardTime->Value(), DateTime::Now().ticks);
+        const std::int64_t end = std::max(TimeSystem::Instance().FreeRewardTime->Value(), DateTime::UtcNow().ticks);
         FreeCoinTime->Text = TimeSystem::GetRemainTimeString(end);
         co_await Seconds(1);
     }

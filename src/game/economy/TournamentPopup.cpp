@@ -157,7 +157,7 @@ void TournamentPopup::ShowEndTime() {
 Routine TournamentPopup::StartTimer() {
     co_await EndOfFrame{};
     const DateTime end = DateTime::UnixEpoch().AddSeconds(static_cast<double>(TournamentEndTime->Value()));
-    TournamentTimer->StartTimer(end.ToLocalTime());
+    TournamentTimer->StartTimer(end);
 }
 
 void TournamentPopup::ShowChallenge() {

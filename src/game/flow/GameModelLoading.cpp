@@ -1,3 +1,4 @@
+#include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
 #include "engine/render/Art.hpp"
 #include "game/core/level/GameDataSystem.hpp"
@@ -114,7 +115,14 @@ void GameModel::ReportLoading(float ratio) {
 }
 
 void GameModel::LoadGameData() {
+    GameData.LastWorldLevel = WorldData.LevelCount;
     GameData.LoadData_Preferences(false);
+    if (const auto rows = std::ssize(TableDatabaseSystem::Instance().FreeRewards);
+        GameData.FreeRewardNowIndex >= rows) {
+        Log::Warning("GameModel::LoadGameData: FreeRewardNowIndex {} is past the {} free rewards, and is taken as 0",
+                     GameData.FreeRewardNowIndex, rows);
+        GameData.FreeRewardNowIndex = 0;
+    }
     SetGameData(GameData);
 
     FirebaseManager& analytics = FirebaseManager::Instance();

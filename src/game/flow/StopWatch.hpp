@@ -12,12 +12,12 @@ namespace palq {
 /// Logs how long a load took.
 class StopWatch {
 public:
-    static void Start() { startedAt = DateTime::Now(); }
+    static void Start() { startedAt = DateTime::UtcNow(); }
 
     /// Does nothing when it is not running.
     static void Stop(std::string_view message) {
         if (const auto start = std::exchange(*startedAt, std::nullopt)) {
-            Log::Info("{} : {}msec", message, (DateTime::Now() - *start).ticks / TimeSpan::kTicksPerMillisecond);
+            Log::Info("{} : {}msec", message, (DateTime::UtcNow() - *start).ticks / TimeSpan::kTicksPerMillisecond);
         }
     }
 

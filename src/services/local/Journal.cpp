@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Strings.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Paths.hpp"
 
@@ -25,13 +26,35 @@ void Journal::Write(Json line) {
     }
 }
 
+std::vector<Json> Journal::Lines() const {
+    std::vector<Json> lines;
+    if (Paths::Data().empty() || !std::filesystem::exists(File())) {
+        return lines;
+    }
+    for (const std::string& text : Split(Files::ReadText(File()), '\n')) {
+        if (text.empty()) {
+            continue;
+        }
+        try {
+            lines.push_back(Json::Parse(text));
+        } catch (const JsonError&) {
+            Log::Debug("The {} journal has a torn line: {}", name, text);
+        }
+    }
+    return lines;
+}
+
+std::filesystem::path Journal::File() const {
+    return Paths::Data() / (name + ".jsonl");
+}
+
 void Journal::AppendToFile(Json line) const {
-    const std::filesystem::path file = Paths::Data() / (name + ".jsonl");
+    const std::filesystem::path file = File();
     if (std::filesystem::exists(file) && std::filesystem::file_size(file) >= kFullFileBytes) {
         std::filesystem::rename(file, Paths::Data() / (name + ".old.jsonl"));
     }
     line["time"] = DateTime::UtcNow().Format("yyyy-MM-ddTHH:mm:ss.fffZ");
-    Files::Append(file, line.Dump() + '\n');
+    Files::AppendLine(file, line.Dump());
 }
 
 } // namespace palq

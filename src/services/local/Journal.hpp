@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Json.hpp"
 
@@ -19,8 +21,11 @@ public:
     void Write(Json line);
     /// The latest lines of this run, without their times.
     const std::deque<Json>& Recent() const { return recent; }
+    /// The lines in the file, of this run and those before, without any that was torn, as by a crash.
+    std::vector<Json> Lines() const;
 
 private:
+    std::filesystem::path File() const;
     void AppendToFile(Json line) const;
 
     std::string name;

@@ -44,7 +44,7 @@ inline FeatureTimer StoredTimer(const std::string& name) {
 
 /// How long ago the stored timer last ticked, that is, since the game last ran with it.
 inline TimeSpan SinceLastTick(const std::string& name) {
-    return DateTime::Now() - toolkit::GlobalTimer::GetLastTick(name);
+    return DateTime::UtcNow() - toolkit::GlobalTimer::GetLastTick(name);
 }
 
 /// Hours, minutes and seconds, two digits each; a countdown shows no days.

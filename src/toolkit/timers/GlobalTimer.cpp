@@ -20,8 +20,11 @@ std::string_view DatePattern() {
     return CustomProvider().GetFormat(CustomProvider::FormatType::DateTime).value();
 }
 
+/// Marks a stored moment as one of UTC. Those written before were in local time, and have no mark.
+constexpr char kUtcMark = 'Z';
+
 std::string Text(DateTime moment) {
-    return moment.Format(DatePattern());
+    return moment.Format(DatePattern()) + kUtcMark;
 }
 
 DateTime Stored(const std::string& timerName, const char* suffix) {
@@ -38,7 +41,7 @@ GlobalTimer::SplitTime Split(TimeSpan span) {
 } // namespace
 
 GlobalTimer::GlobalTimer(std::string timerName, float daySpan, float hoursSpan, float minutesSpan, float secondsSpan)
-    : name(std::move(timerName)), running(true), startDT(DateTime::Now()), lastDT(startDT) {
+    : name(std::move(timerName)), running(true), startDT(DateTime::UtcNow()), lastDT(startDT) {
     const double hours = std::max(0.0f, daySpan) * 24.0 + std::clamp(hoursSpan, 0.0f, 24.0f);
     const double span = (hours * 60 + std::clamp(minutesSpan, 0.0f, 60.0f)) * 60 + std::clamp(secondsSpan, 0.0f, 60.0f);
     endDT = startDT.AddSeconds(span);
@@ -51,7 +54,7 @@ GlobalTimer::GlobalTimer(std::string timerName, float daySpan, float hoursSpan, 
 
 GlobalTimer::GlobalTimer(std::string timerName) : name(std::move(timerName)), running(Exist(name)) {
     if (running) {
-        lastDT = DateTime::Now();
+        lastDT = DateTime::UtcNow();
         startDT = GetStartTick(name);
         endDT = GetEndTick(name);
         Log::Debug("-------------------- continue timer: {} ; end time: {} ------------------------", name,
@@ -64,7 +67,7 @@ void GlobalTimer::Update() {
         return;
     }
     const Ref self = this;
-    const DateTime currentDT = DateTime::Now();
+    const DateTime currentDT = DateTime::UtcNow();
     if (GetTimeSpanSeconds(lastDT, currentDT) >= 1) {
         Tick(currentDT);
     }
@@ -117,11 +120,16 @@ DateTime GlobalTimer::GetLastTick(const std::string& timerName) {
 }
 
 DateTime GlobalTimer::DTFromSring(const std::string& dtString) {
-    const std::optional<DateTime> moment = DateTime::Parse(dtString, DatePattern());
+    const bool inUtc = dtString.ends_with(kUtcMark);
+    const std::optional<DateTime> moment =
+        DateTime::Parse(inUtc ? std::string_view(dtString).substr(0, dtString.size() - 1) : dtString, DatePattern());
     if (!moment && !dtString.empty()) {
         Log::Warning("{}--> Bad Format", dtString);
     }
-    return moment.value_or(DateTime::Now());
+    if (!moment) {
+        return DateTime::UtcNow();
+    }
+    return inUtc ? *moment : moment->ToUniversalTime();
 }
 
 double GlobalTimer::GetTimeSpanSeconds(const std::string& dtStart, const std::string& dtEnd) {

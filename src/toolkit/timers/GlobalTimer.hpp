@@ -20,7 +20,8 @@ struct TimeSpanHolder {
 };
 
 /// A countdown on the wall clock that is kept in the preferences, and so goes on while the application is closed. Its
-/// owner calls Update in every frame.
+/// owner calls Update in every frame. Its moments are in UTC, so that a change to or from summer time neither stops it
+/// nor ends it early; they are stored as text marked with a Z, and those without the mark are read as local time.
 class GlobalTimer : public Referable {
 public:
     /// The seconds are whole.
@@ -57,7 +58,7 @@ public:
     static DateTime GetStartTick(const std::string& timerName);
     static DateTime GetEndTick(const std::string& timerName);
     static DateTime GetLastTick(const std::string& timerName);
-    /// The present for a text that is empty or cannot be read.
+    /// The moment of UTC; the present for a text that is empty or cannot be read.
     static DateTime DTFromSring(const std::string& dtString);
     static double GetTimeSpanSeconds(DateTime dtStart, DateTime dtEnd) { return (dtEnd - dtStart).TotalSeconds(); }
     static double GetTimeSpanSeconds(const std::string& dtStart, const std::string& dtEnd);

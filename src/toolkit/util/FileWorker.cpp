@@ -27,8 +27,8 @@ void FileWorker::SaveToTextFile(const Path& path, const Lines& lines) {
 }
 
 void FileWorker::AddToTextFile(const Path& path, const Lines& lines) {
-    if (exists(path)) {
-        Files::Append(path, TextOf(lines));
+    if (exists(path) && !lines.empty()) {
+        Files::AppendLine(path, Join(lines, "\n"));
     }
 }
 

@@ -1,14 +1,19 @@
 #include <csignal>
 #include <thread>
 
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/Files.hpp"
+#include "engine/storage/OpenFile.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "engine/storage/Storage.hpp"
+#include "support/DatabasePages.hpp"
 #include "support/EngineTest.hpp"
+#include "support/FileSizeLimit.hpp"
 #include "support/TempFolder.hpp"
 
 namespace palq {
@@ -17,24 +22,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Optional;
 using testing::ThrowsMessage;
-
-/// While it lives no file can grow past `bytes`, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int);
-    rlimit before{};
-};
 
 class StorageTest : protected TempFolder, public EngineTest {
 protected:
@@ -142,6 +129,69 @@ TEST_F(StorageTest, AFullDiskAtTheStartIsNotTakenForDamage) {
     EXPECT_EQ(Preferences::GetInt("gold"), 1);
 }
 
+TEST_F(StorageTest, AFullDiskIsCalledSoAndTheFolderNamedInPlayAndAtTheStart) {
+    constexpr int kCannotMount = 3;
+    engine.reset();
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A small disk of its own, which only this process sees and which goes with it.
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("palq-test", Path().c_str(), "tmpfs", 0, "size=512k") != 0) {
+            _exit(kCannotMount);
+        }
+        const auto fill = [&] {
+            try {
+                const std::string block(4096, 'x');
+                const OpenFile filler(Path() / "filler", O_WRONLY | O_CREAT | O_APPEND);
+                for (;;) {
+                    filler.Write(block);
+                }
+            } catch (const std::filesystem::filesystem_error&) {
+                // Now the disk is full.
+            }
+        };
+        std::string told;
+        try {
+            // In play.
+            Restart({.dataDir = Path() / "data"});
+            Preferences::SetInt("gold", 1);
+            Step();
+            fill();
+            Preferences::SetString("large", std::string(100'000, 'x'));
+            Step();
+            told = Storage::Current().TakeNotice().value_or("no notice") + "\n";
+            engine.reset();
+
+            // At the start, after a run that ended with room to spare.
+            std::filesystem::remove(Path() / "filler");
+            Restart({.dataDir = Path() / "data"});
+            engine.reset();
+            fill();
+            Restart({.dataDir = Path() / "data"});
+            told += "started";
+        } catch (const StorageError& error) {
+            told += error.what();
+        }
+        _exit(write(ends[1], told.data(), told.size()) == std::ssize(told) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string told(4096, '\0');
+    told.resize(std::max<ssize_t>(0, read(ends[0], told.data(), told.size())));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount) {
+        GTEST_SKIP() << "This computer does not let the test mount a small disk of its own";
+    }
+    const std::string folder = (Path() / "data").string();
+    EXPECT_THAT(told, HasSubstr(fmt::format("Your progress cannot be saved: the disk that holds {} is full.", folder)));
+    EXPECT_THAT(told, HasSubstr(fmt::format("Palq cannot keep its data in {}: the disk is full.", folder)));
+    Reopen();
+}
+
 TEST_F(StorageTest, ADamagedStoreIsSetAsideAndNeverOverwritten) {
     for (const int number : {1, 2}) {
         Preferences::SetInt("gold", 1);
@@ -156,6 +206,53 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideAndNeverOverwritten) {
         EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr(kept.string())));
         EXPECT_EQ(Files::Read(kept), damaged);
         EXPECT_FALSE(Preferences::HasKey("gold"));
+    }
+}
+
+TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost) {
+    constexpr int kLevels = 300;
+    struct Case {
+        const char* damage;
+        std::initializer_list<char> kinds;
+        const char* told;
+        // Of the levels and the gold.
+        int fewestKept;
+        int mostKept;
+    };
+    // A lost page of rows costs only those rows: the rest of the table is read past it.
+    const Case cases[] = {
+        {"an index", page_kind::kIndex, "all of it could be read", kLevels + 1, kLevels + 1},
+        {"a table", page_kind::kTableLeaf, "some of your progress and settings could not be read", kLevels * 2 / 3,
+         kLevels},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        Restart({.dataDir = Path(), .wipePreferences = true});
+        for (int level = 1; level <= kLevels; ++level) {
+            Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
+        }
+        Preferences::SetInt("gold", 1);
+        Storage::Current().ServiceValues.Set("purchase", "pending");
+        engine.reset();
+        std::string file = Files::Read(Path() / "palq.db");
+        Spoil(file, FirstPage(file, damaged.kinds, "Level_"));
+        Files::Replace(Path() / "palq.db", file);
+
+        Reopen();
+        const std::optional<std::string> notice = Storage::Current().TakeNotice();
+        EXPECT_THAT(notice, Optional(HasSubstr(damaged.told)));
+        EXPECT_THAT(notice, Optional(HasSubstr("palq-damaged-")));
+        const auto kept = std::ranges::count_if(Storage::Current().PreferenceValues.Keys(), [](const std::string& key) {
+            return key == "gold" || key.starts_with("Level_");
+        });
+        EXPECT_GE(kept, damaged.fewestKept);
+        EXPECT_LE(kept, damaged.mostKept);
+
+        // What was saved from it is in the new file, which is sound.
+        Reopen();
+        EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
+        EXPECT_EQ(Storage::Current().PreferenceValues.Keys().size(), kept);
+        EXPECT_EQ(Storage::Current().ServiceValues.Get("purchase"), "pending");
     }
 }
 

@@ -111,6 +111,37 @@ TEST_F(SaveDataTest, ALostCurrentLevelIsFoundFromTheStatistics) {
     EXPECT_EQ(TakeErrors("error Load Data!!!!!!!!!!!!!!Level_12"), 1);
 }
 
+TEST_F(SaveDataTest, ANumberThatNoPlayerCanHaveIsSaidSoAndNotUsed) {
+    const LogReader warnings(LogLevel::Warning);
+    Prefs::SetInt("MyGold", -50);
+    Prefs::SetInt("MyBoostItem_1", -2);
+    Prefs::SetInt("StarBoxRewardIndex", -1);
+    Prefs::SetString("MyStar", "many");
+    Prefs::SetInt("MyPowerItem_2", 4);
+    Prefs::SetInt("MyAccumulateStar", 40);
+    Prefs::SetString("BestStartData", "2931");
+    // One byte of the stored text is changed.
+    const std::string key = Prefs::StoredKey("MyAccumulateStar");
+    std::string stored = Preferences::GetString(key);
+    stored.at(2) = stored.at(2) == 'A' ? 'B' : 'A';
+    Preferences::SetString(key, stored);
+
+    GameData data = Loaded();
+    EXPECT_EQ(data.MyGold, 0);
+    EXPECT_EQ(data.MyStar, 0);
+    EXPECT_EQ(data.MyAccumulateStar, 0);
+    EXPECT_EQ(data.StarBoxRewardIndex, 0);
+    EXPECT_THAT(data.MyBoostItemCounts, ElementsAre(0, 0, 0));
+    EXPECT_THAT(data.MyPowerItemCounts, ElementsAre(0, 0, 4));
+    // A level has three stars at most; the statistics of the level stand for a digit beyond.
+    data.SSD_Save(2, {.BestStarCount = 1});
+    EXPECT_THAT(std::vector({data.GetBestStarCount(1), data.GetBestStarCount(2), data.GetBestStarCount(3)}),
+                ElementsAre(2, 1, 3));
+    for (const char* field : {"MyGold", "MyBoostItem_1", "StarBoxRewardIndex", "MyStar", "MyAccumulateStar"}) {
+        EXPECT_EQ(warnings.Count(fmt::format("{} ", field)), 1) << field;
+    }
+}
+
 TEST(Encrypt, GivesBackWhatItWasGiven) {
     const std::string bytes("\0bytes that end in zero\0", 24);
     EXPECT_EQ(Encrypt::DecryptByteArray(Encrypt::EncryptByteArray(bytes).value()), bytes);

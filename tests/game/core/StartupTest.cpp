@@ -4,9 +4,11 @@
 #include "game/core/boot/Singleton.hpp"
 #include "game/core/boot/Splash.hpp"
 #include "game/core/kernel/Kernel.hpp"
+#include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/BiosSettings.hpp"
 #include "game/core/settings/GameSettings.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
+#include "game/core/time/StoredTicks.hpp"
 #include "game/core/time/TimeSystem.hpp"
 #include "game/core/util/EnumTools.hpp"
 #include "game/flow/GameModel.hpp"
@@ -16,6 +18,7 @@
 #include "services/local/LocalServices.hpp"
 #include "services/local/Switchboard.hpp"
 #include "support/EngineTest.hpp"
+#include "support/TimeZone.hpp"
 
 namespace palq {
 namespace {
@@ -168,6 +171,55 @@ TEST(RewardTimers, CoolDownAcrossARestartAndComeBackByTheClock) {
     EXPECT_FALSE(TimeSystem::IsAdsFreeAlarmShow());
     WallClock::Jump(TimeSpan::FromDays(2));
     EXPECT_TRUE(TimeSystem::IsAdsFreeAlarmShow());
+}
+
+/// Moves the wall clock to `at` and lets the timers look once, and says whether the free spin and the free reward are
+/// there then.
+std::pair<bool, bool> AvailableAfter(TestApp& app, DateTime at) {
+    constexpr float kOnePoll = 1.1f;
+    WallClock::Jump(at - DateTime::UtcNow());
+    app.Wait(kOnePoll);
+    const TimeSystem& timers = TimeSystem::Instance();
+    return {timers.LuckyWheelRewardAvailable->Value(), timers.FreeRewardAvailable->Value()};
+}
+
+TEST(RewardTimers, ACoolDownLastsItsHoursOfRealTimeAcrossAChangeOfSummerTime) {
+    constexpr int kFourHours = 4 * 3600;
+    const TimeZone berlin(kBerlin);
+    for (const DateTime change : {kSummerTimeBegins, kSummerTimeEnds}) {
+        SCOPED_TRACE(change.Format("yyyy/MM/dd"));
+        TestApp app({.clockKeepsZone = true});
+        app.WaitUntilLoaded();
+        WallClock::Set(change - TimeSpan::FromMinutes(30), true);
+        const DateTime started = DateTime::UtcNow();
+        TimeSystem::Instance().ResetLuckyWheelReward(kFourHours);
+        TimeSystem::Instance().ResetFreeReward(kFourHours);
+
+        EXPECT_EQ(AvailableAfter(app, started.AddHours(2)), std::pair(false, false));
+        app.Restart();
+        app.WaitUntilLoaded();
+        EXPECT_EQ(AvailableAfter(app, started.AddHours(4).AddSeconds(-2)), std::pair(false, false));
+        EXPECT_EQ(AvailableAfter(app, started.AddHours(4)), std::pair(true, true));
+    }
+}
+
+TEST(RewardTimers, ASaveFromBeforeKeepsTheMomentsThatItStoredInLocalTime) {
+    const TimeZone berlin(kBerlin);
+    TestApp app({.clockKeepsZone = true});
+    app.WaitUntilLoaded();
+    const DateTime due = DateTime::UtcNow().AddHours(2);
+    PlayerPrefsModel::SetLong("LuckyWheelRewardTime", due.ToLocalTime().ticks);
+    PlayerPrefsModel::SetLong("FreeRewardTime", due.ToLocalTime().ticks);
+    PlayerPrefsModel::DeleteKey(StoredTicks::kInUtcKey);
+
+    app.Restart();
+    app.WaitUntilLoaded();
+    EXPECT_EQ(AvailableAfter(app, due.AddSeconds(-2)), std::pair(false, false));
+    EXPECT_EQ(AvailableAfter(app, due), std::pair(true, true));
+    app.Restart();
+    app.WaitUntilLoaded();
+    EXPECT_EQ(AvailableAfter(app, due.AddSeconds(2)), std::pair(true, true));
+    EXPECT_EQ(PlayerPrefsModel::GetLong("LuckyWheelRewardTime"), due.ticks);
 }
 
 PALQ_ENUM(Turn, South = 5, North = -1, East = 2);

@@ -5,6 +5,7 @@
 #include "game/core/level/GameDataSystem.hpp"
 #include "game/core/save/AmountCaps.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/core/time/StoredTicks.hpp"
 
 namespace palq {
 namespace {
@@ -28,7 +29,6 @@ constexpr Stored<int> kNumbers[] = {
     {"MyStar", &GameData::MyStar},
     {"MyAccumulateStar", &GameData::MyAccumulateStar},
     {"StarBoxRewardIndex", &GameData::StarBoxRewardIndex},
-    {"CurrentLevel", &GameData::CurrentLevel, 1},
     {"AdFreePopupCount", &GameData::AdsFreeAlarmDisplayCount},
     {"FreeRewardNowIndex", &GameData::FreeRewardNowIndex},
     {"AcvLevelIndex", &GameData::AcvLevelIndex},
@@ -73,10 +73,24 @@ std::string Numbered(const char* key, int number) {
     return key + std::to_string(number);
 }
 
+/// A number that no player can have, below zero or unreadable, is never used: it is said so, and replaced.
+int LoadCount(const std::string& key, int fallback) {
+    const std::string text = Prefs::GetSecurityValue(key);
+    const std::optional<int> stored = ParseInt(text);
+    if (!stored && (!text.empty() || Prefs::IsStored(key))) {
+        Log::Warning("GameData::LoadData_Preferences: {} cannot be read, and is taken as {}", key, fallback);
+    } else if (stored && *stored < 0) {
+        Log::Warning("GameData::LoadData_Preferences: {} is {}, which no player can have, and is taken as 0", key,
+                     *stored);
+        return 0;
+    }
+    return stored.value_or(fallback);
+}
+
 std::vector<int> LoadCounts(const char* key, int kinds) {
     std::vector<int> counts(kinds);
     for (int kind = 0; kind < kinds; ++kind) {
-        counts[kind] = Prefs::GetInt(Numbered(key, kind));
+        counts[kind] = LoadCount(Numbered(key, kind), 0);
     }
     return counts;
 }
@@ -89,19 +103,29 @@ void SaveCounts(const char* key, int kinds, std::vector<int>& counts) {
     }
 }
 
-/// The highest level that has statistics, or 0.
-int LastPlayedLevel() {
-    constexpr int kHighestSought = 65535;
-    int level = kHighestSought;
-    while (level > 0 && !Prefs::Has(Numbered(sd_key, level))) {
-        --level;
+/// Where the statistics of the levels put the player: on the level after the highest that was cleared, or on a higher
+/// one that was played; on the first without any. Statistics that cannot be read count as a level played.
+int LevelOfStatistics(int lastLevel) {
+    for (int level = lastLevel; level > 0; --level) {
+        const std::string key = Numbered(sd_key, level);
+        if (!Prefs::Has(key)) {
+            continue;
+        }
+        try {
+            const SSD statistics = FromJson<SSD>(Prefs::GetString(key));
+            return statistics.TotalClearCount > 0 || statistics.BestStarCount > 0 ? level + 1 : level;
+        } catch (const JsonError&) {
+            return level;
+        }
     }
-    return level;
+    return 1;
 }
 
-/// The stars that a digit of BestStartData stands for.
+/// The stars that a digit of BestStartData stands for; nothing for a digit that no level can earn.
 std::optional<int> StarsOf(char digit) {
-    return ParseInt({&digit, 1});
+    constexpr int kMostStars = 3;
+    const std::optional<int> stars = ParseInt({&digit, 1});
+    return stars && *stars <= kMostStars ? stars : std::nullopt;
 }
 
 std::string StatisticsKey(std::string_view operation, int level) {
@@ -130,10 +154,10 @@ void GameData::LoadData_Preferences(bool isGoogleSave) {
     }
 
     for (const auto& [key, field, fallback] : kNumbers) {
-        this->*field = Prefs::GetInt(key, fallback);
+        this->*field = LoadCount(key, fallback);
     }
     for (const auto& [key, field, fallback] : kTimes) {
-        this->*field = Prefs::GetLong(key, fallback);
+        this->*field = StoredTicks::Get(key, fallback);
     }
     for (const auto& [key, field, fallback] : kFlags) {
         this->*field = Prefs::GetBool(key, fallback);
@@ -144,11 +168,28 @@ void GameData::LoadData_Preferences(bool isGoogleSave) {
     // Only the review request writes this one.
     ReviewImpression = Prefs::GetBool("ReviewImpression");
 
-    if (CurrentLevel == 0) {
-        CurrentLevel = LastPlayedLevel();
-        Prefs::SetInt("CurrentLevel", CurrentLevel);
-    }
+    LoadCurrentLevel();
     CapAmounts();
+}
+
+void GameData::LoadCurrentLevel() {
+    const std::string text = Prefs::GetSecurityValue("CurrentLevel");
+    const std::optional<int> stored = ParseInt(text);
+    if (stored && *stored >= 1 && *stored <= LastWorldLevel + 1) {
+        CurrentLevel = *stored;
+        return;
+    }
+    CurrentLevel = LevelOfStatistics(LastWorldLevel);
+    // A new player has neither a level nor statistics, and nothing is stored for him yet.
+    if (!Prefs::IsStored("CurrentLevel") && CurrentLevel == 1) {
+        return;
+    }
+    const std::string fault = !Prefs::IsStored("CurrentLevel") ? "is missing"
+                              : text.empty()                   ? "cannot be read"
+                                                               : fmt::format("{} cannot be the player's", text);
+    Log::Warning("GameData::LoadData_Preferences: the stored CurrentLevel {}; the statistics of the levels give {}",
+                 fault, CurrentLevel);
+    Prefs::SetInt("CurrentLevel", CurrentLevel);
 }
 
 void GameData::SaveData_Preferences(bool /*isGoogleLoad*/) {
@@ -168,11 +209,12 @@ void GameData::SaveData_Preferences(bool /*isGoogleLoad*/) {
     SaveCounts(kBoostItemKey, MaxBoostItemCount, MyBoostItemCounts);
     Log::Debug("GameDataModel::SaveData: Set boost items");
 
+    Prefs::SetInt("CurrentLevel", CurrentLevel);
     for (const Stored<int>& number : kNumbers) {
         Prefs::SetInt(number.key, this->*number.field);
     }
     for (const Stored<std::int64_t>& time : kTimes) {
-        Prefs::SetLong(time.key, this->*time.field);
+        StoredTicks::Set(time.key, this->*time.field);
     }
     for (const Stored<bool>& flag : kFlags) {
         Prefs::SetBool(flag.key, this->*flag.field);

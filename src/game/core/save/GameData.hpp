@@ -36,7 +36,12 @@ public:
     /// The kinds of booster, which are chosen before one.
     static constexpr int MaxBoostItemCount = 3;
 
-    /// Before a cloud save, BestStartData is gathered from the statistics of the levels up to the current one.
+    /// The most levels that a world has, and so the highest whose statistics are looked for.
+    static constexpr int kMostLevels = 65535;
+
+    /// Before a cloud save, BestStartData is gathered from the statistics of the levels up to the current one. A
+    /// stored number that cannot be the player's is said so and not used: a CurrentLevel below 1 or beyond the one
+    /// after the last is found again from the levels' statistics, and a count below zero is taken as zero.
     void LoadData_Preferences(bool isGoogleSave);
     /// Stores the whole record, as after a cloud load, and flushes the store.
     void SaveData_Preferences(bool isGoogleLoad);
@@ -53,6 +58,9 @@ public:
     int GetBestStarCount(int level);
     /// Never lowers the best. Unless `isGoogleLoad`, also stores BestStartData anew, for the levels up to this one.
     void SetBestStarCount(int level, int starCount, bool isGoogleLoad);
+
+    /// The world's last level. The game model sets it before loading.
+    int LastWorldLevel = kMostLevels;
 
     /// A cache, by level number.
     std::map<int, int> BestStars;
@@ -111,6 +119,9 @@ public:
                      PackageItemBoughtSpecial4, PackageItemBoughtSpecial5, PackageItemBoughtSpecial6,
                      PackageItemBoughtSpecial7, PackageItemBoughtSpecial8, LastHotTimeDay, GetHotTimeRewarded,
                      ItemTutorial1, ItemTutorial2, ItemTutorial3)
+
+private:
+    void LoadCurrentLevel();
 };
 
 } // namespace palq

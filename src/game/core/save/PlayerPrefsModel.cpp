@@ -108,6 +108,10 @@ bool PlayerPrefsModel::Has(std::string_view key) {
     return !GetSecurityValue(key).empty();
 }
 
+bool PlayerPrefsModel::IsStored(std::string_view key) {
+    return Preferences::HasKey(StoredKey(key));
+}
+
 void PlayerPrefsModel::DeleteKey(std::string_view key) {
     Preferences::DeleteKey(StoredKey(key));
 }

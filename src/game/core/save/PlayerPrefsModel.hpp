@@ -30,6 +30,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
 
     static bool Has(std::string_view key);
+    /// A value is stored under the key, whether or not it can be read.
+    static bool IsStored(std::string_view key);
     static void DeleteKey(std::string_view key);
     /// Empties the engine's preferences, those of others too.
     static void DeleteAll();

@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
+#include "game/core/time/StoredTicks.hpp"
 #include "game/flow/GameModel.hpp"
 #include "game/platform/ads/AdSystem.hpp"
 #include "messaging/Variables.hpp"
@@ -17,12 +18,12 @@ constexpr const char* kAdFreeDateKey = "AddFreeDate";
 constexpr const char* kDatePattern = "yyyy/MM/dd HH:mm:ss";
 
 std::int64_t TicksAfter(std::int64_t seconds) {
-    return DateTime::Now().ticks + seconds * TimeSpan::kTicksPerSecond;
+    return DateTime::UtcNow().ticks + seconds * TimeSpan::kTicksPerSecond;
 }
 
 void SetAndStore(LongVariable& variable, const char* key, std::int64_t ticks) {
     variable.SetValue(ticks);
-    PlayerPrefsModel::SetLong(key, ticks);
+    StoredTicks::Set(key, ticks);
 }
 
 bool IsRewardedAdReady() {
@@ -36,17 +37,17 @@ std::string TwoDigits(int number) {
 } // namespace
 
 bool TimeSystem::RewardAvailableTime(std::int64_t rewardTime) {
-    return rewardTime <= DateTime::Now().ticks;
+    return rewardTime <= DateTime::UtcNow().ticks;
 }
 
 bool TimeSystem::RewardAlarmAvailableTime() const {
-    return DateTime::Now().ticks > LuckyWheelRewardAlarmTime->Value();
+    return DateTime::UtcNow().ticks > LuckyWheelRewardAlarmTime->Value();
 }
 
 std::string TimeSystem::GetRemainTimeString(std::int64_t rewardTime) {
     // A time that was never set lies two thousand years back, which is more seconds than an int holds.
     constexpr std::int64_t kMostTicks = std::numeric_limits<int>::max() * TimeSpan::kTicksPerSecond;
-    const std::int64_t now = DateTime::Now().ticks;
+    const std::int64_t now = DateTime::UtcNow().ticks;
     const std::int64_t ticksLeft = std::clamp(rewardTime, now - kMostTicks, now + kMostTicks) - now;
     return MakeTimeFromSecond(static_cast<int>(ticksLeft / TimeSpan::kTicksPerSecond));
 }
@@ -101,10 +102,10 @@ void TimeSystem::AddFreeAlarmSetting(int disableDays) {
 }
 
 void TimeSystem::OnStart() {
-    FreeRewardTime->SetValue(PlayerPrefsModel::GetLong(kFreeRewardTimeKey, 0));
+    FreeRewardTime->SetValue(StoredTicks::Get(kFreeRewardTimeKey));
     FreeRewardAvailable->SetValue(false);
-    LuckyWheelRewardTime->SetValue(PlayerPrefsModel::GetLong(kWheelTimeKey, 0));
-    LuckyWheelRewardAlarmTime->SetValue(PlayerPrefsModel::GetLong(kWheelAlarmKey, 0));
+    LuckyWheelRewardTime->SetValue(StoredTicks::Get(kWheelTimeKey));
+    LuckyWheelRewardAlarmTime->SetValue(StoredTicks::Get(kWheelAlarmKey));
     LuckyWheelRewardAvailable->SetValue(false);
     LuckyWheelRewardAvailable->SetValue(RewardAvailableTime(LuckyWheelRewardTime->Value()));
     FreeRewardAvailable->SetValue(IsRewardedAdReady() && RewardAvailableTime(FreeRewardTime->Value()));

@@ -11,7 +11,8 @@ class BoolVariable;
 class LongVariable;
 
 /// The cool-downs of the free reward and of the lucky wheel's free spin, and the times of two reminders. Times are
-/// ticks of the device's local clock; cool-downs are in seconds.
+/// ticks of UTC, so that a change to or from summer time neither stops a cool-down nor ends it early; cool-downs are in
+/// seconds. The ad-free reminder is held back by days of the calendar, in local time.
 class TimeSystem : public Singleton<TimeSystem> {
 public:
     Ref<LongVariable> FreeRewardTime;

@@ -127,14 +127,14 @@ void FirebaseManager::OnMessageReceived(const PushMessage& message) {
 
 void FirebaseManager::StartSessionTime() {
     isStartSessionCheck = true;
-    startSessionTime = NetworkTime::GetTime(true);
+    startSessionTime = NetworkTime::GetTime(false);
 }
 
 void FirebaseManager::EndSessionTime(const std::string& source) {
     if (!isStartSessionCheck) {
         return;
     }
-    const DateTime now = NetworkTime::GetTime(true);
+    const DateTime now = NetworkTime::GetTime(false);
     // The zero date is a failed query, and would make the session two thousand years long.
     if (now == DateTime() || startSessionTime == DateTime()) {
         return;

@@ -41,7 +41,7 @@ Routine TimerView::Refresh() {
 }
 
 void TimerView::ShowTime() const {
-    TimeLabel->Text = ToString(static_cast<int>(std::max((endTime - DateTime::Now()).TotalSeconds(), 0.0)));
+    TimeLabel->Text = ToString(static_cast<int>(std::max((endTime - DateTime::UtcNow()).TotalSeconds(), 0.0)));
 }
 
 } // namespace palq

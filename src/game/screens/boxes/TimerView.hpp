@@ -7,7 +7,7 @@
 
 namespace palq {
 
-/// Counts down to a local time.
+/// Counts down to a moment of UTC.
 class TimerView : public Component {
 public:
     Ref<ui::Label> TimeLabel;
@@ -18,7 +18,7 @@ public:
 
     void StartTimer(DateTime requestEndTime);
     void StopTimer();
-    bool IsEndTimer() const { return DateTime::Now() >= endTime; }
+    bool IsEndTimer() const { return DateTime::UtcNow() >= endTime; }
     std::string ToString(int remainTime) const;
 
 private:

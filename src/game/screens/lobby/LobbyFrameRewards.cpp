@@ -59,7 +59,7 @@ void LobbyFrameView::ShowFreeReward(bool lively, bool withCountdown) const {
 Routine LobbyFrameView::UpdateRewardWaitTime() {
     while (!IsFreeRewardAvailable()) {
         // The timers notice the end up to a second late, and the label must not run below zero meanwhile.
-        const std::int64_t end = std::max(TimeSystem::Instance().FreeRewardTime->Value(), DateTime::Now().ticks);
+        const std::int64_t end = std::max(TimeSystem::Instance().FreeRewardTime->Value(), DateTime::UtcNow().ticks);
         freecointime->Text = TimeSystem::GetRemainTimeString(end);
         co_await Seconds(1);
     }

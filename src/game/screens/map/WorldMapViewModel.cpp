@@ -17,12 +17,12 @@ namespace {
 
 std::string GoalIconOf(int level) {
     const std::vector<MissionType>& goals = GameModel::Instance->WorldData.m_DicMissionType;
-    return level <= std::ssize(goals) ? WorldMapViewModel::GetStageTypeString(goals.at(level - 1)) : "";
+    return level >= 1 && level <= std::ssize(goals) ? WorldMapViewModel::GetStageTypeString(goals.at(level - 1)) : "";
 }
 
 bool IsHard(int level) {
     const std::vector<DifficultLevel>& marks = GameModel::Instance->WorldData.DifficultLevels;
-    return level <= std::ssize(marks) && marks.at(level - 1) == DifficultLevel::Hard;
+    return level >= 1 && level <= std::ssize(marks) && marks.at(level - 1) == DifficultLevel::Hard;
 }
 
 void SetProgress(ScrollLevelData& record, int currentLevel) {

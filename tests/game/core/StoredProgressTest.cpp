@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/Files.hpp"
+#include "engine/storage/Preferences.hpp"
+#include "engine/storage/Storage.hpp"
+#include "game/core/save/PlayerPrefsModel.hpp"
+#include "playtest/TestApp.hpp"
+#include "support/DatabasePages.hpp"
+#include "support/TempFolder.hpp"
+
+namespace palq {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+/// What the screens show of the player: the wallet, the level, and the stars on the map.
+std::string Progress(const TestApp& app) {
+    const Json state = app.State();
+    std::string text;
+    for (const char* key : {"state", "gold", "stars", "currentLevel", "stages"}) {
+        text += fmt::format("{} {}\n", key, state.Find(key) ? state.Find(key)->Dump() : "-");
+    }
+    return text;
+}
+
+/// A player on level 12 with two stars on each level before it, some gold and some stars to spend.
+class StoredProgress : public testing::Test, protected TempFolder {
+protected:
+    StoredProgress() {
+        app->RestartAtLevel(12, 2);
+        PlayerPrefsModel::SetInt("MyGold", 345);
+        PlayerPrefsModel::SetInt("MyStar", 17);
+        Reopen();
+    }
+
+    void Reopen() {
+        app.reset();
+        app = std::make_unique<TestApp>(TestAppOptions{.dataDir = Path()});
+        app->WaitUntilLoaded();
+        app->Wait(3);
+    }
+
+    std::unique_ptr<TestApp> app = std::make_unique<TestApp>(TestAppOptions{.dataDir = Path()});
+};
+
+TEST_F(StoredProgress, ADamagedIndexPageLosesNothing) {
+    const std::string before = Progress(*app);
+    ASSERT_THAT(before, HasSubstr("gold 345"));
+    const std::string levelKey = PlayerPrefsModel::StoredKey("CurrentLevel");
+    app.reset();
+    std::string file = Files::Read(Path() / "palq.db");
+    Spoil(file, FirstPage(file, page_kind::kIndex, levelKey));
+    Files::Replace(Path() / "palq.db", file);
+
+    Reopen();
+    EXPECT_EQ(Progress(*app), before);
+    EXPECT_THAT(Storage::Current().TakeNotice(), testing::Optional(HasSubstr("all of it could be read")));
+    EXPECT_TRUE(std::filesystem::exists(Path() / "palq-damaged-1.db"));
+}
+
+TEST_F(StoredProgress, ACurrentLevelThatCannotBeThePlayersIsFoundFromTheLevelsRecords) {
+    const auto flipOneByte = [] {
+        const std::string key = PlayerPrefsModel::StoredKey("CurrentLevel");
+        std::string stored = Preferences::GetString(key);
+        stored.at(2) = stored.at(2) == 'A' ? 'B' : 'A';
+        Preferences::SetString(key, stored);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"0", [] { PlayerPrefsModel::SetInt("CurrentLevel", 0); }},
+        {"-1", [] { PlayerPrefsModel::SetInt("CurrentLevel", -1); }},
+        {"past the last level", [] { PlayerPrefsModel::SetInt("CurrentLevel", 9999); }},
+        {"undecipherable", flipOneByte},
+        {"gone", [] { PlayerPrefsModel::DeleteKey("CurrentLevel"); }},
+    };
+    const std::string before = Progress(*app);
+    for (const auto& [stored, spoil] : cases) {
+        SCOPED_TRACE(stored);
+        spoil();
+        Reopen();
+        EXPECT_EQ(Progress(*app), before);
+        // The map's menu.
+        EXPECT_THAT(app->State().Find("buttons")->Dump(), AllOf(HasSubstr("\"Shop\""), HasSubstr("\"LuckyWheel\"")));
+        EXPECT_EQ(PlayerPrefsModel::GetInt("CurrentLevel"), 12);
+    }
+}
+
+TEST_F(StoredProgress, AFreeRewardRowPastTheTableIsTakenAsTheFirst) {
+    PlayerPrefsModel::SetInt("FreeRewardNowIndex", 99);
+    Reopen();
+    app->Tap("FreeCoins");
+    app->Tap("AdFinish");
+    app->WaitUntil("the first free reward", [&] { return app->Gold() == 345 + 30; });
+}
+
+} // namespace
+} // namespace palq
