@@ -2,7 +2,7 @@
 
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Preferences.hpp"
-#include "engine/storage/Storage.hpp"
+#include "engine/ui/Label.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "playtest/TestApp.hpp"
 #include "support/DatabasePages.hpp"
@@ -55,7 +55,7 @@ TEST_F(StoredProgress, ADamagedIndexPageLosesNothing) {
 
     Reopen();
     EXPECT_EQ(Progress(*app), before);
-    EXPECT_THAT(Storage::Current().TakeNotice(), testing::Optional(HasSubstr("all of it could be read")));
+    EXPECT_THAT(ui::Label::VisibleTexts(), testing::Contains(HasSubstr("all of it could be read")));
     EXPECT_TRUE(std::filesystem::exists(Path() / "palq-damaged-1.db"));
 }
 
