@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -119,6 +121,29 @@ TEST_F(SlotScenes, EveryButtonStandsClearOfTheScreensEdges) {
         EXPECT_THAT(ButtonsAtTheEdge(), testing::IsEmpty());
         BackToLobby();
     }
+}
+
+/// The countdowns on the screen, such as "19:59" or "01:59:58".
+std::vector<std::string> ShownCountdowns() {
+    static const std::regex kClock(R"(\d\d:\d\d(:\d\d)?)");
+    std::vector<std::string> clocks;
+    std::ranges::copy_if(ui::Label::VisibleTexts(), std::back_inserter(clocks),
+                         [](const std::string& text) { return std::regex_match(text, kClock); });
+    return clocks;
+}
+
+TEST_F(SlotScenes, TheLobbysCountdownsShowTheirTimeAsSoonAsItIsBack) {
+    Open();
+    // The gift's, the daily spin's and the deal's.
+    constexpr std::size_t kCountdowns = 3;
+    ASSERT_EQ(ShownCountdowns().size(), kCountdowns);
+    Enter("FruitParty");
+    app.Tap("Menu");
+    app.Wait(0.5f);
+    app.Tap("Lobby");
+    app.WaitUntil("the lobby", [] { return Scenes::ActiveIndex() == 0; });
+    app.Step(2);
+    EXPECT_EQ(ShownCountdowns().size(), kCountdowns) << testing::PrintToString(ui::Label::VisibleTexts());
 }
 
 TEST_F(SlotScenes, FiveLinesAtABetOfTwoCostTenAndAShortWalletIsRefused) {
