@@ -6,4 +6,5 @@ file(MAKE_DIRECTORY ${PALQ_SHARE_DIR})
 file(RELATIVE_PATH assetsFromShare ${PALQ_SHARE_DIR} ${PROJECT_SOURCE_DIR}/assets)
 file(CREATE_LINK ${assetsFromShare} ${PALQ_SHARE_DIR}/assets SYMBOLIC)
 
-install(DIRECTORY assets DESTINATION share/palq)
+# Only what the game reads: the sounds' sources are made into share/palq/audio, and the notes are for its makers.
+install(DIRECTORY assets DESTINATION share/palq PATTERN audio EXCLUDE PATTERN *.md EXCLUDE)

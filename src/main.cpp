@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/Engine.hpp"
+#include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
 #include "engine/desktop/Desktop.hpp"
@@ -17,6 +18,9 @@ namespace palq {
 namespace {
 
 constexpr const char* kTitle = "Palq";
+constexpr const char* kProgram = "palq";
+/// What a program says that cannot make sense of its command line, as the shell's own tools do.
+constexpr int kUsageStatus = 2;
 
 void Play(EngineOptions engineOptions, const LaunchOptions& launch) {
     Window window({.title = kTitle, .screenSize = ScreenSizeOf(launch.mode), .icon = "app-icon"});
@@ -66,7 +70,8 @@ int Run(int argc, char** argv) {
     EngineOptions engineOptions{.seed = std::random_device()(), .dataDir = Paths::UserData(), .clockStart = {}};
     LaunchOptions launch;
 
-    CLI::App program("Palq, a match-3 puzzle game.");
+    // Named as it is called, and not by the path that started it.
+    CLI::App program("Palq, a match-3 puzzle game.", kProgram);
     program.set_version_flag("--version", "Palq " PALQ_VERSION);
     program.add_option("--data-dir", engineOptions.dataDir, "Where the player's progress is kept")->option_text("DIR");
     program.add_option("--seed", engineOptions.seed, "The seed of the random source")->option_text("N");
@@ -81,8 +86,18 @@ int Run(int argc, char** argv) {
             launch.mode = LaunchMode::Slot;
         },
         "Play the slot machines");
-    CLI11_PARSE(program, argc, argv);
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help and the version go to standard output, and succeed.
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            return program.exit(error);
+        }
+        fmt::print(stderr, "{}: {} (see {} --help)\n", kProgram, error.what(), kProgram);
+        return kUsageStatus;
+    }
     FollowLogVariable();
+    QuietenSoundLibraries();
 
     if (launch.mode == LaunchMode::Preview || launch.mode == LaunchMode::Editor) {
         engineOptions.dataDir.clear();

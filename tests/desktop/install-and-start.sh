@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build to a prefix of its own, checks the menu entry and its icons, and starts the game as the menu would:
-# from another folder, by the entry's command, without a display. It must offer level 1 and end when asked.
+# Installs the build to a prefix of its own, checks the menu entry, its icons and that only what the game reads is
+# installed, and starts the game as the menu would: from another folder, by the entry's command, without a display. It
+# must offer level 1 and end when asked.
 #
 #     install-and-start.sh BUILD_FOLDER WORK_FOLDER
 set -euo pipefail
@@ -41,6 +42,12 @@ for side in 48 128 256; do
     [[ $(od -An -tx1 -j16 -N8 "$icon" 2>/dev/null | tr -d ' \n') == $(printf '%08x%08x' "$side" "$side") ]] ||
         fail "$icon is not a picture of $side by $side pixels"
 done
+
+# Only what the game reads: its sounds, but neither their sources nor the makers' notes.
+share=$prefix/share/palq
+ls "$share"/audio/*.ogg >/dev/null 2>&1 || fail "no sounds were installed in $share/audio"
+unread=$(find "$share" -name '*.abc' -o -name '*.sox' -o -name '*.md')
+[[ -z $unread ]] || fail "files that the game never reads were installed: $unread"
 
 journal=$work/data/analytics.jsonl
 cd /

@@ -1,4 +1,5 @@
 #include "engine/input/Pointer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "playtest/TestApp.hpp"
 #include "slot/data/MachineLoader.hpp"
@@ -11,6 +12,7 @@
 #include "slot/machine/reels/RayCaster.hpp"
 #include "slot/machine/reels/SlotGroupBehavior.hpp"
 #include "slot/machine/reels/SlotSymbol.hpp"
+#include "slot/machine/wild/WildFeature.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "toolkit/windows/GuiController.hpp"
 
@@ -234,6 +236,60 @@ TEST(SlotJackPot, EachJackPotIsShownPaidOnceAndStartsAgainAndAGrowingOneGrows) {
         EXPECT_EQ(SlotPlayer::Instance->Coins(), 1000 - slot.controls->TotalBet() + pay.coins + won);
         expectShown(data.startAmount);
     }
+}
+
+/// Whether a picture stands over the reel that the cover covers: its own, or the win effect in its place.
+bool ShowsAPicture(const ExpandingWildSymbol& cover) {
+    const auto drawn = [](const SceneObject& object) {
+        return std::ranges::any_of(object.GetAllInChildren<SpriteRenderer>(), [](const Ref<SpriteRenderer>& picture) {
+            return picture->IsEnabled() && picture->Sprite && picture->Object().IsActiveInScene();
+        });
+    };
+    return cover.Object().IsActiveInScene() && drawn(cover.Object());
+}
+
+TEST(SlotWild, AReelThatTheWildCoversIsNeverBlankWhileItsWinIsShown) {
+    const MachineData machine = MachineLoader::Load("fruit-party");
+    ASSERT_TRUE(machine.useExpandingWild);
+    const WindowEvaluator evaluator(machine);
+    const int lines = static_cast<int>(machine.lines.size());
+    // A wild on the second reel, which every winning line passes through, and a line that wins.
+    const std::optional<std::vector<int>> stops = StopsWhere(machine, [&](const SlotWindow& window) {
+        const WindowPay pay = evaluator.Evaluate(window, 1, lines);
+        return std::ranges::count(window.at(1), machine.wild_id) > 0 && !pay.winningLines.empty() &&
+               pay.freeSpins == 0 && pay.jackPots.empty();
+    });
+    ASSERT_TRUE(stops);
+
+    TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+    app.WaitUntil("the daily reward",
+                  [] { return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp(); });
+    app.Tap("Collect");
+    app.Tap(machine.machineID);
+    app.WaitUntil("the machine",
+                  [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
+    SlotController& slot = *SlotController::CurrentSlot;
+    for (std::size_t reel = 0; reel < stops->size(); ++reel) {
+        slot.slotGroupsBeh[reel]->simulate = true;
+        slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
+    }
+    const auto& wild = dynamic_cast<const ExpandingWildFeature&>(*slot.wildFeature);
+    app.Tap("Spin");
+    app.WaitUntil("the cover", [&] { return !wild.Covers().empty(); });
+
+    // The show goes on until the next spin; several passes of it are watched.
+    constexpr int kFrames = 60 * 12;
+    int blankFrames = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        app.Step();
+        for (const Ref<ExpandingWildSymbol>& cover : wild.Covers()) {
+            blankFrames += ShowsAPicture(*cover) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(blankFrames, 0);
+    EXPECT_TRUE(std::ranges::any_of(wild.Covers(), [](const Ref<ExpandingWildSymbol>& cover) {
+        return static_cast<bool>(cover->WinObject());
+    })) << "the win was never shown on the covered reel";
 }
 
 TEST(SlotFreeSpins, CostNothingAndPlayThemselves) {

@@ -1,6 +1,10 @@
 #include <numbers>
+#include <regex>
 
+#include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
 #include "playtest/TestApp.hpp"
 #include "slot/data/MachineLoader.hpp"
@@ -78,6 +82,70 @@ TEST_F(SlotScenes, ANewPlayerKeepsHisCoinsAndGoesToEachMachineAndBack) {
     EXPECT_EQ(Coins(), 500);
     app.Tap("Quit");
     EXPECT_TRUE(app.HasQuit());
+}
+
+/// Where a widget lies on the screen, in layout pixels.
+Rect OnScreen(const ui::Widget& widget) {
+    const Camera& camera = *Camera::Of(widget.Object());
+    const Rect world = widget.WorldBounds();
+    const Vec2 corner(camera.WorldToScreen({world.min, 0}));
+    const Vec2 opposite(camera.WorldToScreen({world.max, 0}));
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+/// The buttons that can be seen now which come within a few pixels of an edge of the screen.
+std::vector<std::string> ButtonsAtTheEdge() {
+    constexpr float kMargin = 4;
+    const Rect room{Vec2(kMargin), Screen::Size() - kMargin};
+    std::vector<std::string> atEdge;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) {
+        for (const Ref<ui::Button>& button : root->GetAllInChildren<ui::Button>()) {
+            // Its face and whatever it wears.
+            for (const Ref<ui::Widget>& part : button->Object().GetAllInChildren<ui::Widget>()) {
+                const Rect shown = OnScreen(*part);
+                if (part->IsVisible() && (!room.Contains(shown.min) || !room.Contains(shown.max))) {
+                    atEdge.push_back(fmt::format("{} of {} at {}, {} to {}, {}", part->Object().Name(),
+                                                 button->Object().Name(), shown.min.x, shown.min.y, shown.max.x,
+                                                 shown.max.y));
+                }
+            }
+        }
+    }
+    return atEdge;
+}
+
+TEST_F(SlotScenes, EveryButtonStandsClearOfTheScreensEdges) {
+    Open();
+    EXPECT_THAT(ButtonsAtTheEdge(), testing::IsEmpty()) << "the lobby";
+    for (const char* machine : {"FruitParty", "GoldRush"}) {
+        SCOPED_TRACE(machine);
+        Enter(machine);
+        EXPECT_THAT(ButtonsAtTheEdge(), testing::IsEmpty());
+        BackToLobby();
+    }
+}
+
+/// The countdowns on the screen, such as "19:59" or "01:59:58".
+std::vector<std::string> ShownCountdowns() {
+    static const std::regex kClock(R"(\d\d:\d\d(:\d\d)?)");
+    std::vector<std::string> clocks;
+    std::ranges::copy_if(ui::Label::VisibleTexts(), std::back_inserter(clocks),
+                         [](const std::string& text) { return std::regex_match(text, kClock); });
+    return clocks;
+}
+
+TEST_F(SlotScenes, TheLobbysCountdownsShowTheirTimeAsSoonAsItIsBack) {
+    Open();
+    // The gift's, the daily spin's and the deal's.
+    constexpr std::size_t kCountdowns = 3;
+    ASSERT_EQ(ShownCountdowns().size(), kCountdowns);
+    Enter("FruitParty");
+    app.Tap("Menu");
+    app.Wait(0.5f);
+    app.Tap("Lobby");
+    app.WaitUntil("the lobby", [] { return Scenes::ActiveIndex() == 0; });
+    app.Step(2);
+    EXPECT_EQ(ShownCountdowns().size(), kCountdowns) << testing::PrintToString(ui::Label::VisibleTexts());
 }
 
 TEST_F(SlotScenes, FiveLinesAtABetOfTwoCostTenAndAShortWalletIsRefused) {

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
+
 #include "engine/audio/OpenAlMixer.hpp"
 #include "engine/core/Log.hpp"
 
@@ -67,7 +69,25 @@ private:
     std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
+/// ALSA's report of an error, which OpenAL's own use of it sends to the terminal unless another is set.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
 } // namespace
+
+void QuietenSoundLibraries() {
+    constexpr int kKeepTheUsers = 0;
+    setenv("ALSOFT_LOGLEVEL", "0", kKeepTheUsers);
+    // The library is opened for good: its handler is forgotten if it is ever unloaded.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
+        using SetHandler = int (*)(AlsaErrorHandler);
+        if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            set(&IgnoreAlsaError);
+        }
+    }
+}
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
     auto mixer = OpenAlMixer::Open();

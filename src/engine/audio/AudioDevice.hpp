@@ -35,4 +35,9 @@ public:
 /// The computer's default sound output; null when it has none.
 std::unique_ptr<AudioDevice> OpenAudioDevice();
 
+/// Keeps the sound libraries from writing to the terminal, where a computer without a sound device would see a page of
+/// their complaints: the game says once itself that it runs silent. It sets the environment, so it must come before
+/// any other thread starts. A log level that the user has set for OpenAL stands.
+void QuietenSoundLibraries();
+
 } // namespace palq

@@ -164,6 +164,27 @@ const std::string& TextLanguage() {
     return PerRun<LanguageSetting>().code;
 }
 
+// Unicode's left-to-right isolate and its end: what lies between them is ordered as a paragraph of its own.
+constexpr std::string_view kLeftToRightIsolate = "\u2066";
+constexpr std::string_view kIsolateEnd = "\u2069";
+
+std::string LeftToRight(std::string_view value) {
+    return fmt::format("{}{}{}", kLeftToRightIsolate, value, kIsolateEnd);
+}
+
+std::string WithoutDirectionMarks(std::string_view text) {
+    std::string plain;
+    while (!text.empty()) {
+        if (text.starts_with(kLeftToRightIsolate) || text.starts_with(kIsolateEnd)) {
+            text.remove_prefix(kIsolateEnd.size());
+        } else {
+            plain += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return plain;
+}
+
 Vec2 MeasureText(std::string_view text, const TextStyle& style, Vec2 limit) {
     return text.empty() ? Vec2{} : ShapedText::Of(text, style, limit).size;
 }

@@ -16,6 +16,13 @@ class DrawList;
 void SetTextLanguage(std::string code);
 const std::string& TextLanguage();
 
+/// A value that reads from left to right, such as a number with separators, a version, an id or a time, set apart from
+/// the text around it, so that right-to-left text neither reorders its parts nor moves its signs to the front. Use it
+/// wherever such a value goes into a translated text.
+std::string LeftToRight(std::string_view value);
+/// The text as it reads, without the unseen marks that LeftToRight adds.
+std::string WithoutDirectionMarks(std::string_view text);
+
 /// The size that the text takes when it is fitted into `limit`.
 Vec2 MeasureText(std::string_view text, const TextStyle& style, Vec2 limit = {});
 /// Draws into an area of the pen's space, where a unit is a layout pixel.

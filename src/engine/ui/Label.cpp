@@ -29,7 +29,7 @@ std::vector<std::string> Label::VisibleTexts() {
     std::vector<std::string> texts;
     for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
         if (!label->Text.empty() && label->IsVisible()) {
-            texts.push_back(label->Text);
+            texts.push_back(WithoutDirectionMarks(label->Text));
         }
     }
     return texts;

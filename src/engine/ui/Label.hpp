@@ -34,7 +34,7 @@ public:
     const TextMesh& Mesh();
     void MarkMeshDirty() { built.reset(); }
 
-    /// The texts of all labels that can be seen, in the order of the tree. Slow: for tools and tests.
+    /// The texts of all labels that can be seen, as they read, in the order of the tree. Slow: for tools and tests.
     static std::vector<std::string> VisibleTexts();
 
 private:

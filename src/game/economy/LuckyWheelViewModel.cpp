@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/text/Text.hpp"
 #include "game/core/save/AmountCaps.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/core/time/TimeSystem.hpp"
@@ -60,13 +61,13 @@ std::vector<LuckyWheelRewardData> RewardRows() {
 }
 
 std::string GoldText(int gold) {
-    return FormatText(LocalizedText(kTextGoldResult), gold);
+    return FormatText(LocalizedText(kTextGoldResult), LeftToRight(std::to_string(gold)));
 }
 
 std::string CountdownText() {
     // The timers notice the end up to a second late, and the text must not run below zero meanwhile.
     const std::int64_t due = std::max(TimeSystem::Instance().LuckyWheelRewardTime->Value(), DateTime::UtcNow().ticks);
-    return FormatText(LocalizedText(kTextCountdown), TimeSystem::GetRemainTimeString(due));
+    return FormatText(LocalizedText(kTextCountdown), LeftToRight(TimeSystem::GetRemainTimeString(due)));
 }
 
 void ReportSpin(std::string source) {

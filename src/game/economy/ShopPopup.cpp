@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.hpp"
 #include "engine/core/Strings.hpp"
+#include "engine/text/Text.hpp"
 #include "game/core/save/AmountCaps.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/core/time/TimeSystem.hpp"
@@ -117,7 +118,8 @@ void ShopPopup::AdsRewardResult() {
     const FreeRewardData reward =
         TableDatabaseSystem::Instance().FreeRewards.at(GameModel::Instance->GameData.FreeRewardNowIndex);
     if (reward.RewardGold > 0) {
-        FreeRewardMessage->SetValue(FormatText(LocalizedText(kTextGoldReceived), reward.RewardGold));
+        FreeRewardMessage->SetValue(
+            FormatText(LocalizedText(kTextGoldReceived), LeftToRight(std::to_string(reward.RewardGold))));
         GoldSetting(reward.RewardGold);
     }
     UpdateFreeRewardState(TimeSystem::Instance().ResetFreeReward(reward.CoolTime));

@@ -62,7 +62,7 @@ void AddPowerItem(SceneObject& bar, MatchFrameViewModel& hud, int index) {
     const Vec2 at(static_cast<float>(index - 1) * kSpacing - 8, 3);
     ui::Button& button = AddRoundButton(bar, fmt::format("C_Item{}", index + 1), Hue::Blue, look.icon, at).button;
     SendToMenu(button);
-    AddTutorialPin(button.Object(), std::string(look.pin));
+    AddTutorialPin(button.Object(), std::string(look.pin), kRoundSpotlight);
     hud.List_CashItemUnLockEffect.at(index) = AddUnlockGlow(button.Object());
 
     // The plate is the label's child, so that it swells and hides with it.
@@ -118,7 +118,7 @@ void AddBlockers(SceneObject& bottom, MatchFrameViewModel& hud) {
 /// One cheese takes every bite. It stands on a plate that only hunter levels put out.
 void AddHunterTarget(SceneObject& bottom, MatchFrameViewModel& hud) {
     const Ref plate = AddImage(bottom, "round-gold", kShelfPlace, Vec2(132)).Object();
-    AddTutorialPin(*plate, "HunterTarget");
+    AddTutorialPin(*plate, "HunterTarget", kRoundSpotlight);
     When(hud.Object(), PerRun<MatchAssets>().OnStartStage,
          {plate, [plate] { plate->SetActive(MatchModel::Instance->LevelData->isHunterMission); }});
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/Template.hpp"
 #include "scenes/theme/Theme.hpp"
 
@@ -20,7 +22,11 @@ void BuildTutorial(const GameScene& scene, MatchFrameViewModel& hud);
 
 /// A label that takes its text from the table.
 ui::Label& AddTableLabel(SceneObject& parent, int text, const TextStyle& style, Vec2 at, Vec2 box);
-/// Lets tutorial pages point at the object.
-void AddTutorialPin(SceneObject& object, std::string name);
+/// How round a tutorial's spotlight is on a card, whose hole is a little larger than it, and on a round button.
+inline constexpr float kCardSpotlight = 38;
+inline constexpr float kRoundSpotlight = std::numeric_limits<float>::infinity();
+
+/// Lets tutorial pages point at the object, and gives their spotlight on it that corner radius.
+void AddTutorialPin(SceneObject& object, std::string name, float spotlightRadius);
 
 } // namespace palq

@@ -17,7 +17,7 @@ constexpr float kRightWidth = 494;
 
 void AddMovesCard(SceneObject& top, MatchFrameViewModel& hud) {
     SceneObject& card = AddCard(top, {-250, -182}, {190, 228}).Object();
-    AddTutorialPin(card, "Moves");
+    AddTutorialPin(card, "Moves", kCardSpotlight);
 
     SceneObject& tag = AddImage(card, "tag-pink", {0, 92}, {176, 56}).Object();
     TextStyle heading = OnColor(Hue::Pink, 30);
@@ -48,7 +48,7 @@ GoalItem& AddGoalEntry(SceneObject& row, const MatchFrameViewModel& hud) {
 void AddGoalsCard(SceneObject& top, MatchFrameViewModel& hud) {
     constexpr int kEntries = 5;
     SceneObject& card = AddCard(top, {kRightColumn, -140}, {kRightWidth, 136}).Object();
-    AddTutorialPin(card, "Goals");
+    AddTutorialPin(card, "Goals", kCardSpotlight);
     SceneObject& tag = AddImage(card, "tag-pink", {0, 60}, {164, 52}).Object();
     tag.SetLocalScale(0.8f);
     AddTableLabel(tag, kTextGoals, OnColor(Hue::Pink, 30), {0, 2}, {132, 40});
@@ -74,7 +74,7 @@ void AddStarMark(SceneObject& gauge, float x, Ref<SceneObject>& mark, Ref<SceneO
 void AddScoreCard(SceneObject& top, MatchFrameViewModel& hud) {
     constexpr float kLastStarInset = 18;
     SceneObject& card = AddCard(top, {kRightColumn, -251}, {kRightWidth, 90}).Object();
-    AddTutorialPin(card, "Score");
+    AddTutorialPin(card, "Score", kCardSpotlight);
     hud.ScoreLabel = AddLabel(card, "", OnCream(32), {-166, 4}, {112, 44});
 
     const ui::ProgressBar& gauge = AddGauge(card, Hue::Green, {56, 4}, 324);

@@ -15,13 +15,31 @@ namespace {
 
 using namespace theme;
 
+/// A hole in the shade, which the spotlight shapes as its target: shade of the same colour over the hole's rim.
+void BuildHole(SceneObject& object, const Ref<ui::Image>& shade) {
+    object.Add<UIMask>().createBoxCollider = false;
+    auto& spotlight = object.Add<TutorialSpotlight>();
+    spotlight.Shade = shade->Object();
+    const auto addShade = [&object, &shade](std::string name, const char* sprite) -> ui::Image& {
+        ui::Image& part = object.AddChild(std::move(name)).Add<ui::Image>(Sprite(sprite));
+        part.Color = shade->Color;
+        part.Object().SetActive(false);
+        return part;
+    };
+    spotlight.Rim = addShade("Rim", "spotlight-rim");
+    spotlight.RimRadius = spotlight.Rim->Sprite.Size().x / 2;
+    spotlight.Strip = addShade("Strip", "white-square");
+    spotlight.OtherStrip = addShade("OtherStrip", "white-square");
+}
+
 void AddShade(SceneObject& root, TutorialViewModel& tutorial) {
     ui::Image& dimmer = AddDimmer(root);
     dimmer.Color.a = 0.62f;
     dimmer.Masking = Masking::BehindMasks;
     dimmer.Solid = false;
     dimmer.Object().Add<TutorialShield>().Tutorial = tutorial;
-    tutorial.PF_Mask = {"TutorialHole", [](SceneObject& object) { object.Add<UIMask>().createBoxCollider = false; }};
+    tutorial.PF_Mask = {"TutorialHole",
+                        [shade = Ref<ui::Image>(dimmer)](SceneObject& object) { BuildHole(object, shade); }};
 }
 
 SceneObject& AddPageButton(SceneObject& row, std::string name, Hue hue, Callback<> press) {
@@ -76,8 +94,10 @@ TutorialViewModel& AddViewModel(SceneObject& object) {
 
 } // namespace
 
-void AddTutorialPin(SceneObject& object, std::string name) {
-    object.Add<TutorialTargetPin>().TargetPinName.Value = std::move(name);
+void AddTutorialPin(SceneObject& object, std::string name, float spotlightRadius) {
+    auto& pin = object.Add<TutorialTargetPin>();
+    pin.TargetPinName.Value = std::move(name);
+    pin.SpotlightRadius = spotlightRadius;
 }
 
 void BuildTutorial(const GameScene& scene, MatchFrameViewModel& hud) {

@@ -135,7 +135,8 @@ void BuildEpisodeButton(SceneObject& object) {
     episode.InProgressAnimation = ring.Add<Animator>().AddState(
         "Pulse", Clip().Scale(ring, {{0, 1}, {0.7f, 1.08f, Ease::InOutSine}, {1.4f, 1, Ease::InOutSine}}).Looping());
     episode.Number = AddLabel(face, "", OnColor(Hue::Purple, 30), {30, -16}, {44, 40});
-    episode.Title = AddLabel(face, "", Caption(19), {0, -43}, {94, 26});
+    // Narrower than the picture, so that a long name shrinks and keeps clear of its neighbours'.
+    episode.Title = AddLabel(face, "", Caption(19), {0, -43}, {kSize - 8, 26});
     episode.Title->Object().Add<TextLocalization>(kTextEpisode);
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/platform/store/InAppPurchaser.hpp"
 #include "services/local/LocalServices.hpp"
+#include "services/local/LocalTexts.hpp"
 
 namespace palq {
 namespace {
@@ -24,15 +25,18 @@ struct TimeSettings {
     PALQ_JSON_FIELDS(Server, Port)
 };
 
-/// "AcquireLevel_20" as "Reach level 20".
-std::string TitleOf(const std::string& name) {
-    static const std::map<std::string, std::string> patterns{
-        {"AcquireLevel", "Reach level {0:n0}"},  {"AcquireStar", "Collect {0:n0} stars"},
-        {"AcquireScore", "Score {0:n0} points"}, {"HighScore", "Best score"},
-        {"HighLevel", "Highest level"},          {"HighAcquireStar", "Stars collected"}};
+/// "AcquireLevel_20" as "Reach level 20", in the language of the moment.
+LocalGameServices::Entry EntryOf(std::string id, const std::string& name) {
+    static const std::map<std::string, std::string, std::less<>> keys{
+        {"AcquireLevel", "account.reachLevel"},  {"AcquireStar", "account.collectStars"},
+        {"AcquireScore", "account.scorePoints"}, {"HighScore", "account.bestScore"},
+        {"HighLevel", "account.highestLevel"},   {"HighAcquireStar", "account.starsCollected"}};
     const std::vector<std::string> parts = Split(name, '_');
-    const auto pattern = patterns.find(parts.front());
-    return pattern == patterns.end() ? name : FormatText(pattern->second, ParseInt(parts.back()).value_or(0));
+    const auto key = keys.find(parts.front());
+    if (key == keys.end()) {
+        return {.id = std::move(id), .title = name};
+    }
+    return {.id = std::move(id), .title = name, .textKey = key->second, .number = ParseInt(parts.back()).value_or(0)};
 }
 
 template <class Row>
@@ -40,7 +44,7 @@ std::vector<LocalGameServices::Entry> ListEntries(const std::vector<Row>& rows, 
     std::vector<LocalGameServices::Entry> entries;
     entries.reserve(rows.size());
     for (const Row& row : rows) {
-        entries.push_back({row.*id, TitleOf(row.Name)});
+        entries.push_back(EntryOf(row.*id, row.Name));
     }
     return entries;
 }
@@ -54,8 +58,11 @@ std::optional<LocalStore::Listing> FindListing(const std::string& productId) {
     if (!product) {
         return std::nullopt;
     }
+    // Named as the game names them, in the language of the moment.
+    constexpr int kTextNoAds = 930009;
     const bool adsFree = productId == InAppPurchaser::kAdsFreeProductId;
-    return LocalStore::Listing{adsFree ? "No ads" : GroupThousands(product->Gold) + " gold", product->Price};
+    return LocalStore::Listing{
+        adsFree ? LocalizedText(kTextNoAds) : LocalText("store.coins", GroupThousands(product->Gold)), product->Price};
 }
 
 } // namespace

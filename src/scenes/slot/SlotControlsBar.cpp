@@ -29,9 +29,17 @@ constexpr float kBarY = -316;
 constexpr float kBarTop = -256;
 constexpr float kStepSize = 60;
 constexpr Vec2 kFigure{84, 52};
-constexpr float kSpinSize = 128;
+constexpr float kSpinSize = 136;
 constexpr int kAutoSpins = 10;
-constexpr float kSpinX = 556;
+/// From the middle of the screen to its right and bottom edges.
+constexpr float kRightEdge = Screen::kLandscape.x / 2;
+constexpr float kBottomEdge = -Screen::kLandscape.y / 2;
+/// Its picture has some clear room round the dome.
+constexpr float kSideMargin = 16;
+constexpr float kFootMargin = 6;
+/// The spin button keeps the side margin, and stands off the bottom edge onto the bar's lip.
+constexpr float kSpinX = kRightEdge - kSideMargin - kSpinSize / 2;
+constexpr float kSpinY = kBottomEdge + kFootMargin + kSpinSize / 2;
 /// The middle of the window's lower rim.
 constexpr float kRimY = ReelWindow::kMiddle.y - ReelWindow::kSize.y / 2 - 20;
 
@@ -81,8 +89,7 @@ void AddLevelLock(SceneObject& button) {
 }
 
 void AddSpinButtons(SceneObject& bar, slot::SlotControls& controls) {
-    // Raised so that its whole face stays on the screen.
-    ui::Button& spin = AddButton(bar, "Spin", {kSpinX, kBarY + 20}, Vec2(kSpinSize));
+    ui::Button& spin = AddButton(bar, "Spin", {kSpinX, kSpinY}, Vec2(kSpinSize));
     auto& look = bar.Add<SpinButtonLook>();
     look.button = spin;
     look.plate = AddImage(*spin.Face, "slot-spin", {}, Vec2(kSpinSize));
@@ -95,11 +102,15 @@ void AddSpinButtons(SceneObject& bar, slot::SlotControls& controls) {
     controls.spinButton = behavior;
 
     // Over the button while free spins wait: "Free" and their number.
-    controls.FreeSpinText = AddLabel(bar, "", OnColor(Hue::Gold, 24), {kSpinX - 26, kBarY + 86}, {80, 30});
-    controls.FreeSpinCountText = AddLabel(bar, "", OnColor(Hue::Gold, 30), {kSpinX + 34, kBarY + 86}, {60, 34});
+    constexpr float kOverSpin = kSpinY + kSpinSize / 2 + 14;
+    controls.FreeSpinText = AddLabel(bar, "", OnColor(Hue::Gold, 24), {kSpinX - 26, kOverSpin}, {80, 30});
+    controls.FreeSpinCountText = AddLabel(bar, "", OnColor(Hue::Gold, 30), {kSpinX + 34, kOverSpin}, {60, 34});
 
+    // As far off the bottom edge as the spin button.
+    constexpr float kAutoSize = 80;
     const RoundButton autoSpin =
-        AddRoundButton(bar, "Auto", Hue::Purple, "glyph-replay", {kSpinX - 118, kBarY}, {}, 80);
+        AddRoundButton(bar, "Auto", Hue::Purple, "glyph-replay",
+                       {kSpinX - 116, kBottomEdge + kFootMargin + kAutoSize / 2}, {}, kAutoSize);
     AddClickSound(autoSpin.button.Object());
     // Gold while auto spins run.
     autoSpin.button.Object().Add<toolkit::SourceButtonImages>().pressedSprite = Sprite("round-gold");

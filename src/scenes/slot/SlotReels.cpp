@@ -1,6 +1,7 @@
 #include "scenes/slot/SlotReels.hpp"
 
 #include "engine/input/Collider.hpp"
+#include "engine/motion/Animator.hpp"
 #include "engine/motion/ParticleSystem.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteMask.hpp"
@@ -279,6 +280,44 @@ LinesController& AddLines(SceneObject& machineObject, SlotController& controller
     return lines;
 }
 
+/// The picture of a column of wilds, as large as a reel's window.
+SpriteRenderer& AddWildColumn(SceneObject& object, int order) {
+    auto& picture = object.Add<SpriteRenderer>(Sprite("slot-wild-cover"));
+    picture.Size = {kTileSize + 0.2f, 3 * RowHeight() + kTileSize};
+    picture.SortingOrder = order;
+    picture.Masking = Masking::InsideMasks;
+    return picture;
+}
+
+/// Stands in for the cover while a win on its reel is shown: the same column, which throbs twice to each breath of a
+/// glow behind it, so that the reel is never left empty.
+Template WildColumnWin() {
+    constexpr int kOrder = kLineOrder - 5;
+    constexpr float kSwell = 1.05f;
+    constexpr float kBreath = 1.2f;
+    return {"WildColumnWin", [](SceneObject& win) {
+                auto& glow = win.AddChild("Glow").Add<SpriteRenderer>(Sprite("fx-glow"));
+                glow.Size = {kTileSize * 1.6f, 3 * RowHeight() + kTileSize * 1.4f};
+                glow.SortingOrder = kOrder - 1;
+                glow.Masking = Masking::InsideMasks;
+                glow.Blend = Blend::Additive;
+                glow.Color = Color::Hex(0xffcb2b);
+                SceneObject& column = win.AddChild("Column");
+                AddWildColumn(column, kOrder);
+                // Two beats to a breath.
+                win.Add<Animator>().AddState(
+                    "Throb",
+                    Clip()
+                        .Scale(column, {{0, 1},
+                                        {kBreath / 4, kSwell, Ease::InOutSine},
+                                        {kBreath / 2, 1, Ease::InOutSine},
+                                        {kBreath * 3 / 4, kSwell, Ease::InOutSine},
+                                        {kBreath, 1, Ease::InOutSine}})
+                        .Fade(glow, {{0, 0.3f}, {kBreath / 2, 0.8f, Ease::InOutSine}, {kBreath, 0.3f, Ease::InOutSine}})
+                        .Looping());
+            }};
+}
+
 /// A reel that shows a wild is covered by a column of wilds.
 void AddWild(SceneObject& machineObject, SlotController& controller, const MachineData& machine) {
     if (!machine.useWild) {
@@ -290,11 +329,8 @@ void AddWild(SceneObject& machineObject, SlotController& controller, const Machi
     }
     auto& feature = machineObject.AddChild("Wild").Add<ExpandingWildFeature>();
     feature.expandingWildTemplate = {"WildCover", [](SceneObject& cover) {
-                                         auto& picture = cover.Add<SpriteRenderer>(Sprite("slot-wild-cover"));
-                                         picture.Size = {kTileSize + 0.2f, 3 * RowHeight() + kTileSize};
-                                         picture.SortingOrder = kLineOrder - 5;
-                                         picture.Masking = Masking::InsideMasks;
-                                         cover.Add<ExpandingWildSymbol>();
+                                         AddWildColumn(cover, kLineOrder - 5);
+                                         cover.Add<ExpandingWildSymbol>().winObjectTemplate = WildColumnWin();
                                      }};
     controller.wildFeature = feature;
 }

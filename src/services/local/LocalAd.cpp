@@ -3,11 +3,13 @@
 #include "engine/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/text/Text.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "services/Device.hpp"
 #include "services/Services.hpp"
+#include "services/local/LocalTexts.hpp"
 #include "services/local/Sheet.hpp"
 #include "services/local/Switchboard.hpp"
 
@@ -15,7 +17,6 @@ namespace palq {
 namespace {
 
 constexpr LocalService kService = LocalService::Ads;
-constexpr const char* kMark = "TEST AD";
 constexpr int kBannerDepth = 900;
 constexpr double kRevenue = 0.01;
 
@@ -29,6 +30,19 @@ bool HasFill() {
 void SetGamePaused(bool paused) {
     Engine::Current().SetPaused(PauseReason::FullScreenAd, paused);
 }
+
+/// Keeps the banner's mark in the language of the game's text, which the player may change while it shows.
+class BannerMark : public Component {
+private:
+    void OnFrame() override {
+        if (language != TextLanguage()) {
+            language = TextLanguage();
+            Object().Get<ui::Label>()->Text = LocalText("ad.mark");
+        }
+    }
+
+    std::string language;
+};
 
 } // namespace
 
@@ -105,25 +119,26 @@ void LocalAd::ShowFullScreen() {
     } else if (Switchboard::Get(kService) == Outcome::Cancelled) {
         EndFullScreen(false);
     } else {
-        Sheet& sheet = Sheet::Open("AdSheet", kMark, true);
+        Sheet& sheet = Sheet::Open("AdSheet", LocalText("ad.mark"), true);
         sheet.StartRoutine(Play(sheet));
     }
 }
 
 Routine LocalAd::Play(Ref<Sheet> sheet) {
     const bool rewarded = details.format == AdFormat::Rewarded;
-    sheet->AddText("A short break", Sheet::Look::Title);
+    sheet->AddText(LocalText("ad.break"), Sheet::Look::Title);
     sheet->AddPicture("mascot-happy", 320);
     const Ref<ui::Label> status = sheet->AddText("", Sheet::Look::Body);
-    sheet->SetChoices(
-        {{"AdClose", rewarded ? "Close without reward" : "Skip", Holding([this] { EndFullScreen(false); }), false}});
+    sheet->SetChoices({{"AdClose", LocalText(rewarded ? "ad.closeWithoutReward" : "ad.skip"),
+                        Holding([this] { EndFullScreen(false); }), false}});
 
     for (int left = kSeconds; left > 0; --left) {
-        status->Text = fmt::format("{} in {} s", rewarded ? "Your reward comes" : "The ad ends", left);
+        status->Text = LocalText(rewarded ? "ad.rewardIn" : "ad.endsIn", std::to_string(left));
         co_await Seconds(1);
     }
-    status->Text = rewarded ? "You have earned your reward." : "Thank you for watching.";
-    sheet->SetChoices({{"AdFinish", rewarded ? "Collect" : "Continue", Holding([this] { EndFullScreen(true); })}});
+    status->Text = LocalText(rewarded ? "ad.rewardEarned" : "ad.thanks");
+    sheet->SetChoices(
+        {{"AdFinish", LocalText(rewarded ? "ad.collect" : "ad.continue"), Holding([this] { EndFullScreen(true); })}});
 }
 
 void LocalAd::EndFullScreen(bool watched) {
@@ -157,7 +172,9 @@ void LocalAd::SetLook(const BannerLook& look) {
     strip.Add<ui::Image>(Sprite("white-square"), look.size).Color = look.background;
     strip.Add<ui::Button>().Clicked.Add({this, &LocalAd::OnTapped});
     const TextStyle style{.size = 26, .weight = FontWeight::Bold, .color = Color::White().WithAlpha(0.75f)};
-    strip.AddChild("Mark").Add<ui::Label>(kMark, style, look.size);
+    SceneObject& mark = strip.AddChild("Mark");
+    mark.Add<ui::Label>(LocalText("ad.mark"), style, look.size);
+    mark.Add<BannerMark>();
     RefreshBanner();
 }
 
@@ -174,9 +191,9 @@ void LocalAd::RefreshBanner() {
 void LocalAd::OnTapped() {
     Report(Clicked);
     Report(Expanded);
-    Sheet& sheet = Sheet::Open("AdSheet", kMark);
-    sheet.AddText("A real ad would now take you to its advertiser.", Sheet::Look::Body);
-    sheet.SetChoices({{"AdClose", "Close", Holding([this] {
+    Sheet& sheet = Sheet::Open("AdSheet", LocalText("ad.mark"));
+    sheet.AddText(LocalText("ad.advertiser"), Sheet::Look::Body);
+    sheet.SetChoices({{"AdClose", LocalText("close"), Holding([this] {
                            Report(Collapsed);
                            Report(Closed, "closed");
                        })}});
@@ -185,13 +202,14 @@ void LocalAd::OnTapped() {
 // Native ads
 
 const NativeAdContent& LocalAd::Content() const {
-    static const NativeAdContent content{.icon = "item-star",
-                                         .images = {"mascot-happy"},
-                                         .adChoicesLogo = "glyph-info",
-                                         .headline = "Test ad",
-                                         .body = "An advertiser's message would stand here.",
-                                         .advertiser = "Local ad network",
-                                         .callToAction = "Learn more"};
+    // In the language of the moment.
+    content = {.icon = "item-star",
+               .images = {"mascot-happy"},
+               .adChoicesLogo = "glyph-info",
+               .headline = LocalText("ad.headline"),
+               .body = LocalText("ad.body"),
+               .advertiser = LocalText("ad.network"),
+               .callToAction = LocalText("ad.learnMore")};
     return content;
 }
 

@@ -51,6 +51,7 @@ private:
     Ref<SceneObject> banner;
     Vec2 bannerSize{};
     bool bannerWanted = false;
+    mutable NativeAdContent content;
 };
 
 } // namespace palq

@@ -3,6 +3,7 @@
 #include "engine/core/Guid.hpp"
 #include "engine/core/Strings.hpp"
 #include "services/local/LocalRecords.hpp"
+#include "services/local/LocalTexts.hpp"
 #include "services/local/Sheet.hpp"
 #include "services/local/Switchboard.hpp"
 
@@ -20,11 +21,16 @@ SignInStatus InteractiveStatus() {
     return result.Cancelled() ? SignInStatus::Canceled : SignInStatus::InternalError;
 }
 
-void ShowList(const std::string& title, const std::vector<Sheet::Row>& rows) {
-    Sheet& sheet = Sheet::Open(title + "Sheet", "LOCAL ACCOUNT");
-    sheet.AddText(title, Sheet::Look::Title);
+/// `name` names the sheet and its button.
+void ShowList(const std::string& name, std::string_view titleKey, const std::vector<Sheet::Row>& rows) {
+    Sheet& sheet = Sheet::Open(name + "Sheet", LocalText("account.mark"));
+    sheet.AddText(LocalText(titleKey), Sheet::Look::Title);
     sheet.AddRows(rows);
-    sheet.SetChoices({{title + "Close", "Close"}});
+    sheet.SetChoices({{name + "Close", LocalText("close")}});
+}
+
+std::string TitleOf(const LocalGameServices::Entry& entry) {
+    return entry.textKey.empty() ? entry.title : LocalText(entry.textKey, GroupThousands(entry.number));
 }
 
 } // namespace
@@ -96,12 +102,13 @@ void LocalGameServices::ShowAchievements() {
         return;
     }
     std::vector<Sheet::Row> rows;
-    for (const auto& [id, title] : achievements) {
-        const double percent = Progress(id);
-        const std::string state = percent > 0 ? fmt::format("{}%", FloorToInt(percent)) : "Locked";
-        rows.push_back({title, percent >= kUnlocked ? "Unlocked" : state, percent >= kUnlocked});
+    for (const Entry& entry : achievements) {
+        const double percent = Progress(entry.id);
+        const std::string state = percent > 0 ? fmt::format("{}%", FloorToInt(percent)) : LocalText("account.locked");
+        rows.push_back(
+            {TitleOf(entry), percent >= kUnlocked ? LocalText("account.unlocked") : state, percent >= kUnlocked});
     }
-    ShowList("Achievements", rows);
+    ShowList("Achievements", "account.achievements", rows);
 }
 
 void LocalGameServices::ShowLeaderboards(const std::optional<std::string>& leaderboardId) {
@@ -109,13 +116,14 @@ void LocalGameServices::ShowLeaderboards(const std::optional<std::string>& leade
         return;
     }
     std::vector<Sheet::Row> rows;
-    for (const auto& [id, title] : leaderboards) {
-        if (leaderboardId.value_or(id) == id) {
-            const std::optional<std::int64_t> best = BestScore(id);
-            rows.push_back({title, best ? GroupThousands(*best) : "No score", best.has_value()});
+    for (const Entry& entry : leaderboards) {
+        if (leaderboardId.value_or(entry.id) == entry.id) {
+            const std::optional<std::int64_t> best = BestScore(entry.id);
+            rows.push_back(
+                {TitleOf(entry), best ? GroupThousands(*best) : LocalText("account.noScore"), best.has_value()});
         }
     }
-    ShowList("Leaderboards", rows);
+    ShowList("Leaderboards", "account.leaderboards", rows);
 }
 
 } // namespace palq

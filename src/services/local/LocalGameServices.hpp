@@ -14,6 +14,9 @@ public:
     struct Entry {
         std::string id;
         std::string title;
+        /// When given, the title is instead the local text of that key, with `number` in its place.
+        std::string textKey;
+        std::int64_t number = 0;
     };
 
     /// `platformName` keeps its data apart from another platform's.

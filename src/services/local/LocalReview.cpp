@@ -1,6 +1,7 @@
 #include "services/local/LocalReview.hpp"
 
 #include "engine/core/Guid.hpp"
+#include "services/local/LocalTexts.hpp"
 #include "services/local/Sheet.hpp"
 #include "services/local/Switchboard.hpp"
 
@@ -25,11 +26,12 @@ void LocalReview::LaunchFlow(const ReviewInfo& info, Callback<ReviewErrorCode> d
         return;
     }
     const Callback<> close = Unowned{[done] { Switchboard::Answer(kService, done, ReviewErrorCode::NoError); }};
-    Sheet& sheet = Sheet::Open("ReviewSheet", "LOCAL STORE");
-    sheet.AddText("Enjoying the game?", Sheet::Look::Title);
+    Sheet& sheet = Sheet::Open("ReviewSheet", LocalText("store.mark"));
+    sheet.AddText(LocalText("review.title"), Sheet::Look::Title);
     sheet.AddPicture("big-star", 180);
-    sheet.AddText("This is where a store would ask for your rating. Nothing is sent.", Sheet::Look::Body);
-    sheet.SetChoices({{"ReviewNotNow", "Not now", close, false}, {"ReviewRate", "Rate", close}});
+    sheet.AddText(LocalText("review.body"), Sheet::Look::Body);
+    sheet.SetChoices(
+        {{"ReviewNotNow", LocalText("review.notNow"), close, false}, {"ReviewRate", LocalText("review.rate"), close}});
 }
 
 } // namespace palq

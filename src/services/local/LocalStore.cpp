@@ -2,6 +2,7 @@
 
 #include "engine/core/Guid.hpp"
 #include "services/local/LocalRecords.hpp"
+#include "services/local/LocalTexts.hpp"
 #include "services/local/Sheet.hpp"
 #include "services/local/Switchboard.hpp"
 
@@ -55,13 +56,14 @@ void LocalStore::Buy(const StoreProduct& product) {
     } else if (outcome == Outcome::Unavailable || !product.availableToPurchase) {
         Fail(product, PurchaseFailureReason::ProductUnavailable);
     } else {
-        Sheet& sheet = Sheet::Open("StoreSheet", "LOCAL STORE");
-        sheet.AddText("Confirm purchase", Sheet::Look::Title);
+        Sheet& sheet = Sheet::Open("StoreSheet", LocalText("store.mark"));
+        sheet.AddText(LocalText("store.confirm"), Sheet::Look::Title);
         sheet.AddRows({{product.title, product.localizedPrice, true}});
-        sheet.AddText("This is a test purchase. No money is charged.", Sheet::Look::Body);
+        sheet.AddText(LocalText("store.test"), Sheet::Look::Body);
         const auto cancel = [this, product] { Fail(product, PurchaseFailureReason::UserCancelled); };
         const auto confirm = [this, product] { Confirm(product); };
-        sheet.SetChoices({{"StoreCancel", "Cancel", {this, cancel}, false}, {"StoreConfirm", "Buy", {this, confirm}}});
+        sheet.SetChoices({{"StoreCancel", LocalText("cancel"), {this, cancel}, false},
+                          {"StoreConfirm", LocalText("store.buy"), {this, confirm}}});
     }
 }
 

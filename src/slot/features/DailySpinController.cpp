@@ -63,6 +63,12 @@ void DailySpinController::StartExistingTimer() {
     gTimer = ListenedTimer(StoredTimer(timerName), {this, &DailySpinController::TickHandler},
                            {this, &DailySpinController::TimePassedHandler});
     IsWork = true;
+    TickNow();
+}
+
+void DailySpinController::TickNow() {
+    const toolkit::GlobalTimer::SplitTime rest = RestNow(timerName);
+    TickHandler(rest.days, rest.hours, rest.minutes, rest.seconds);
 }
 
 void DailySpinController::TickHandler(int days, int restHours, int restMinutes, float seconds) {
@@ -119,7 +125,12 @@ void DailySpinController::WheelClosed() {
     if (screen) {
         screen->CloseWindow();
     }
-    SetTimerText("");
+    // A spin that was taken has started the countdown to the next, which is shown at once.
+    if (IsWork && gTimer) {
+        TickNow();
+    } else {
+        SetTimerText("");
+    }
 }
 
 void DailySpinController::SetTimerText(const std::string& text) const {

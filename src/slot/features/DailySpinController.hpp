@@ -53,6 +53,8 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     void TickHandler(int days, int restHours, int restMinutes, float seconds);
+    /// Shows the time left at once, without waiting for the timer's first tick.
+    void TickNow();
     void TimePassedHandler();
     void WheelCreated(wheel::WheelController& wheel);
     void SpinResult(int coins, bool);

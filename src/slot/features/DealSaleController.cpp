@@ -71,6 +71,9 @@ void DealSaleController::StartTimer(const Phase& phase, bool continued) {
                            {this, phase.passed});
     (this->*phase.startEvent)();
     IsWork = true;
+    // The time left is shown at once, and not only from the timer's first tick.
+    const toolkit::GlobalTimer::SplitTime rest = RestNow(name);
+    (this->*phase.tick)(rest.days, rest.hours, rest.minutes, rest.seconds);
 }
 
 void DealSaleController::WorkingTickHandler(int days, int hours, int minutes, float seconds) {

@@ -16,9 +16,10 @@ void DealSaleGUIController::OnStart() {
 }
 
 Routine DealSaleGUIController::WaitForController() {
-    while (!DealSaleController::Instance) {
+    // Once at least, so that the controller has started its countdown.
+    do {
         co_await EndOfFrame();
-    }
+    } while (!DealSaleController::Instance);
     DealSaleController& deal = *DealSaleController::Instance;
     deal.WorkingDealTickRestDaysHourMinSecEvent.Add(
         {this, &DealSaleGUIController::WorkingDealTickRestDaysHourMinSecHandler});
@@ -26,6 +27,10 @@ Routine DealSaleGUIController::WaitForController() {
     deal.WorkingDealStartEvent.Add({this, &DealSaleGUIController::WorkingDealStartHandler});
     deal.PausedDealStartEvent.Add({this, &DealSaleGUIController::PausedDealStartHandler});
     SaleEvent(deal.IsDealTime);
+    if (deal.IsDealTime) {
+        TimeUpdateEvent(
+            ClockText(static_cast<int>(deal.RestHours), static_cast<int>(deal.RestMinutes), deal.RestSeconds));
+    }
 }
 
 void DealSaleGUIController::OnDestroy() {

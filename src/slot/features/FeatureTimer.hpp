@@ -47,6 +47,10 @@ inline TimeSpan SinceLastTick(const std::string& name) {
     return DateTime::UtcNow() - toolkit::GlobalTimer::GetLastTick(name);
 }
 
+/// The time left on a stored timer as of now, split as its ticks split it: for a display that is to show it at once,
+/// and not only from the timer's first tick a second later.
+toolkit::GlobalTimer::SplitTime RestNow(const std::string& name);
+
 /// Hours, minutes and seconds, two digits each; a countdown shows no days.
 std::string ClockText(int hours, int minutes, float seconds);
 

@@ -36,12 +36,19 @@ void TimeGiftController::StartNewTimer() {
     gTimer = ListenedTimer(NewTimer(giftTimerName, {.hours = 0, .minutes = giftTime}),
                            {this, &TimeGiftController::TickHandler}, {this, &TimeGiftController::TimePassedHandler});
     IsWork = true;
+    TickNow();
 }
 
 void TimeGiftController::StartExistingTimer() {
     gTimer = ListenedTimer(StoredTimer(giftTimerName), {this, &TimeGiftController::TickHandler},
                            {this, &TimeGiftController::TimePassedHandler});
     IsWork = true;
+    TickNow();
+}
+
+void TimeGiftController::TickNow() {
+    const toolkit::GlobalTimer::SplitTime rest = RestNow(giftTimerName);
+    TickHandler(rest.days, rest.hours, rest.minutes, rest.seconds);
 }
 
 void TimeGiftController::TickHandler(int days, int hours, int minutes, float seconds) {

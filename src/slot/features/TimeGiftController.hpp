@@ -39,6 +39,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void TickHandler(int days, int hours, int minutes, float seconds);
+    /// Shows the time left at once, without waiting for the timer's first tick.
+    void TickNow();
     void TimePassedHandler(double plannedSeconds, double elapsedSeconds);
 };
 

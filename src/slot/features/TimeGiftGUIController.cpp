@@ -35,6 +35,7 @@ Routine TimeGiftGUIController::WaitForController() {
     gift->TickRestDaysHourMinSecEvent.Add({this, &TimeGiftGUIController::RefreshTimerText});
     gift->RaiseGiftEvent.Add({this, &TimeGiftGUIController::TimePassedEventHandler});
     TimePassedEventHandler(gift->HaveGift);
+    RefreshTimerText(0, 0, 0, 0);
 }
 
 void TimeGiftGUIController::RefreshTimerText(int, int, int, float) const {

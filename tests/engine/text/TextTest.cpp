@@ -37,6 +37,48 @@ TEST_F(TextTest, ArabicRunsFromRightToLeft) {
     EXPECT_GT(mesh.vertices.front().position.x, mesh.vertices.back().position.x);
 }
 
+/// The left edges of the characters of `part`, which is plain ASCII, as they are drawn within `text`, in the order in
+/// which they are written; characters that take no room are left out.
+std::vector<float> DrawnOrder(const std::string& text, std::string_view part) {
+    const TextMesh mesh = BuildTextMesh(text, {.wrap = false}, {});
+    const std::size_t first = mesh.characters.find(std::u32string(part.begin(), part.end()));
+    EXPECT_NE(first, std::u32string::npos);
+    std::vector<float> lefts;
+    for (std::size_t at = first; at < first + part.size(); ++at) {
+        const auto corner = mesh.vertices.begin() + static_cast<std::ptrdiff_t>(at * TextMesh::kVerticesPerCharacter);
+        const float left = std::min(corner[0].position.x, corner[2].position.x);
+        if (corner[0].position != corner[2].position) {
+            lefts.push_back(left);
+        }
+    }
+    return lefts;
+}
+
+TEST_F(TextTest, ANumberOrAnIdInArabicTextKeepsItsOrderWhenSetApart) {
+    SetTextLanguage("ar");
+    const struct {
+        std::string value;
+        bool reorderedAlone;
+    } values[] = {
+        // A version with its build, whose plus sign would be thrown to the other end.
+        {"1.0.0+1", true},
+        // An id, whose letters and digits would be cut apart at its hyphens.
+        {"58206143-669d-42de", true},
+        {"12,345", false},
+        {"01:59:58", false},
+    };
+    for (const auto& [value, reorderedAlone] : values) {
+        SCOPED_TRACE(value);
+        const std::string caption = "الإصدار :  ";
+        EXPECT_TRUE(std::ranges::is_sorted(DrawnOrder(caption + LeftToRight(value) + " جديد", value)));
+        const std::vector<float> loose = DrawnOrder(caption + value + " جديد", value);
+        EXPECT_EQ(!std::ranges::is_sorted(loose), reorderedAlone) << "the test no longer shows why it is needed";
+    }
+    // The marks themselves take no room and need no font.
+    EXPECT_EQ(ShapedText::Of(LeftToRight("1.0"), {}, {}).missingCharacters, 0);
+    EXPECT_EQ(MeasureText(LeftToRight("1.0"), {}), MeasureText("1.0", {}));
+}
+
 TEST_F(TextTest, WrapsAndShrinksToFit) {
     constexpr const char* kText = "Collect all the sweets";
     const Vec2 natural = MeasureText(kText, {});

@@ -1,3 +1,4 @@
+#include "engine/text/Text.hpp"
 #include "game/screens/boxes/MessageView.hpp"
 #include "game/screens/boxes/RewardView.hpp"
 #include "scenes/theme/Theme.hpp"
@@ -73,7 +74,7 @@ TEST_F(BoxesTest, ARewardIsListedAnewEachTimeItIsShown) {
     app.Step(2);
     std::vector<std::string> lines;
     for (const auto& line : box.GetAllInChildren<RewardViewItem>(IncludeInactive::Yes)) {
-        lines.push_back(line->Name->Text);
+        lines.push_back(WithoutDirectionMarks(line->Name->Text));
     }
     EXPECT_THAT(lines, testing::ElementsAre("Extra Moves  x2", "Coins  x50"));
     EXPECT_FALSE(view.RewardButton->IsActive());

@@ -1,8 +1,10 @@
 #include "engine/desktop/Desktop.hpp"
+#include "engine/ui/Label.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/economy/FirebaseAuthConnector.hpp"
 #include "game/platform/account/GpgManager.hpp"
+#include "game/platform/analytics/FirebaseManager.hpp"
 #include "game/screens/boxes/TimerView.hpp"
 #include "game/screens/popups/OptionPopup.hpp"
 #include "services/local/Switchboard.hpp"
@@ -83,6 +85,42 @@ TEST_F(OptionsTest, AFailedPlayGamesLoginIsToldOnceAndEndsTheConnection) {
     EXPECT_TRUE(GpgManager::Instance->isLogined());
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(connectUi.IsActive());
+}
+
+/// Whether the characters of `value` stand on the label in the order in which they are written, as one run.
+bool ReadsInOrder(ui::Label& label, std::string_view value) {
+    const TextMesh& mesh = label.Mesh();
+    const std::size_t first = mesh.characters.find(std::u32string(value.begin(), value.end()));
+    if (first == std::u32string::npos) {
+        return false;
+    }
+    float right = -std::numeric_limits<float>::infinity();
+    for (std::size_t at = first; at < first + value.size(); ++at) {
+        const TextVertex* corner = &mesh.vertices.at(at * TextMesh::kVerticesPerCharacter);
+        if (corner[0].position.x < right) {
+            return false;
+        }
+        right = std::max(right, corner[0].position.x);
+    }
+    return true;
+}
+
+TEST_F(OptionsTest, InArabicTheVersionAndTheIdReadAsTheyAreWritten) {
+    app.Tap("Language");
+    app.Tap("Ar");
+    app.Tap("Close");
+    app.Wait(1);
+    Options().ApplicationSettings->Value().Version = "1.0.0";
+    Options().ApplicationSettings->Value().BuildNumber = 1;
+    Options().Init();
+    const std::string id = FirebaseManager::Instance().GetUserID();
+    ASSERT_FALSE(id.empty());
+    for (const auto& [label, value] :
+         {std::pair{Options().appVersion, std::string("1.0.0+1")}, std::pair{Options().userID, id}}) {
+        SCOPED_TRACE(value);
+        EXPECT_THAT(label->Text, HasSubstr(value));
+        EXPECT_TRUE(ReadsInOrder(*label, value));
+    }
 }
 
 TEST(TimerViewTest, ShowsHoursWhenThereAreAnyOrWhenAsked) {

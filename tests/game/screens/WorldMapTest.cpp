@@ -1,9 +1,13 @@
+#include "engine/scene/Scenes.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "engine/ui/WrapList.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/screens/lobby/LobbyFrameView.hpp"
+#include "game/screens/map/EpisodeMenuButton.hpp"
 #include "game/screens/map/GoldBoxItem.hpp"
 #include "game/screens/map/ScrollStageItem.hpp"
+#include "game/screens/text/TextLocalization.hpp"
 #include "support/LobbyTest.hpp"
 
 namespace palq {
@@ -47,6 +51,23 @@ TEST_F(WorldMap, RowsKeepTheirLevelsWhenAScrolledMapIsBoundAnew) {
             PerRun<MapAssets>().SelectEpisode->Raise(PerRun<MapAssets>().ChosenEpisode);
             app.Step();
             ExpectRowsRight((episode - 1) * 34 + 1);
+        }
+    }
+}
+
+TEST_F(WorldMap, EachEpisodesNameFitsUnderItsOwnButtonInEveryLanguage) {
+    StartAt(5);
+    const std::vector<Ref<EpisodeMenuButton>> buttons = Scenes::FindAll<EpisodeMenuButton>();
+    ASSERT_GE(buttons.size(), 3U);
+    for (const std::string_view language : TableDatabaseSystem::LanguageKinds) {
+        SCOPED_TRACE(language);
+        TableDatabaseSystem::Instance().LocalTextSetting(language);
+        for (const Ref<EpisodeMenuButton>& button : buttons) {
+            button->Title->Object().Get<TextLocalization>()->Reset();
+            const Rect name = ToWorld(button->Title->Object(), button->Title->TextBounds());
+            const Rect picture = button->Sprite->WorldBounds();
+            EXPECT_GE(name.min.x, picture.min.x) << button->Title->Text;
+            EXPECT_LE(name.max.x, picture.max.x) << button->Title->Text;
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "slot/features/FeatureTest.hpp"
 #include "slot/features/TimeGiftController.hpp"
 #include "slot/features/TimeGiftGUIController.hpp"
+#include "support/TimeZone.hpp"
 #include "toolkit/effects/GUIFlyer.hpp"
 
 namespace palq::slot {
@@ -30,6 +31,16 @@ protected:
         return hud.giftButton->Object().IsActive();
     }
 };
+
+TEST_F(TimeGift, ItsCountdownIsRightInAZoneAwayFromUtc) {
+    const TimeZone berlin(kBerlin);
+    EngineTest::Restart({.dataDir = folder.Path(), .clockKeepsZone = true});
+    StartWallet();
+    TimeGiftGUIController& hud = StartGift();
+    WallClock::Jump(TimeSpan::FromSeconds(1));
+    Step();
+    EXPECT_EQ(hud.timerText->Text, "19:59");
+}
 
 TEST_F(TimeGift, ComesEveryTwentyMinutesWithTenToNineteenCoins) {
     TimeGiftGUIController& hud = StartGift();

@@ -131,7 +131,8 @@ bool TutorialViewModel::UncoverCells(const TutorialInfoData& page) {
     for (const BoardInfo& target : page.List_MaskBoard) {
         const Vec2 corner = firstCell + target.coordinate * Vec2(cell, -cell) - cell / 2 + target.AdjustMask.Position;
         const Rect hole{corner, corner + cell + target.AdjustMask.Size};
-        AddMask(hole);
+        // Cells are square, and the holes of neighbours meet.
+        AddMask(hole, 0);
         if (target.touch) {
             const glm::ivec2 place(target.coordinate);
             const Ref<Board> board = MatchMgr->GetBoard(place.x, place.y);
@@ -159,7 +160,7 @@ void TutorialViewModel::UncoverPins(const TutorialInfoData& page) {
             continue;
         }
         const Rect hole = Rect::Around(Root->WorldToLocal(pin->Object().Position()), target.bound);
-        AddMask(hole);
+        AddMask(hole, pin->SpotlightRadius);
         if (target.touch) {
             Lift(pin->Object(), kPinLift);
             touchHoles.push_back(hole);
@@ -171,12 +172,15 @@ void TutorialViewModel::UncoverPins(const TutorialInfoData& page) {
     }
 }
 
-void TutorialViewModel::AddMask(const Rect& hole) {
+void TutorialViewModel::AddMask(const Rect& hole, float cornerRadius) {
     auto& mask = ObjectPoolSystem::Instance->GetObject<UIMask>(PF_Mask, Root);
     mask.Object().SetLocalScale(1);
     mask.Object().SetLocalPosition({hole.min, 0});
     mask.size = hole.Size();
     mask.Build();
+    if (const Ref<TutorialSpotlight> spotlight = mask.Object().Get<TutorialSpotlight>()) {
+        spotlight->Follow(hole.Size(), cornerRadius);
+    }
     List_Mask.emplace_back(mask);
 }
 

@@ -104,7 +104,8 @@ private:
     /// False when a cell that is to be touched holds no piece.
     bool UncoverCells(const TutorialInfoData& page);
     void UncoverPins(const TutorialInfoData& page);
-    void AddMask(const Rect& hole);
+    /// `cornerRadius` is that of the spotlight on it.
+    void AddMask(const Rect& hole, float cornerRadius);
     void Lift(SceneObject& target, float distance);
     void LowerTargets();
     void ShowFinger();

@@ -1,6 +1,7 @@
 #include "game/screens/boxes/RewardView.hpp"
 
 #include "engine/scene/SceneObject.hpp"
+#include "engine/text/Text.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 
 namespace palq {
@@ -17,7 +18,7 @@ void RewardViewItem::SetPowerItem(std::string_view imageName, PowerItemType item
 
 void RewardViewItem::SetItem(std::string_view imageName, int nameIndex, int count) const {
     Image->SetSpriteName(imageName);
-    Name->Text = fmt::format("{0}  x{1}", LocalizedText(nameIndex), count);
+    Name->Text = fmt::format("{0}  {1}", LocalizedText(nameIndex), LeftToRight(fmt::format("x{}", count)));
 }
 
 void RewardViewItem::SetCoin(std::string_view imageName, int value) const {

@@ -2,6 +2,7 @@
 #include "engine/core/Strings.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/ParticleSystem.hpp"
+#include "engine/text/Text.hpp"
 #include "game/core/save/AmountCaps.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
@@ -101,7 +102,8 @@ void LobbyFrameView::AdsRewardResult() {
     const FreeRewardData reward =
         TableDatabaseSystem::Instance().FreeRewards.at(GameModel::Instance->GameData.FreeRewardNowIndex);
     if (reward.RewardGold > 0) {
-        FreeRewardMessage->SetValue(FormatText(LocalizedText(kTextGoldReceived), reward.RewardGold));
+        FreeRewardMessage->SetValue(
+            FormatText(LocalizedText(kTextGoldReceived), LeftToRight(std::to_string(reward.RewardGold))));
         GoldSetting(reward.RewardGold);
     }
     freecointime->Text = TimeSystem::Instance().ResetFreeReward(reward.CoolTime);

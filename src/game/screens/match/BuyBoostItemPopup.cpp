@@ -1,5 +1,6 @@
 #include "game/screens/match/BuyBoostItemPopup.hpp"
 
+#include "engine/text/Text.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/economy/Inventory.hpp"
 #include "game/flow/GameModel.hpp"
@@ -16,7 +17,9 @@ constexpr int kTextFirstInfo = 200030;
 } // namespace
 
 void BuyBoostItemPopup::Init() {
-    ShowOffer(ItemIndex, fmt::format("{0} x{1}", LocalizedText(kTextFirstName + ItemIndex), AddItemCount),
+    ShowOffer(ItemIndex,
+              fmt::format("{0} {1}", LocalizedText(kTextFirstName + ItemIndex),
+                          LeftToRight(fmt::format("x{}", AddItemCount))),
               LocalizedText(kTextFirstInfo + ItemIndex), MatchPrices::BoostItem(ItemIndex));
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/popups/DailyRewardPopup.hpp"
 
 #include "engine/core/Random.hpp"
+#include "engine/text/Text.hpp"
 #include "game/core/save/AmountCaps.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/platform/ads/AdSystem.hpp"
@@ -94,7 +95,7 @@ void DailyRewardPopup::OnClickAddReward() {
 void DailyRewardPopup::DoubleReward() {
     DailyRewardCount = MultiplyAmount(DailyRewardCount, 2, DailyRewardType == kGold ? kMostGold : kMostItems);
     if (DailyRewardType == kPowerItem) {
-        DailyRewardLabel->Text += fmt::format("x{}", DailyRewardCount);
+        DailyRewardLabel->Text += LeftToRight(fmt::format("x{}", DailyRewardCount));
     } else if (DailyRewardType == kGold) {
         SplashCoinEffect->Object().SetActive(true);
         SplashCoinEffect->Play();

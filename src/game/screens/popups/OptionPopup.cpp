@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
+#include "engine/text/Text.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/CustomerSettings.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
@@ -88,7 +89,7 @@ void OptionPopup::ShowSwitches() const {
 void OptionPopup::ShowUserId() const {
     const std::string id = FirebaseManager::Instance().GetUserID();
     userID->Text = fmt::format("{0} :  {1}", LocalizedText(id.empty() ? kTextDeviceId : kTextUserId),
-                               id.empty() ? UserIdentifier::GetPseudoDeviceId() : id);
+                               LeftToRight(id.empty() ? UserIdentifier::GetPseudoDeviceId() : id));
 }
 
 void OptionPopup::ShowVersion() const {
@@ -97,7 +98,8 @@ void OptionPopup::ShowVersion() const {
     if (const DevelopmentMode mode = Development->Value().DevelopmentMode; mode != DevelopmentMode::Disable) {
         suffix += fmt::format("+{0}", ToString(mode));
     }
-    appVersion->Text = fmt::format("{0} :  {1}{2}", LocalizedText(kTextVersion), application.Version, suffix);
+    appVersion->Text =
+        fmt::format("{0} :  {1}", LocalizedText(kTextVersion), LeftToRight(application.Version + suffix));
 }
 
 void OptionPopup::ShowTexts() const {

@@ -1,7 +1,12 @@
+#include "engine/render/Bitmap.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
 #include "game/core/settings/GameSettings.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
 #include "game/core/settings/TutorialSetting.hpp"
+#include "game/match/tutorial/TutorialView.hpp"
 #include "game/match/tutorial/TutorialViewModel.hpp"
 #include "messaging/Events.hpp"
 #include "support/HudTest.hpp"
@@ -100,6 +105,66 @@ TEST_F(Tutorial, LeadsThroughTheUseOfAPowerItem) {
     EXPECT_FALSE(MatchDriver::CanTouch({4, 4}));
     WaitForPage("Well done");
     EXPECT_EQ(TypeAt({0, 0}), ItemType::None);
+}
+
+/// A pixel of the picture at a point of the screen, in 0 to 255 for each of red, green and blue.
+glm::ivec3 PixelAt(const Bitmap& picture, Vec2 point) {
+    const std::uint32_t pixel = picture.At(RoundToInt(point.x), picture.size.y - RoundToInt(point.y));
+    return {pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff};
+}
+
+/// How far apart two pixels are, by their worst channel.
+int Difference(glm::ivec3 one, glm::ivec3 other) {
+    const glm::ivec3 apart = glm::abs(one - other);
+    return std::max({apart.x, apart.y, apart.z});
+}
+
+TEST_F(Tutorial, TheSpotlightTakesTheShapeOfARoundedCardAndOfARoundButton) {
+    const struct {
+        const char* pin;
+        Vec2 bound;
+    } targets[] = {{"Goals", {500, 140}}, {"Hammer", {150, 130}}};
+    TutorialInfoData look = Page("Look");
+    // The talk box stands in the middle, clear of both.
+    look.TalkBoxRelativeYPercentage = 10;
+    for (const auto& target : targets) {
+        NewTargetInfo& info = look.List_NewMaskTarget.emplace_back();
+        info.PinName.Value = target.pin;
+        info.bound = target.bound;
+    }
+    Begin({look, Page("Done")});
+    Wait(0.5f);
+    const auto shot = [this](const char* name) {
+        const std::filesystem::path file = app.Options().dataDir / name;
+        app.Shot(file);
+        return Bitmap::LoadPng(file).value();
+    };
+    const Bitmap shaded = shot("shaded.png");
+    // What the shade makes of a pixel that it covers.
+    const Color shade = Scenes::FindAll<TutorialSpotlight>().at(0)->Rim->Color;
+    Guide().Visibility->SetValue(false);
+    app.Step();
+    const Bitmap plain = shot("plain.png");
+
+    const auto shadedOver = [shade](glm::ivec3 pixel) {
+        return glm::ivec3(glm::round(Vec3(pixel) * (1 - shade.a) + Vec3(shade.r, shade.g, shade.b) * 255.0f * shade.a));
+    };
+    constexpr int kTolerance = 10;
+
+    const std::vector<Ref<TutorialTargetPin>> pins = Scenes::FindAll<TutorialTargetPin>();
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.pin);
+        const auto pin =
+            std::ranges::find(pins, target.pin, [](const auto& each) { return each->TargetPinName.Value; });
+        ASSERT_NE(pin, pins.end());
+        const SceneObject& object = (*pin)->Object();
+        const Rect hole = Rect::Around(Vec2(Camera::Of(object)->WorldToScreen(object.Position())), target.bound);
+        // The hole's corners, which the target leaves, are shaded as the screen around it is; its middle is clear.
+        for (const Vec2 corner : {hole.min + 2.0f, hole.max - 2.0f}) {
+            EXPECT_LE(Difference(PixelAt(shaded, corner), shadedOver(PixelAt(plain, corner))), kTolerance);
+        }
+        EXPECT_LE(Difference(PixelAt(shaded, hole.Center()), PixelAt(plain, hole.Center())), kTolerance);
+    }
 }
 
 TEST_F(Tutorial, EndsWhenItsSwapClearsTheLevel) {
