@@ -36,10 +36,10 @@ TEST_F(TimeGift, ItsCountdownIsRightInAZoneAwayFromUtc) {
     const TimeZone berlin(kBerlin);
     EngineTest::Restart({.dataDir = folder.Path(), .clockKeepsZone = true});
     StartWallet();
-    TimeGiftGUIController& hud = StartGift();
-    WallClock::Jump(TimeSpan::FromSeconds(1));
-    Step();
-    EXPECT_EQ(hud.timerText->Text, "19:59");
+    StartGift();
+    // Back in the lobby, the countdown is read from the timer's stored end.
+    Restart();
+    EXPECT_EQ(StartGift().timerText->Text, "20:00");
 }
 
 TEST_F(TimeGift, ComesEveryTwentyMinutesWithTenToNineteenCoins) {
