@@ -58,7 +58,8 @@ void AddGalleryCommand(CLI::App& program, TestAppOptions& options) {
 void AddSketchCommand(CLI::App& program) {
     CLI::App* command = program.add_subcommand("sketch", "Print the level file for a sketch");
     const CLI::Option* file = command->add_option("FILE", "A sketch")->required();
-    command->callback([file] { fmt::print("{}", ReadableText(ToJsonValue(LoadSketch(file->as<std::string>())))); });
+    command->callback(
+        [file] { fmt::print("{}", ReadableText(ToJsonValue(LoadSketch(file->as<std::string>(), Vetting::Level)))); });
 }
 
 void AddBotCommand(CLI::App& program, const TestAppOptions& options) {
