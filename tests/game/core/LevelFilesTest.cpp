@@ -115,6 +115,22 @@ TEST_F(LevelFilesTest, CompactedAndPlainFilesLoadAlike) {
     EXPECT_FALSE(GameDataSystem::ExistLevel(files, "B", 7));
 }
 
+TEST_F(LevelFilesTest, TheGameRefusesAFaultyLevelForItsReason) {
+    const std::pair<void (*)(LevelData&), const char*> cases[]{
+        {[](LevelData& level) { level.limit_Move = -5; }, "limit_Move is -5"},
+        {[](LevelData& level) { level.appearColorProbability.at(0) = 1e38f; }, "appearColorProbability holds 1e+38"},
+        {[](LevelData& level) { level.defaultSpawnLine = {}; }, "nothing refills the board"},
+    };
+    for (const auto& [spoil, reason] : cases) {
+        SCOPED_TRACE(reason);
+        LevelData level = BusyLevel();
+        spoil(level);
+        GameDataSystem::SaveLevel(files, false, "B", 1, level);
+        EXPECT_FALSE(GameDataSystem::LoadLevel(files, "B", 1));
+        EXPECT_EQ(TakeErrors(fmt::format("Level 1 of data set B cannot be played: {}", reason)), 1);
+    }
+}
+
 TEST_F(LevelFilesTest, EachKindOfFailureHasItsOwnAnswer) {
     EXPECT_FALSE(GameDataSystem::LoadLevel(packaged, "B", 1));
     EXPECT_THROW(GameDataSystem::LoadLevel(files, "B", 1), std::filesystem::filesystem_error);

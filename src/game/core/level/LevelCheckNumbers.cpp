@@ -57,13 +57,14 @@ struct Strengths {
     int most;
 };
 
-/// As many as a layer has pictures for, each worn away by a hit.
+/// As many as a layer has pictures for, each worn away by a hit. A cake is laid whole, and its plate then waits for
+/// the other quarters.
 constexpr auto kStrengths = std::to_array<Strengths>({
     {PanelType::Wafer_floor, 1, 3}, {PanelType::Relic_Hide, 1, 3},     {PanelType::Ice_Cage, 1, 3},
     {PanelType::Lolly_Cage, 1, 3},  {PanelType::Bottle_Cage, 1, 6},    {PanelType::FireWallBlock, 1, 1},
     {PanelType::Bread_Block, 1, 5}, {PanelType::CombineBread, 1, 3},   {PanelType::StoneBlock, 1, 1},
-    {PanelType::S_Tree, 1, 3},      {PanelType::IceCream_Block, 1, 3}, {PanelType::Cake_A, 1, 3},
-    {PanelType::Cake_B, 1, 3},      {PanelType::Cake_C, 1, 3},         {PanelType::Cake_D, 1, 3},
+    {PanelType::S_Tree, 1, 3},      {PanelType::IceCream_Block, 1, 3}, {PanelType::Cake_A, 3, 3},
+    {PanelType::Cake_B, 3, 3},      {PanelType::Cake_C, 3, 3},         {PanelType::Cake_D, 3, 3},
     {PanelType::JewelTree_A, 1, 1}, {PanelType::JewelTree_B, 1, 1},    {PanelType::JewelTree_C, 1, 1},
     {PanelType::JewelTree_D, 1, 1}, {PanelType::Cracker, 1, 7},        {PanelType::Ring, 1, 7},
 });
