@@ -70,6 +70,8 @@ void AddBotCommand(CLI::App& program, const TestAppOptions& options) {
     levels->add_option("--levels", plan->levels, "The numbers of levels, as A or A-B");
     levels->add_option("--sketch", plan->sketches, "Files with sketches");
     levels->add_option("--random", plan->randomBoards, "That many random boards, numbered from the seed");
+    levels->add_option("--mutated", plan->mutations,
+                       "That many levels of the game with a field changed at random, numbered from the seed");
     command->callback([&options, plan] { RunBot(options, *plan); });
 }
 

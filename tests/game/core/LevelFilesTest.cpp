@@ -25,6 +25,7 @@ LevelData BusyLevel() {
     LevelData level{.Id = "1a", .Description = "true \"Normal\"\tor \"value\", false", .isUseGravity = true};
     level.CreateGravity();
     level.panels.fill({{{Default_Full, -1}}});
+    level.colors.fill(ColorType::Rnd);
     level.defaultSpawnLine = LevelData::kOpenSpawnLine;
     level.appearColor = {true, true, true};
     level.ClamSpawnLineY.at(3) = false;
@@ -176,6 +177,9 @@ TEST(LevelCheck, NamesTheCellAndTheReason) {
         {[](LevelData& level) { level.DropDirs.at(11).push_back(DROP_DIR{7}); }, "cell (2, 1): there is no such drop"},
         {[](LevelData& level) { level.DropDirs.at(11).push_back(DROP_DIR::U); }, "cell (2, 1): it has the drop "},
         {[](LevelData& level) { level.JewelTreeItem.at(2) = ItemType{77}; }, "there is no such piece or colour"},
+        {[](LevelData& level) { level.items.at(12) = ItemType::Dummy; },
+         "cell (3, 1): there is no piece of kind Dummy"},
+        {[](LevelData& level) { level.colors.at(12) = ColorType::None; }, "cell (3, 1): its Normal has no colour"},
         {[](LevelData& level) { Layers(level, 1, 1).pop_back(); }, "cell (0, 0): the cake lacks its part Cake_D"},
         {[](LevelData& level) { Layers(level, 7, 0).pop_back(); },
          "cell (8, 0): the jewel tree lacks its part JewelTree_A"},

@@ -80,6 +80,12 @@ bool IsSide(DROP_DIR direction) {
 
 constexpr auto kIsDefined = [](auto value) { return IsDefined(value); };
 
+/// The pieces that are drawn and matched by their colour, for which a level gives one, or Rnd.
+constexpr std::array kColoredPieces{
+    ItemType::Normal,    ItemType::Butterfly,  ItemType::Line_X,    ItemType::Line_Y,   ItemType::Line_C,
+    ItemType::Bomb,      ItemType::BonusCross, ItemType::BonusBomb, ItemType::TimeBomb, ItemType::FireTimeBomb,
+    ItemType::JellyBear, ItemType::Chameleon,  ItemType::JellyFox,  ItemType::Key,      ItemType::Mystery};
+
 Reason CheckDirections(const LevelData& level, int cell) {
     if (level.DropDirs.empty()) {
         return std::nullopt;
@@ -106,8 +112,14 @@ Reason CheckCell(const LevelData& level, int cell) {
     if (Reason reason = CheckDirections(level, cell)) {
         return reason;
     }
-    if (!IsDefined(level.items.at(cell)) || !IsDefined(level.colors.at(cell))) {
-        return fmt::format("there is no piece of kind {} and colour {}", level.items.at(cell), level.colors.at(cell));
+    // Two kinds have a number and a name, but no piece that the game could make.
+    const ItemType kind = level.items.at(cell);
+    if (!IsDefined(kind) || !IsDefined(level.colors.at(cell)) || kind == ItemType::Dummy ||
+        kind == ItemType::PigeonBox) {
+        return fmt::format("there is no piece of kind {} and colour {}", kind, level.colors.at(cell));
+    }
+    if (level.colors.at(cell) == ColorType::None && std::ranges::count(kColoredPieces, kind) > 0) {
+        return fmt::format("its {} has no colour", kind);
     }
     for (const PanelData& layer : level.panels.at(cell).listinfo) {
         if (Reason reason = CheckLayer(level, cell, layer)) {
