@@ -122,8 +122,10 @@ void EditTileSystem::Ask(const std::string& question, const Callback<>& answer) 
 void EditTileSystem::AskAndLoad(const ApplicationDataLocation& newLocation, const std::string& newSetName, int stage) {
     const Callback<> load{this, [this, newLocation, newSetName, stage] { UpdateData(newLocation, newSetName, stage); }};
     if (HasUnsavedChanges()) {
-        Ask(fmt::format("Level {} of set {} has changes that are not saved. Drop them, and load level {} of set {}?",
-                        stageNumber, setName, stage, newSetName),
+        const bool again = stage == stageNumber && newSetName == setName;
+        Ask(fmt::format("Level {} of set {} has changes that are not saved. Drop them, and load {}?", stageNumber,
+                        setName,
+                        again ? "it again from its file" : fmt::format("level {} of set {}", stage, newSetName)),
             load);
     } else {
         load();
