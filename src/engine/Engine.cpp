@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Asset.hpp"
@@ -73,6 +74,13 @@ void Engine::Step(const Callback<>& draw) {
     time.game.Advance(time.scale);
 
     Input::RunFrame();
+    if (std::exchange(closeRequested, false)) {
+        if (CloseHolder) {
+            Guarded("Closing the window", CloseHolder);
+        } else {
+            Quit();
+        }
+    }
     RunCompletions();
     tree.RunStarts();
     RunFixedSteps();
@@ -85,6 +93,15 @@ void Engine::Step(const Callback<>& draw) {
     scheduler.RunEndOfFrame();
     tree.ApplyChanges();
     Storage::Current().Commit();
+}
+
+bool Engine::RequestClose() {
+    if (!CloseHolder) {
+        Quit();
+        return true;
+    }
+    closeRequested = true;
+    return false;
 }
 
 void Engine::Complete(Callback<> completion, float afterSeconds) {

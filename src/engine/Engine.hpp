@@ -53,6 +53,11 @@ public:
     /// Asks whoever steps the frames to end the run.
     void Quit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
+    /// What closing the window does: it ends the run at once, unless the close is held; then the holder is called at
+    /// the start of the next frame, and ends the run itself once it may. Returns whether the run ends.
+    bool RequestClose();
+    /// Such as an editor, which asks first what to do with unsaved work.
+    Callback<> CloseHolder;
 
     /// Limits drawing only; 0 or less sets no limit.
     int TargetFrameRate = 60;
@@ -75,6 +80,7 @@ private:
     double fixedStepTime = 0;
     unsigned pauseReasons = 0;
     bool quitRequested = false;
+    bool closeRequested = false;
 };
 
 } // namespace palq

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "devtools/editor/DropDirectionMask.hpp"
 #include "devtools/editor/EditTile.hpp"
 #include "devtools/editor/EditTileSystem.hpp"
+#include "devtools/editor/TileDropDown.hpp"
 #include "engine/render/Screen.hpp"
 #include "game/core/level/GameDataSystem.hpp"
+#include "game/core/level/LevelCheck.hpp"
 #include "game/core/level/LevelText.hpp"
 #include "game/core/settings/GameSettings.hpp"
 #include "game/match/board/Board.hpp"
+#include "game/match/board/PanelModel.hpp"
+#include "game/match/layers/Panel.hpp"
 #include "game/match/rules/MatchModel.hpp"
 #include "playtest/TestApp.hpp"
 #include "playtest/sketch/Sketch.hpp"
@@ -180,7 +185,11 @@ TEST_F(EditorTest, HalfBuiltThingsAreNotSaved) {
     const std::string before = TextOf(Stored());
     for (const auto& [tool, cells] : cases) {
         SCOPED_TRACE(tool);
+        const bool asks = Editor().HasUnsavedChanges();
         app.Tap("Load");
+        if (asks) {
+            app.Tap("Drop changes");
+        }
         Paint(tool, cells);
         Drag({11}, PointerButton::Right);
         app.Tap("Save");
@@ -210,6 +219,169 @@ TEST_F(EditorTest, AFailedLoadKeepsTheLevelAndItsNumber) {
         EXPECT_EQ(Editor().CSD, level);
         Editor().Save();
         EXPECT_EQ(report, "Saved level 1 of set A.");
+    }
+}
+
+TEST_F(EditorTest, SaveRefusesWhatCannotBePlayedAndNamesTheFieldOrTheCell) {
+    using enum PanelType;
+    const std::pair<void (*)(LevelData&), const char*> cases[]{
+        {[](LevelData& level) { level.limit_Move = 0; }, "limit_Move is 0"},
+        {[](LevelData& level) { level.limit_Move = -5; }, "limit_Move is -5"},
+        {[](LevelData& level) { level.limit_Move = std::numeric_limits<int>::max(); }, "limit_Move is 2147483647"},
+        {[](LevelData& level) { level.appearColorProbability = {1e38f, 1, 1, 1, 1, 1}; },
+         "appearColorProbability holds 1e+38"},
+        {[](LevelData& level) { level.missionInfo.clear(); }, "missionInfo is empty"},
+        {[](LevelData& level) { level.panels.fill({{{Default_Empty, -1}}}); }, "no cell has a floor"},
+        {[](LevelData& level) { level.defaultSpawnLine = {}; }, "nothing refills the board"},
+        {[](LevelData& level) {
+             level.isJamMission = true;
+             level.missionInfo = {{MissionType::Jam, MissionKind::Jam, 0}};
+         },
+         "missionInfo 1: the goal Jam has no Jam"},
+        // One belt runs along the third row and another down the third column, through the first's middle.
+        {[](LevelData& level) {
+             using enum ConveyerBeltDir;
+             const auto belt = [&](int cell, ConveyerBeltType type, ConveyerBeltDir in, ConveyerBeltDir out,
+                                   int first) {
+                 level.panels.at(cell).listinfo.push_back(
+                     {ConveyerBelt, -1, 0, ToJson(ConveyerBeltInfo{type, in, out, first})});
+             };
+             belt(19, ConveyerBeltType::Start, Left, Right, 19);
+             belt(20, ConveyerBeltType::Mid, Left, Right, 19);
+             belt(21, ConveyerBeltType::End, Left, Right, 19);
+             belt(11, ConveyerBeltType::Start, Top, Bottom, 11);
+             belt(29, ConveyerBeltType::End, Top, Bottom, 11);
+         },
+         "cell (2, 1): the belt leads out to the side Bottom, where no cell of it takes the pieces"},
+    };
+    for (const auto& [spoil, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        LevelData level = ParseSketch("");
+        spoil(level);
+        Open(level);
+        const std::string before = TextOf(Stored());
+        app.Tap("Save");
+        EXPECT_THAT(report, StartsWith(fmt::format("Not saved: {}", complaint)));
+        EXPECT_EQ(TextOf(Stored()), before);
+    }
+}
+
+TEST_F(EditorTest, ABeltDrawnAcrossAnotherLeavesTheRestOfItWhole) {
+    Paint("ConveyerBelt", {18, 19, 20, 21, 22});
+    Paint("ConveyerBelt", {11, 20, 29});
+    EXPECT_EQ(BeltAt(18), "Start Left>Right of 18");
+    EXPECT_EQ(BeltAt(19), "End Left>Right of 18");
+    EXPECT_EQ(BeltAt(20), "Mid Top>Bottom of 11");
+    EXPECT_EQ(BeltAt(21), "Start Left>Right of 21");
+    EXPECT_EQ(BeltAt(22), "End Left>Right of 21");
+
+    // A loop that is crossed opens where it was, and a piece of belt left alone is no belt.
+    Paint("ConveyerBelt", {40, 41, 50, 49});
+    TurnWheel(40, 1);
+    TurnWheel(49, 1);
+    ASSERT_EQ(BeltAt(40), "Mid Bottom>Right of 40");
+    Paint("ConveyerBelt", {39, 40, 31});
+    EXPECT_EQ(BeltAt(41), "Start Left>Bottom of 41");
+    EXPECT_EQ(BeltAt(49), "End Right>Top of 41");
+    Paint("ConveyerBelt", {59, 50, 51});
+    EXPECT_THAT(KindsAt(*Editor().CSD, 41), ElementsAre(PanelType::Default_Full));
+    EXPECT_THAT(KindsAt(*Editor().CSD, 49), ElementsAre(PanelType::Default_Full));
+
+    app.Tap("Save");
+    EXPECT_THAT(report, StartsWith("Saved"));
+}
+
+TEST_F(EditorTest, ErasedArrowsLeaveTheCellFallingFromAboveAsTheBoardShows) {
+    LevelData level = ParseSketch("gravity v");
+    level.DropDirs.at(30) = {DROP_DIR::L};
+    level.DropDirs.at(31) = {};
+    Open(level);
+    app.Tap("Drop");
+    const DropDirectionMask& arrows = *Editor().GetEBoard(30)->Drop_DirectionMask;
+    ASSERT_TRUE(arrows.Drop_R->Object().IsActive());
+    Drag({30}, PointerButton::Right);
+    EXPECT_TRUE(arrows.Drop_D->Object().IsActive());
+    EXPECT_FALSE(arrows.Drop_R->Object().IsActive());
+
+    // A cell that shows no arrow is saved with none, which no level may have.
+    app.Tap("Save");
+    EXPECT_THAT(report, StartsWith("Not saved: cell (4, 3): it has no drop direction"));
+    Drag({31}, PointerButton::Right);
+    app.Tap("Save");
+    EXPECT_THAT(report, StartsWith("Saved"));
+    EXPECT_EQ(Stored().DropDirs.at(30), std::vector{DROP_DIR::U});
+    EXPECT_EQ(Stored().DropDirs.at(31), std::vector{DROP_DIR::U});
+}
+
+TEST_F(EditorTest, SaveKeepsWhatWasChangedInTheFileMeanwhile) {
+    Paint("Ice_Cage", {0});
+    LevelData changed = Stored();
+    changed.limit_Move = 31;
+    changed.missionInfo = {{MissionType::OrderN, MissionKind::Green, 40}};
+    changed.isOrderNMission = true;
+    changed.panels.at(8).listinfo.push_back({PanelType::Bread_Block, 2});
+    GameDataSystem::SaveLevel(Editor().Location(), false, "A", 1, changed);
+    app.Tap("Reload");
+    app.Tap("Save");
+    EXPECT_EQ(report, "Saved level 1 of set A, with the changes made to its file since it was loaded.");
+
+    const LevelData saved = Stored();
+    EXPECT_EQ(saved.limit_Move, 31);
+    EXPECT_EQ(saved.missionInfo.at(0).kind, MissionKind::Green);
+    EXPECT_THAT(KindsAt(saved, 0), ElementsAre(PanelType::Default_Full, PanelType::Ice_Cage));
+    EXPECT_THAT(KindsAt(saved, 8), ElementsAre(PanelType::Default_Full, PanelType::Bread_Block));
+    // The board shows the file's cell too, and a later save keeps it.
+    EXPECT_TRUE(Editor().GetEBoard(8)->Holds(PanelType::Bread_Block));
+    EXPECT_FALSE(Editor().HasUnsavedChanges());
+
+    // A cell changed both in the file and on the board is not the editor's to choose.
+    changed = Stored();
+    changed.panels.at(8).listinfo.pop_back();
+    GameDataSystem::SaveLevel(Editor().Location(), false, "A", 1, changed);
+    Paint("Ice_Cage", {8});
+    app.Tap("Save");
+    EXPECT_THAT(report, StartsWith("Not saved: the cell (8, 0) has changed both in the file and on the board"));
+    EXPECT_EQ(TextOf(Stored()), TextOf(changed));
+}
+
+TEST_F(EditorTest, UnsavedWorkIsDroppedOnlyWhenTheDesignerAgrees) {
+    Paint("Ice_Cage", {0});
+    app.Tap("Column");
+    app.Tap("DefaultDropSpawn X 4");
+    app.Tap("Load");
+    app.Tap("Keep editing");
+    EXPECT_TRUE(Editor().GetEBoard(0)->Holds(PanelType::Ice_Cage));
+    app.Tap("Reload");
+    LevelData shown = *Editor().CSD;
+    Editor().ExtractForEditorData(shown);
+    EXPECT_FALSE(shown.defaultSpawnLine.at(4));
+
+    app.Tap("Load");
+    app.Tap("Drop changes");
+    EXPECT_FALSE(Editor().GetEBoard(0)->Holds(PanelType::Ice_Cage));
+    EXPECT_FALSE(Editor().HasUnsavedChanges());
+
+    Paint("Ice_Cage", {0});
+    app.CloseWindow();
+    EXPECT_FALSE(app.HasQuit());
+    app.Tap("Keep editing");
+    app.Tap("Save");
+    app.CloseWindow();
+    EXPECT_TRUE(app.HasQuit());
+}
+
+TEST_F(EditorTest, ThePaletteOffersEachStrengthThatALevelMayHaveAndTheGameDraws) {
+    for (const PanelType kind : EnumValues<PanelType>()) {
+        SCOPED_TRACE(ToString(kind));
+        const std::optional<std::pair<int, int>> strengths = StrengthsOf(kind);
+        if (!strengths) {
+            continue;
+        }
+        for (int defence = strengths->first - 1; defence <= strengths->second + 1; ++defence) {
+            const bool offered = defence >= strengths->first && defence <= strengths->second;
+            EXPECT_EQ(static_cast<bool>(TileDropDown::GetPanelComp(kind, defence)), offered) << defence;
+        }
+        EXPECT_GE(std::ssize(PanelModel::Instance->GetPanel(kind).List_Sprite), strengths->second);
     }
 }
 

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Strings.hpp"
+#include "engine/storage/Files.hpp"
 #include "game/core/level/ConveyerBeltInfo.hpp"
+#include "playtest/Script.hpp"
+#include "playtest/match/MatchDriver.hpp"
 #include "playtest/sketch/Sketch.hpp"
+#include "support/TempFolder.hpp"
 
 namespace palq {
 namespace {
@@ -91,6 +95,36 @@ TEST(Sketch, AMistakeIsRefusedWithItsPlace) {
     for (const auto& [sketch, message] : mistakes) {
         EXPECT_THAT([&] { ParseSketch(sketch); }, testing::ThrowsMessage<SketchError>(testing::HasSubstr(message)));
     }
+}
+
+TEST(Sketch, ScriptLinesRefuseABadSketchForTheVettingsReason) {
+    const TempFolder folder;
+    TestApp app(MatchDriver::MatchesOnly());
+    Script script(app);
+    script.SourceDir = folder.Path();
+    const std::pair<const char*, const char*> cases[]{
+        {"moves 0", "limit_Move is 0, not from 1 to 99"},
+        {"moves -5", "limit_Move is -5"},
+        {"moves 2147483647", "limit_Move is 2147483647"},
+        {"colors red 1e38, blue, green", "appearColorProbability holds 1e+38"},
+        {"set TimeBomb_FirstCount 0", "TimeBomb_FirstCount is 0"},
+    };
+    Files::Replace(folder.Path() / "good.sketch", "moves 5");
+    script.RunLine("level good.sketch");
+    for (const auto& [sketch, reason] : cases) {
+        SCOPED_TRACE(sketch);
+        Files::Replace(folder.Path() / "bad.sketch", sketch);
+        for (const char* line : {"level bad.sketch", "board bad.sketch"}) {
+            EXPECT_THAT([&] { script.RunLine(line); }, testing::Throws<std::exception>(testing::Property(
+                                                           &std::exception::what, testing::HasSubstr(reason))));
+        }
+    }
+
+    // A board that runs dry may show a rule, but it is no level to print for the game.
+    Files::Replace(folder.Path() / "dry.sketch", "spawn Normal none");
+    script.RunLine("level dry.sketch");
+    EXPECT_THAT([&] { LoadSketch(folder.Path() / "dry.sketch", Vetting::Level); },
+                testing::ThrowsMessage<SketchError>(testing::HasSubstr("nothing refills the board")));
 }
 
 } // namespace

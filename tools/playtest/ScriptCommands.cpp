@@ -86,6 +86,7 @@ void Script::AddWorldCommands() {
     Add("wait", [this](const Words& words) { App.Wait(words.Number(0)); });
     Add("clock", [](const Words& words) { WallClock::Jump(TimeSpan::FromSeconds(words.Number(0))); });
     Add("service", [](const Words& words) { Switchboard::Set(words.Text(0), words.Text(1)); });
+    Add("close", [this](const Words&) { App.CloseWindow(); });
     Add("restart", [this](const Words&) { App.Restart(); });
     Add("wipe", [this](const Words&) { App.Wipe(); });
     Add("progress", [this](const Words& words) {

@@ -138,6 +138,12 @@ void TestApp::PressKey(Key key) {
     Send(input::KeyUp{key});
 }
 
+void TestApp::CloseWindow() {
+    if (!engine->RequestClose()) {
+        Step();
+    }
+}
+
 void TestApp::Send(input::Event event) {
     Input::Post(std::move(event));
     while (Input::HasWaitingEvents()) {

@@ -83,6 +83,8 @@ public:
     void PressKey(Key key);
     /// Steps until the event has been taken.
     void Send(input::Event event);
+    /// As the window's close button does, and a frame for whatever holds the close to answer.
+    void CloseWindow();
 
     // The player
 

@@ -58,7 +58,8 @@ void AddGalleryCommand(CLI::App& program, TestAppOptions& options) {
 void AddSketchCommand(CLI::App& program) {
     CLI::App* command = program.add_subcommand("sketch", "Print the level file for a sketch");
     const CLI::Option* file = command->add_option("FILE", "A sketch")->required();
-    command->callback([file] { fmt::print("{}", ReadableText(ToJsonValue(LoadSketch(file->as<std::string>())))); });
+    command->callback(
+        [file] { fmt::print("{}", ReadableText(ToJsonValue(LoadSketch(file->as<std::string>(), Vetting::Level)))); });
 }
 
 void AddBotCommand(CLI::App& program, const TestAppOptions& options) {
@@ -69,6 +70,8 @@ void AddBotCommand(CLI::App& program, const TestAppOptions& options) {
     levels->add_option("--levels", plan->levels, "The numbers of levels, as A or A-B");
     levels->add_option("--sketch", plan->sketches, "Files with sketches");
     levels->add_option("--random", plan->randomBoards, "That many random boards, numbered from the seed");
+    levels->add_option("--mutated", plan->mutations,
+                       "That many levels of the game with a field changed at random, numbered from the seed");
     command->callback([&options, plan] { RunBot(options, *plan); });
 }
 

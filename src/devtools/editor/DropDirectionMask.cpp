@@ -23,7 +23,7 @@ std::vector<DROP_DIR> DropDirectionMask::DropComps() const {
             sides.push_back(arrow.from);
         }
     }
-    return sides.empty() ? std::vector{DROP_DIR::U} : sides;
+    return sides;
 }
 
 std::array<DropDirectionMask::Arrow, 5> DropDirectionMask::Arrows() const {

@@ -19,7 +19,7 @@ public:
     /// Shows it beside those that are shown already.
     void SetDropImage(const DropTileOption& option);
     void DeleteDropImage();
-    /// The sides that are shown; U alone when there is none.
+    /// The sides that are shown, and no more: a cell that shows none is saved with none.
     std::vector<DROP_DIR> DropComps() const;
 
 private:

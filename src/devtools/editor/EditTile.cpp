@@ -66,8 +66,14 @@ void EditTile::SetDropDir(const DropTileOption& option, bool save) {
 }
 
 void EditTile::DeleteDropDir() {
-    Drop_DirectionMask->DeleteDropImage();
+    ResetDropDir();
     SaveCopyData();
+}
+
+// Erased arrows leave the cell falling from above, as every level does unless it says otherwise, and it shows so.
+void EditTile::ResetDropDir() {
+    Drop_DirectionMask->DeleteDropImage();
+    Drop_DirectionMask->SetDropImage(*TileDropDown::GetDropComp(DROP_DIR::U));
 }
 
 void EditTile::IninDropDir(const std::vector<DROP_DIR>& directions) {

@@ -79,7 +79,9 @@ public:
     void ClearItem();
 
     void SetDropDir(const DropTileOption& option, bool save);
+    /// Leaves the cell falling from above.
     void DeleteDropDir();
+    void ResetDropDir();
     void IninDropDir(const std::vector<DROP_DIR>& directions);
 
     void SetEtc(const EtcTileOption& option);

@@ -21,6 +21,105 @@ ConveyerBeltDir& OpenSide(ConveyerBeltInfo& belt) {
     return belt.Type == Start ? belt.Dir_In : belt.Dir_Out;
 }
 
+/// The neighbour on that side, if it holds a cell of the same belt.
+EditTile* NextOnBelt(const EditTileSystem& editor, const EditTile& cell, ConveyerBeltDir side) {
+    constexpr std::array<glm::ivec2, 4> kSteps{{{-1, 0}, {0, -1}, {1, 0}, {0, 1}}};
+    const glm::ivec2 place = glm::ivec2(cell.X, cell.Y) + kSteps.at(ToInt(side));
+    if (place.x < 0 || place.x >= kBoardSize || place.y < 0 || place.y >= kBoardSize) {
+        return nullptr;
+    }
+    EditTile& next = *editor.GetEBoard(place.x + (kBoardSize * place.y));
+    const bool same =
+        next.Holds(PanelType::ConveyerBelt) && next.m_ConveyerBeltInfo.WaropIndex == cell.m_ConveyerBeltInfo.WaropIndex;
+    return same ? &next : nullptr;
+}
+
+/// The cells of the belt with that index in their order, from its start, or for a loop from anywhere.
+std::vector<EditTile*> ChainOf(const EditTileSystem& editor, int index) {
+    std::vector<EditTile*> cells;
+    for (const Ref<EditTile>& cell : editor.m_ListEBoard) {
+        if (cell->Holds(PanelType::ConveyerBelt) && cell->m_ConveyerBeltInfo.WaropIndex == index) {
+            cells.push_back(&*cell);
+        }
+    }
+    if (cells.empty()) {
+        return {};
+    }
+    const auto start =
+        std::ranges::find(cells, Start, [](const EditTile* cell) { return cell->m_ConveyerBeltInfo.Type; });
+    std::vector<EditTile*> chain{start == cells.end() ? cells.front() : *start};
+    while (EditTile* next = NextOnBelt(editor, *chain.back(), chain.back()->m_ConveyerBeltInfo.Dir_Out)) {
+        if (std::ranges::count(chain, next) > 0) {
+            break;
+        }
+        chain.push_back(next);
+    }
+    return chain;
+}
+
+bool IsAmong(const std::vector<Ref<EditTile>>& cells, const EditTile* cell) {
+    return std::ranges::count(cells, cell, [](const Ref<EditTile>& each) { return &*each; }) > 0;
+}
+
+/// What is left of a belt between the cells that were taken from it is a belt of its own, or, alone, no belt.
+void MendRun(const std::vector<EditTile*>& run, const PanelTileOption& belt) {
+    if (run.size() == 1) {
+        run.front()->DeletePanel(belt);
+        return;
+    }
+    for (std::size_t place = 0; place < run.size(); ++place) {
+        ConveyerBeltInfo& info = run[place]->m_ConveyerBeltInfo;
+        info.Type = place == 0 ? Start : (place + 1 == run.size() ? End : Mid);
+        info.WaropIndex = run.front()->INDEX;
+    }
+    for (EditTile* cell : run) {
+        cell->ConveyerBeltUpdate(true);
+    }
+}
+
+/// A belt that the new one is drawn across gives up the cells that are taken, and what is left of it is mended.
+void MendBeltsUnder(const EditTileSystem& editor, const std::vector<Ref<EditTile>>& taken,
+                    const PanelTileOption& belt) {
+    std::vector<int> indexes;
+    for (const Ref<EditTile>& cell : taken) {
+        if (std::ranges::count(indexes, cell->m_ConveyerBeltInfo.WaropIndex) == 0) {
+            indexes.push_back(cell->m_ConveyerBeltInfo.WaropIndex);
+        }
+    }
+    for (const int index : indexes) {
+        std::vector<EditTile*> chain = ChainOf(editor, index);
+        const auto isTaken = [&](const EditTile* cell) { return IsAmong(taken, cell); };
+        const auto firstTaken = std::ranges::find_if(chain, isTaken);
+        if (chain.empty() || std::ranges::all_of(chain, isTaken) || firstTaken == chain.end()) {
+            continue;
+        }
+        // A loop is cut open where it was taken.
+        if (chain.front()->m_ConveyerBeltInfo.Type == Mid) {
+            std::ranges::rotate(chain, std::next(firstTaken));
+        }
+        std::vector<EditTile*> run;
+        for (EditTile* cell : chain) {
+            if (!isTaken(cell)) {
+                run.push_back(cell);
+            } else if (!run.empty()) {
+                MendRun(std::exchange(run, {}), belt);
+            }
+        }
+        if (!run.empty()) {
+            MendRun(run, belt);
+        }
+        // Cells that were no longer linked to the rest keep to themselves, lest they pass for parts of the new belt.
+        for (const Ref<EditTile>& cell : editor.m_ListEBoard) {
+            ConveyerBeltInfo& info = cell->m_ConveyerBeltInfo;
+            if (cell->Holds(PanelType::ConveyerBelt) && info.WaropIndex == index && !isTaken(&*cell) &&
+                std::ranges::count(chain, &*cell) == 0) {
+                info.WaropIndex = cell->INDEX;
+                cell->ConveyerBeltUpdate(true);
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool EditTile::IsArroundBoard(int c, int o) {
@@ -42,6 +141,7 @@ void EditTile::ConveyerBeltSetting() {
     if (!option || option->m_PanelType != PanelType::ConveyerBelt || cells.size() < 2) {
         return;
     }
+    MendBeltsUnder(*EditTileSystem::Instance, cells, *option);
     for (std::size_t place = 0; place < cells.size(); ++place) {
         const bool first = place == 0;
         const bool last = place + 1 == cells.size();

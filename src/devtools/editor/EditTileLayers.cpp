@@ -101,7 +101,7 @@ void EditTile::SetPanel_Click(PanelTileOption& option) {
 
 void EditTile::DeletePanel(const PanelTileOption& option) {
     if (option.m_PanelType == Default_Full) {
-        Drop_DirectionMask->DeleteDropImage();
+        ResetDropDir();
         SetPanel(OptionFor(Default_Empty), true);
     } else if (option.m_PanelSort == PanelSort::Default) {
         SetPanel(OptionFor(Default_Full), true);

@@ -5,6 +5,7 @@
 #include "devtools/editor/DropDirectionMask.hpp"
 #include "devtools/editor/EditTile.hpp"
 #include "devtools/editor/SpawnKinds.hpp"
+#include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/ProjectSettings.hpp"
@@ -40,6 +41,7 @@ void SetListed(std::vector<int>& cells, int cell, bool listed) {
 
 void EditTileSystem::OnCreate() {
     Instance = this;
+    Engine::Current().CloseHolder = {this, &EditTileSystem::AskAndQuit};
     location = ApplicationSettings->FindDataLocation(ApplicationDataLocation::kDefault);
     for (const SpawnKind& kind : kSpawnKinds) {
         const auto togglesIn = [&](const SceneObject& panel) {

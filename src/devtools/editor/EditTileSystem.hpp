@@ -38,6 +38,8 @@ public:
     Ref<SceneObject> Y;
     /// Told what a load or a save came to, and whether that is a failure.
     CallbackList<const std::string&, bool> OnReport;
+    /// Puts a question to the designer before unsaved work is dropped, and calls the answer if they agree.
+    Callback<const std::string&, const Callback<>&> OnAsk;
     CallbackList<const std::string&> OnTextInfo;
 
     std::vector<Ref<EditTile>> m_ListEBoard;
@@ -63,13 +65,20 @@ public:
 
     /// Opens a level. When that fails it reports why, and everything stays as it was.
     void UpdateData(const ApplicationDataLocation& newLocation, const std::string& newSetName, int stage);
+    /// The same, once the designer has agreed to drop the changes that are not saved, if there are any.
+    void AskAndLoad(const ApplicationDataLocation& newLocation, const std::string& newSetName, int stage);
+    /// Ends the run, once the designer has agreed to drop the changes that are not saved, if there are any.
+    void AskAndQuit();
+    /// The board or the toggles differ from the level as it was loaded or last saved.
+    bool HasUnsavedChanges() const;
     void LoadWorld(const ApplicationDataLocation& from);
     void LoadLevel(const ApplicationDataLocation& from) { UpdateData(from, setName, stageNumber); }
     /// Layers that the palette lacks are replaced, in the level too.
     void LoadLevel(std::shared_ptr<LevelData> level);
-    /// Shows the level in memory anew.
+    /// Shows the level in memory anew, with the toggles as they are.
     void ReLoadLevel();
-    /// Replaces the level's file, unless the level could not be played; reports either way.
+    /// Writes the level's file, unless the level could not be played; reports either way. Whatever was changed in
+    /// the file since it was loaded is kept, where the editor did not change it too.
     void Save();
 
     void UpdateSpawnUI(const LevelData& level);
@@ -107,6 +116,9 @@ private:
     void ShowPiece(EditTile& cell);
     PanelTileOption& Substitute(const PanelData& layer) const;
     void ShowArrows();
+    void Ask(const std::string& question, const Callback<>& answer);
+    /// What to write: the file as it is now, with the editor's changes. Throws when the two cannot be put together.
+    LevelData MergedForSave(bool& keepsFileChanges) const;
 
     ApplicationDataLocation location;
     Ref<BaseTileDropDownOption> mSelectBaseTileDropDownOption;
@@ -115,6 +127,9 @@ private:
     Counts<ItemType> Dic_TextInfo_Item;
     Counts<PanelType> Dic_TextInfo_Panel;
     int unsupported = 0;
+    /// The file as it was when the level was loaded or last saved, and the level as the editor then showed it.
+    std::optional<LevelData> fileAtLoad;
+    LevelData shownAtLoad;
 };
 
 } // namespace palq

@@ -2,7 +2,9 @@
 
 #include "devtools/editor/EditTile.hpp"
 #include "devtools/editor/EditTileSystem.hpp"
+#include "devtools/editor/EditedParts.hpp"
 #include "devtools/editor/TileDropDown.hpp"
+#include "engine/Engine.hpp"
 #include "game/core/level/GameDataSystem.hpp"
 #include "game/core/level/LevelCheck.hpp"
 #include "game/core/settings/GameSettings.hpp"
@@ -56,7 +58,9 @@ void EditTileSystem::UpdateData(const ApplicationDataLocation& newLocation, cons
     setName = newSetName;
     stageNumber = stage;
     LoadWorld(location);
+    fileAtLoad = *level;
     LoadLevel(std::make_shared<LevelData>(std::move(*level)));
+    shownAtLoad = *CSD;
     if (unsupported > 0 && !ProjectSettings->DisableNotSupportedWarning) {
         OnReport(fmt::format("Loaded {}, but for {} things that the palette lacks.", title, unsupported), true);
     } else {
@@ -93,7 +97,49 @@ void EditTileSystem::LoadLevel(std::shared_ptr<LevelData> level) {
 
 void EditTileSystem::ReLoadLevel() {
     if (CSD) {
+        ExtractForEditorData(*CSD);
         LoadLevel(CSD);
+    }
+}
+
+bool EditTileSystem::HasUnsavedChanges() const {
+    if (!CSD) {
+        return false;
+    }
+    LevelData edited = *CSD;
+    ExtractForEditorData(edited);
+    return EditedParts::Differ(edited, shownAtLoad);
+}
+
+void EditTileSystem::Ask(const std::string& question, const Callback<>& answer) {
+    if (OnAsk) {
+        OnAsk(question, answer);
+    } else {
+        answer();
+    }
+}
+
+void EditTileSystem::AskAndLoad(const ApplicationDataLocation& newLocation, const std::string& newSetName, int stage) {
+    const Callback<> load{this, [this, newLocation, newSetName, stage] { UpdateData(newLocation, newSetName, stage); }};
+    if (HasUnsavedChanges()) {
+        const bool again = stage == stageNumber && newSetName == setName;
+        Ask(fmt::format("Level {} of set {} has changes that are not saved. Drop them, and load {}?", stageNumber,
+                        setName,
+                        again ? "it again from its file" : fmt::format("level {} of set {}", stage, newSetName)),
+            load);
+    } else {
+        load();
+    }
+}
+
+void EditTileSystem::AskAndQuit() {
+    const Callback<> quit{this, [] { Engine::Current().Quit(); }};
+    if (HasUnsavedChanges()) {
+        Ask(fmt::format("Level {} of set {} has changes that are not saved. Drop them, and quit?", stageNumber,
+                        setName),
+            quit);
+    } else {
+        quit();
     }
 }
 
@@ -103,16 +149,45 @@ void EditTileSystem::Save() {
         return;
     }
     ExtractForEditorData(*CSD);
+    bool keepsFileChanges = false;
     try {
-        if (const std::optional<LevelFault> fault = FindLevelFault(*CSD)) {
+        LevelData saved = MergedForSave(keepsFileChanges);
+        if (const std::optional<LevelFault> fault = FindLevelFault(saved)) {
             throw std::runtime_error(fault->ToString());
         }
-        GameDataSystem::SaveLevel(location, false, setName, stageNumber, *CSD);
+        GameDataSystem::SaveLevel(location, false, setName, stageNumber, saved);
+        fileAtLoad = saved;
+        *CSD = std::move(saved);
     } catch (const std::exception& error) {
         OnReport(fmt::format("Not saved: {}.", error.what()), true);
         return;
     }
-    OnReport(fmt::format("Saved level {} of set {}.", stageNumber, setName), false);
+    // The board shows what the file now holds, the file's own changes too.
+    LoadLevel(CSD);
+    shownAtLoad = *CSD;
+    OnReport(fmt::format("Saved level {} of set {}{}.", stageNumber, setName,
+                         keepsFileChanges ? ", with the changes made to its file since it was loaded" : ""),
+             false);
+}
+
+LevelData EditTileSystem::MergedForSave(bool& keepsFileChanges) const {
+    if (!fileAtLoad || !GameDataSystem::ExistLevel(location, setName, stageNumber)) {
+        return *CSD;
+    }
+    const std::optional<LevelData> now = GameDataSystem::LoadLevelUnchecked(location, setName, stageNumber);
+    if (!now) {
+        throw std::runtime_error("its file no longer reads as a level; mend the file, or load it again");
+    }
+    RequireShowable(*now);
+    const SaveMerge merge = MergeForSave(*fileAtLoad, *now, shownAtLoad, *CSD);
+    if (merge.conflict) {
+        throw std::runtime_error(
+            fmt::format("the {} has changed both in the file and on the board since the level "
+                        "was loaded; load it again to see the file's",
+                        EditedParts::NameOf(*merge.conflict)));
+    }
+    keepsFileChanges = merge.keepsFileChanges;
+    return merge.level;
 }
 
 void EditTileSystem::ShowCell(EditTile& cell) {

@@ -85,7 +85,11 @@ public:
 private:
     void Handle(const SDL_Event& event, Engine& engine) {
         if (event.type == SDL_QUIT) {
-            engine.Quit();
+            // A held close is answered in a frame, which a sleeping window would not step, so it is shown again.
+            if (!engine.RequestClose()) {
+                SDL_RestoreWindow(window);
+                SDL_RaiseWindow(window);
+            }
         } else if (event.type == SDL_WINDOWEVENT) {
             HandleWindowEvent(event.window.event);
         } else if (!asleep || focused || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYUP) {

@@ -97,7 +97,7 @@ void AddFileControls(SceneObject& side, EditTileSystem& editor) {
     level.MaxLength = 5;
 
     const Callback<> load{
-        &editor, [&] { editor.UpdateData(editor.Location(), set.Text(), ParseInt(level.Text()).value_or(0)); }};
+        &editor, [&] { editor.AskAndLoad(editor.Location(), set.Text(), ParseInt(level.Text()).value_or(0)); }};
     AddPillButton(side, "Load", Hue::Orange, "Load", {-68, 204}, load, {132, 64});
     AddPillButton(side, "Reload", Hue::Orange, "Reload", {68, 204}, {&editor, &EditTileSystem::ReLoadLevel}, {132, 64});
     AddPillButton(side, "Save", Hue::Green, "Save", {0, 134}, {&editor, &EditTileSystem::Save}, {268, 68});
@@ -119,6 +119,33 @@ void AddReportLine(SceneObject& stage, EditTileSystem& editor) {
         line.Style.markup = false;
     };
     editor.OnReport.Add({&line, show});
+}
+
+/// Over everything else, and hidden until the editor asks whether to drop unsaved work.
+void AddQuestion(SceneObject& stage, EditTileSystem& editor) {
+    constexpr int kOverEverything = 100;
+    constexpr Vec2 kCardSize{600, 300};
+    constexpr Vec2 kButtonSize{236, 64};
+    SceneObject& box = AddPanel(stage, "Question", kOverEverything).Object();
+    AddDimmer(box);
+    AddCard(box, {}, kCardSize);
+    ui::Label& question = AddLabel(box, "", OnCream(26), {0, 46}, {540, 150});
+    const auto answer = std::make_shared<Callback<>>();
+    AddPillButton(box, "Drop changes", Hue::Red, "Drop them", {-132, -90},
+                  {&question,
+                   [&box, answer] {
+                       box.SetActive(false);
+                       (*answer)();
+                   }},
+                  kButtonSize);
+    AddPillButton(box, "Keep editing", Hue::Green, "Keep editing", {132, -90},
+                  {&question, [&box] { box.SetActive(false); }}, kButtonSize);
+    box.SetActive(false);
+    editor.OnAsk = {&question, [&box, &question, answer](const std::string& text, const Callback<>& agreed) {
+                        question.Text = text;
+                        *answer = agreed;
+                        box.SetActive(true);
+                    }};
 }
 
 void AddPalette(SceneObject& stage) {
@@ -158,6 +185,7 @@ void BuildEditorScene(SceneObject& root) {
     AddFileControls(side, editor);
     AddSummary(side, editor);
     AddSpawnPanels(stage, side, editor);
+    AddQuestion(stage, editor);
 }
 
 } // namespace palq

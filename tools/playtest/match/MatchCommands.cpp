@@ -6,12 +6,14 @@
 
 #include "engine/core/Strings.hpp"
 #include "engine/render/Frame.hpp"
+#include "game/core/settings/GameSettings.hpp"
 #include "game/core/settings/SettingsAssets.hpp"
 #include "game/core/settings/TutorialSetting.hpp"
 #include "game/match/rules/MatchModel.hpp"
 #include "game/match/rules/MissionViewModel.hpp"
 #include "playtest/Script.hpp"
 #include "playtest/match/Bot.hpp"
+#include "playtest/match/LevelMutation.hpp"
 #include "playtest/sketch/RandomSketch.hpp"
 #include "playtest/sketch/Sketch.hpp"
 
@@ -80,6 +82,29 @@ void PlayBenchGames(TestApp& app, int games) {
         driver.Open(level);
         driver.Swap({3, 4}, {4, 4});
         bot.PlayToEnd();
+    }
+}
+
+/// A line for each: why the vetting refuses it, or how the bot's game ended. Throws at the first that does not end.
+void RunMutations(const TestAppOptions& options, int count) {
+    if (count == 0) {
+        return;
+    }
+    TestApp app(MatchDriver::MatchesOnly(options));
+    const MatchDriver driver(app);
+    const int levels = PerRun<SettingsAssets>().Game->UsableMaxLevel;
+    for (std::uint64_t seed = options.seed; seed < options.seed + static_cast<std::uint64_t>(count); ++seed) {
+        const int number = LevelOfMutation(seed, levels);
+        const LevelMutation mutation = MutateLevel(driver.LoadLevel(number), seed);
+        Json::Object line{{"mutation", seed}, {"level", number}};
+        if (mutation.refusal) {
+            line.emplace_back("change", mutation.change);
+            line.emplace_back("refused", *mutation.refusal);
+        } else {
+            const Json played = PlayMutation(app, mutation);
+            std::ranges::copy(played.AsObject(), std::back_inserter(line));
+        }
+        std::cout << Json(line).Dump() << '\n' << std::flush;
     }
 }
 
@@ -156,6 +181,7 @@ void RunBot(const TestAppOptions& options, const BotPlan& plan) {
         TestApp app(MatchDriver::MatchesOnly(options));
         report(app, file.stem().string(), LoadSketch(file), MatchDriver::kSketchLevel);
     }
+    RunMutations(options, plan.mutations);
     TestAppOptions next = MatchDriver::MatchesOnly(options);
     for (int board = 0; board < plan.randomBoards; ++board, ++next.seed) {
         const std::string sketch = RandomSketch(next.seed);

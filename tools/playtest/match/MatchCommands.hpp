@@ -23,6 +23,8 @@ struct BotPlan {
     std::string levels;
     std::vector<std::filesystem::path> sketches;
     int randomBoards = 0;
+    /// Levels of the game, each with a field changed at random, numbered from the seed.
+    int mutations = 0;
     int games = 1;
 };
 

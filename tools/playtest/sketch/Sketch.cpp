@@ -330,17 +330,17 @@ void SketchReader::SetField(const std::string& name, Json value) {
 
 } // namespace
 
-LevelData ParseSketch(std::string_view text) {
+LevelData ParseSketch(std::string_view text, Vetting vetting) {
     LevelData level = SketchReader().Read(text);
-    if (const std::optional<LevelFault> fault = FindLevelFault(level)) {
+    if (const std::optional<LevelFault> fault = FindLevelFault(level, vetting)) {
         throw SketchError(fault->ToString());
     }
     return level;
 }
 
-LevelData LoadSketch(const std::filesystem::path& file) {
+LevelData LoadSketch(const std::filesystem::path& file, Vetting vetting) {
     try {
-        return ParseSketch(Files::ReadText(file));
+        return ParseSketch(Files::ReadText(file), vetting);
     } catch (const SketchError& error) {
         throw SketchError(fmt::format("{}: {}", file.string(), error.what()));
     }

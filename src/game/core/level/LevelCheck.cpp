@@ -3,27 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Find.hpp"
-#include "game/core/level/ConveyerBeltInfo.hpp"
+#include "game/core/level/LevelCheckParts.hpp"
 #include "game/core/level/LevelData.hpp"
 
 namespace palq {
+namespace level_check {
 namespace {
-
-using Reason = std::optional<std::string>;
-/// A column and a row, or a step or a size in cells.
-using Place = glm::ivec2;
-
-Place PlaceOf(int cell) {
-    return {cell % kBoardSize, cell / kBoardSize};
-}
-
-/// Null off the board, and where the cell has no such layer.
-const PanelData* LayerAt(const LevelData& level, Place place, PanelType type) {
-    if (place.x < 0 || place.x >= kBoardSize || place.y < 0 || place.y >= kBoardSize) {
-        return nullptr;
-    }
-    return FindFirst(level.panels.at(place.x + (kBoardSize * place.y)).listinfo, &PanelData::paneltype, type);
-}
 
 /// The four parts of a 2x2 layer follow its first in the enumeration: top left, top right, bottom left, bottom right.
 Reason CheckSquare(const LevelData& level, int cell, PanelType part, PanelType first, std::string_view what) {
@@ -59,39 +44,17 @@ Reason CheckRelic(const LevelData& level, int cell, const PanelData& relic) {
     return std::nullopt;
 }
 
-std::optional<ConveyerBeltInfo> BeltAt(const LevelData& level, Place place) {
-    const PanelData* layer = LayerAt(level, place, PanelType::ConveyerBelt);
-    try {
-        return layer ? std::optional(FromJson<ConveyerBeltInfo>(layer->addData)) : std::nullopt;
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
-}
-
-Reason CheckBelt(const LevelData& level, int cell) {
-    constexpr std::array kSteps{Place(-1, 0), Place(0, -1), Place(1, 0), Place(0, 1)};
-    const std::optional<ConveyerBeltInfo> belt = BeltAt(level, PlaceOf(cell));
-    if (!belt || !IsDefined(belt->Type) || !IsDefined(belt->Dir_In) || !IsDefined(belt->Dir_Out)) {
-        return "the belt's data cannot be read";
-    }
-    if (belt->Type != ConveyerBeltType::Start) {
-        const bool fed = LayerAt(level, PlaceOf(cell) + kSteps.at(ToInt(belt->Dir_In)), PanelType::ConveyerBelt);
-        return fed ? Reason() : fmt::format("no belt leads in from the side {}", belt->Dir_In);
-    }
-    for (int other = 0; other < kCellCount; ++other) {
-        const std::optional<ConveyerBeltInfo> end = BeltAt(level, PlaceOf(other));
-        if (end && end->Type == ConveyerBeltType::End && end->WaropIndex == belt->WaropIndex) {
-            return std::nullopt;
-        }
-    }
-    return "the belt that starts here has no end";
-}
-
 Reason CheckLayer(const LevelData& level, int cell, const PanelData& layer) {
     using enum PanelType;
     const PanelType type = layer.paneltype;
     if (!IsDefined(type)) {
         return fmt::format("there is no layer kind {}", type);
+    }
+    if (std::ranges::count(level.panels.at(cell).listinfo, type, &PanelData::paneltype) > 1) {
+        return fmt::format("it has two layers {}", type);
+    }
+    if (Reason reason = CheckStrength(layer)) {
+        return reason;
     }
     if (type >= Cake_A && type <= Cake_D) {
         return CheckSquare(level, cell, type, Cake_A, "cake");
@@ -117,15 +80,46 @@ bool IsSide(DROP_DIR direction) {
 
 constexpr auto kIsDefined = [](auto value) { return IsDefined(value); };
 
-Reason CheckCell(const LevelData& level, int cell) {
-    if (level.isUseGravity && std::ranges::none_of(level.DropDirs.at(cell), IsSide)) {
-        return "it has no drop direction";
+/// The pieces that are drawn and matched by their colour, for which a level gives one, or Rnd.
+constexpr std::array kColoredPieces{
+    ItemType::Normal,    ItemType::Butterfly,  ItemType::Line_X,    ItemType::Line_Y,   ItemType::Line_C,
+    ItemType::Bomb,      ItemType::BonusCross, ItemType::BonusBomb, ItemType::TimeBomb, ItemType::FireTimeBomb,
+    ItemType::JellyBear, ItemType::Chameleon,  ItemType::JellyFox,  ItemType::Key,      ItemType::Mystery};
+
+Reason CheckDirections(const LevelData& level, int cell) {
+    if (level.DropDirs.empty()) {
+        return std::nullopt;
     }
-    if (!level.DropDirs.empty() && !std::ranges::all_of(level.DropDirs.at(cell), kIsDefined)) {
+    const std::vector<DROP_DIR>& directions = level.DropDirs.at(cell);
+    if (!std::ranges::all_of(directions, kIsDefined)) {
         return "there is no such drop direction";
     }
-    if (!IsDefined(level.items.at(cell)) || !IsDefined(level.colors.at(cell))) {
-        return fmt::format("there is no piece of kind {} and colour {}", level.items.at(cell), level.colors.at(cell));
+    if (!level.isUseGravity) {
+        return std::nullopt;
+    }
+    if (std::ranges::none_of(directions, IsSide)) {
+        return "it has no drop direction";
+    }
+    for (const DROP_DIR direction : directions) {
+        if (std::ranges::count(directions, direction) > 1) {
+            return fmt::format("it has the drop direction {} twice", direction);
+        }
+    }
+    return std::nullopt;
+}
+
+Reason CheckCell(const LevelData& level, int cell) {
+    if (Reason reason = CheckDirections(level, cell)) {
+        return reason;
+    }
+    // Two kinds have a number and a name, but no piece that the game could make.
+    const ItemType kind = level.items.at(cell);
+    if (!IsDefined(kind) || !IsDefined(level.colors.at(cell)) || kind == ItemType::Dummy ||
+        kind == ItemType::PigeonBox) {
+        return fmt::format("there is no piece of kind {} and colour {}", kind, level.colors.at(cell));
+    }
+    if (level.colors.at(cell) == ColorType::None && std::ranges::count(kColoredPieces, kind) > 0) {
+        return fmt::format("its {} has no colour", kind);
     }
     for (const PanelData& layer : level.panels.at(cell).listinfo) {
         if (Reason reason = CheckLayer(level, cell, layer)) {
@@ -135,20 +129,7 @@ Reason CheckCell(const LevelData& level, int cell) {
     return std::nullopt;
 }
 
-Reason CheckColors(const LevelData& level) {
-    const std::vector<float>& odds = level.appearColorProbability;
-    if (!odds.empty() && odds.size() != kColorCount) {
-        return fmt::format("appearColorProbability has {} entries, not {}", odds.size(), kColorCount);
-    }
-    const bool evenOdds = std::ranges::all_of(odds, [](float weight) { return weight == 0; });
-    int appearing = 0;
-    for (int color = 0; color < kColorCount; ++color) {
-        appearing += level.appearColor.at(color) && (evenOdds || odds.at(color) > 0) ? 1 : 0;
-    }
-    return appearing >= 2 ? Reason() : "fewer than two colours can appear";
-}
-
-Reason CheckWhole(const LevelData& level) {
+Reason CheckWhole(const LevelData& level, Vetting vetting) {
     // CreateGravity appends, so a level that it has been called on twice holds the directions of two boards.
     const std::size_t directions = level.DropDirs.size();
     if (directions % kCellCount != 0 || (level.isUseGravity && directions == 0)) {
@@ -166,23 +147,48 @@ Reason CheckWhole(const LevelData& level) {
         !std::ranges::all_of(level.JewelTreeItemColor, kIsDefined)) {
         return "there is no such piece or colour for a jewel tree to release";
     }
-    return CheckColors(level);
+    return CheckNumbers(level, vetting);
 }
 
 } // namespace
 
+const PanelData* LayerAt(const LevelData& level, Place place, PanelType type) {
+    return IsOnBoard(place) ? FindFirst(level.panels.at(IndexOf(place)).listinfo, &PanelData::paneltype, type)
+                            : nullptr;
+}
+
+bool HasLayer(const LevelData& level, PanelType type) {
+    return std::ranges::any_of(level.panels, [type](const Pannels& cell) {
+        return std::ranges::count(cell.listinfo, type, &PanelData::paneltype) > 0;
+    });
+}
+
+bool HasPiece(const LevelData& level, ItemType type) {
+    return std::ranges::count(level.items, type) > 0;
+}
+
+} // namespace level_check
+
 std::string LevelFault::ToString() const {
+    using level_check::PlaceOf;
     return Cell ? fmt::format("cell ({}, {}): {}", PlaceOf(*Cell).x, PlaceOf(*Cell).y, Reason) : Reason;
 }
 
-std::optional<LevelFault> FindLevelFault(const LevelData& level) {
-    if (const Reason reason = CheckWhole(level)) {
+std::optional<LevelFault> FindLevelFault(const LevelData& level, Vetting vetting) {
+    using namespace level_check;
+    if (const Reason reason = CheckWhole(level, vetting)) {
         return LevelFault{.Reason = *reason};
     }
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (const Reason reason = CheckCell(level, cell)) {
             return LevelFault{cell, *reason};
         }
+    }
+    if (const Reason reason = CheckFloor(level, vetting)) {
+        return LevelFault{.Reason = *reason};
+    }
+    if (const Reason reason = CheckGoals(level, vetting)) {
+        return LevelFault{.Reason = *reason};
     }
     return std::nullopt;
 }

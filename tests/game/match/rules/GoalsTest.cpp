@@ -35,8 +35,11 @@ TEST_F(GoalsTest, CountsComeFromTheBoard) {
         EXPECT_EQ(Goals().List_MsInfo_PC.at(0).count, level.count);
     }
 
+    // The vetting refuses a fifth goal; should one come all the same, the first four are played.
     app.AllowError("Mission count great than 4");
-    Open("goals Red 1, Green 1, Blue 1, Yellow 1\n R = Relic 2x1\n board\n R R");
+    LevelData level = ParseSketch("goals Red 1, Green 1, Blue 1\n R = Relic 2x1\n board\n R R");
+    level.missionInfo.push_back({MissionType::OrderN, MissionKind::Yellow, 1});
+    driver.Open(level);
     EXPECT_EQ(Goals().List_MsInfo_PC.back().kind, MissionKind::Blue);
 }
 

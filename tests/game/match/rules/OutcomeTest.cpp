@@ -83,13 +83,17 @@ TEST_F(OutcomeTest, ASkipAtAnyMomentFreezesTheScoreAndSparesTheNextLevel) {
 
 TEST_F(OutcomeTest, StarsFollowTheUpperTwoThresholds) {
     struct Case {
-        const char* sketch;
+        std::array<std::int64_t, 3> thresholds;
         int score;
         int stars;
     };
-    for (const Case& level : {Case{"stars 100 200 300", 0, 1}, Case{"stars 100 200 300", 200, 2},
-                              Case{"stars 100 200 300", 300, 3}, Case{"stars 100 400 300", 300, 2}}) {
-        Open(level.sketch);
+    // No file could hold the last out of order, since the vetting refuses it; the count follows them all the same.
+    for (const Case& level : {Case{{100, 200, 300}, 0, 1}, Case{{100, 200, 300}, 200, 2}, Case{{100, 200, 300}, 300, 3},
+                              Case{{100, 400, 300}, 300, 2}}) {
+        Open("");
+        LevelData& played = *Match().LevelData;
+        std::tie(played.scoreStar1, played.scoreStar2, played.scoreStar3) =
+            std::tuple(level.thresholds[0], level.thresholds[1], level.thresholds[2]);
         Match().GameScore = level.score;
         Match().SetMatchState(MatchState::GameClear);
         EXPECT_EQ(Match().StarCount, level.stars);
