@@ -124,10 +124,13 @@ TEST_F(AccountTest, ARestoredNumberThatCannotBeThePlayersIsRebuiltAtOnce) {
         Restart();
         StartPlatform();
         record.LastWorldLevel = 500;
-        EXPECT_EQ(LoadBytes(fmt::format(R"({{"BestStartData": "332", "StarBoxRewardIndex": -2{}}})", level)), 195);
+        EXPECT_EQ(LoadBytes(fmt::format(
+                      R"({{"BestStartData": "332", "StarBoxRewardIndex": -2, "FreeRewardNowIndex": 99{}}})", level)),
+                  195);
         EXPECT_EQ(record.CurrentLevel, 4);
         EXPECT_EQ(PlayerPrefsModel::GetInt("CurrentLevel"), 4);
         EXPECT_EQ(record.StarBoxRewardIndex, 0);
+        EXPECT_EQ(record.FreeRewardNowIndex, 0);
         EXPECT_EQ(record.LastWorldLevel, 500);
         EXPECT_EQ(record.GetBestStarCount(3), 2);
     }

@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.hpp"
 #include "engine/core/Log.hpp"
 #include "game/core/save/GameData.hpp"
+#include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/platform/account/GpgManager.hpp"
 #include "game/platform/ads/AdSystem.hpp"
 #include "services/Device.hpp"
@@ -152,6 +153,7 @@ void GpgManager::ApplyRecord(const GameData& record) {
     // count below zero, is rebuilt or clamped now and not only at the next start.
     restored = live;
     restored.LoadData_Preferences(false);
+    restored.KeepFreeRewardRowWithin(static_cast<int>(TableDatabaseSystem::Instance().FreeRewards.size()));
     Game.SetGameData(restored);
     Game.LoadGameSettings();
     if (record.IsAdsFree) {
