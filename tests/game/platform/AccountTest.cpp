@@ -114,6 +114,28 @@ TEST_F(AccountTest, ShortItemListsArePaddedWithZeros) {
     EXPECT_EQ(PlayerPrefsModel::GetInt("CurrentLevel"), 8);
 }
 
+TEST_F(AccountTest, ARestoredNumberThatCannotBeThePlayersIsRebuiltAtOnce) {
+    // Levels 1 to 3 cleared, in a world of 500 levels: the player is on level 4.
+    for (const auto& [name, level] : {std::pair{"missing", ""},
+                                      {"0", R"(, "CurrentLevel": 0)"},
+                                      {"-1", R"(, "CurrentLevel": -1)"},
+                                      {"past the last", R"(, "CurrentLevel": 9999)"}}) {
+        SCOPED_TRACE(name);
+        Restart();
+        StartPlatform();
+        record.LastWorldLevel = 500;
+        EXPECT_EQ(LoadBytes(fmt::format(
+                      R"({{"BestStartData": "332", "StarBoxRewardIndex": -2, "FreeRewardNowIndex": 99{}}})", level)),
+                  195);
+        EXPECT_EQ(record.CurrentLevel, 4);
+        EXPECT_EQ(PlayerPrefsModel::GetInt("CurrentLevel"), 4);
+        EXPECT_EQ(record.StarBoxRewardIndex, 0);
+        EXPECT_EQ(record.FreeRewardNowIndex, 0);
+        EXPECT_EQ(record.LastWorldLevel, 500);
+        EXPECT_EQ(record.GetBestStarCount(3), 2);
+    }
+}
+
 TEST_F(AccountTest, EachFailureRaisesItsEventAndNotice) {
     StartPlatform();
     std::string events;

@@ -238,6 +238,14 @@ void GameData::CapAmounts() {
     }
 }
 
+void GameData::KeepFreeRewardRowWithin(int rows) {
+    if (FreeRewardNowIndex >= rows) {
+        Log::Warning("GameData: FreeRewardNowIndex {} is past the {} free rewards, and is taken as 0",
+                     FreeRewardNowIndex, rows);
+        FreeRewardNowIndex = 0;
+    }
+}
+
 SSD GameData::SSD_GetData(int level) const {
     return GameDataSystem::LoadFromPreferences<SSD>(StatisticsKey("GetData", level)).value_or(SSD());
 }

@@ -50,6 +50,10 @@ public:
     /// edited, or written before there were caps, may hold one. Loading does it.
     void CapAmounts();
 
+    /// Takes a FreeRewardNowIndex past the free rewards' table, which may have grown shorter since it was stored, as
+    /// the first row.
+    void KeepFreeRewardRowWithin(int rows);
+
     /// All zeros for a level that has no statistics.
     SSD SSD_GetData(int level) const;
     std::optional<SSD> SSD_Load(int level) const;

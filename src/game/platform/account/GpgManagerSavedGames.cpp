@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.hpp"
 #include "engine/core/Log.hpp"
 #include "game/core/save/GameData.hpp"
+#include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/platform/account/GpgManager.hpp"
 #include "game/platform/ads/AdSystem.hpp"
 #include "services/Device.hpp"
@@ -142,8 +143,18 @@ void GpgManager::OnSavedGameDataRead(bool success, const std::string& data) {
 }
 
 void GpgManager::ApplyRecord(const GameData& record) {
-    Game.SetGameData(record);
-    Game.CurrentRecord().SaveData_Preferences(false);
+    GameData& live = Game.CurrentRecord();
+    GameData restored = record;
+    // The saved game does not know this world.
+    restored.LastWorldLevel = live.LastWorldLevel;
+    Game.SetGameData(restored);
+    live.SaveData_Preferences(false);
+    // Read back as a start reads it, so that a number that no player can have, such as a CurrentLevel below 1 or a
+    // count below zero, is rebuilt or clamped now and not only at the next start.
+    restored = live;
+    restored.LoadData_Preferences(false);
+    restored.KeepFreeRewardRowWithin(static_cast<int>(TableDatabaseSystem::Instance().FreeRewards.size()));
+    Game.SetGameData(restored);
     Game.LoadGameSettings();
     if (record.IsAdsFree) {
         AdSystem::Instance->Hide(AdSystem::AdType::Banner);
