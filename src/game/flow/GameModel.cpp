@@ -1,10 +1,12 @@
 #include "game/flow/GameModel.hpp"
 
+#include "engine/core/Log.hpp"
 #include "game/core/save/AmountCaps.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
 #include "game/core/settings/GameSettings.hpp"
+#include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/core/time/TimeSystem.hpp"
 #include "game/platform/account/UserIdentifier.hpp"
 #include "game/platform/ads/AdSystem.hpp"
@@ -42,11 +44,25 @@ void GameModel::SetActiveAd(bool enableAd) {
 
 void GameModel::SetGameData(const palq::GameData& gameData) {
     GameData = gameData;
+    KeepRowsInTables();
     Gold->SetValue(GameData.MyGold);
     Star->SetValue(GameData.MyStar);
     AdFree->SetValue(GameData.IsAdsFree);
     MyGamesBanner->SetValue(!GameData.IsAdsFree);
     FirstPlay->SetValue(GameData.IsFirstPlay);
+}
+
+// The preferences and a saved game from another version of the tables may point anywhere.
+void GameModel::KeepRowsInTables() {
+    if (const auto rows = std::ssize(TableDatabaseSystem::Instance().FreeRewards);
+        GameData.FreeRewardNowIndex < 0 || GameData.FreeRewardNowIndex >= rows) {
+        Log::Warning(
+            "GameModel::SetGameData: FreeRewardNowIndex {} is not one of the {} free rewards, and is taken as 0",
+            GameData.FreeRewardNowIndex, rows);
+        GameData.FreeRewardNowIndex = 0;
+    }
+    // Past the last box is the last box; below the first is the first.
+    GameData.StarBoxRewardIndex = std::max(GameData.StarBoxRewardIndex, 0);
 }
 
 void GameModel::ResetAdsFreeAlarmTime() {

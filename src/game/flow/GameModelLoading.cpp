@@ -117,12 +117,6 @@ void GameModel::ReportLoading(float ratio) {
 void GameModel::LoadGameData() {
     GameData.LastWorldLevel = WorldData.LevelCount;
     GameData.LoadData_Preferences(false);
-    if (const auto rows = std::ssize(TableDatabaseSystem::Instance().FreeRewards);
-        GameData.FreeRewardNowIndex >= rows) {
-        Log::Warning("GameModel::LoadGameData: FreeRewardNowIndex {} is past the {} free rewards, and is taken as 0",
-                     GameData.FreeRewardNowIndex, rows);
-        GameData.FreeRewardNowIndex = 0;
-    }
     SetGameData(GameData);
 
     FirebaseManager& analytics = FirebaseManager::Instance();
