@@ -80,8 +80,9 @@ void StarBoxViewModel::OnCompleteStarBox() {
         return;
     }
     GameModel::Instance->SetStar(std::max(Player().MyStar - currentStarBox->RequireStar, 0));
-    // The next box is stored with the stars spent, though this one stays on show until the popup closes.
-    ++Player().StarBoxRewardIndex;
+    // The next box is stored with the stars spent, though this one stays on show until the popup closes. The index
+    // moves on from the row in use, as an edited store may hold any number.
+    Player().StarBoxRewardIndex = CurrentRow() + 1;
     PlayerPrefsModel::SetInt("StarBoxRewardIndex", CurrentRow());
 
     std::vector<std::string> candidates{"Bomb", "Hammer", "Rainbow", "BombDrop", "LineCandy", "MovePlus"};

@@ -5,6 +5,7 @@
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
 #include "game/core/settings/GameSettings.hpp"
+#include "game/core/tables/TableDatabaseSystem.hpp"
 #include "game/core/time/TimeSystem.hpp"
 #include "game/platform/account/UserIdentifier.hpp"
 #include "game/platform/ads/AdSystem.hpp"
@@ -42,6 +43,7 @@ void GameModel::SetActiveAd(bool enableAd) {
 
 void GameModel::SetGameData(const palq::GameData& gameData) {
     GameData = gameData;
+    GameData.KeepRowsInTables(static_cast<int>(TableDatabaseSystem::Instance().FreeRewards.size()));
     Gold->SetValue(GameData.MyGold);
     Star->SetValue(GameData.MyStar);
     AdFree->SetValue(GameData.IsAdsFree);

@@ -84,6 +84,7 @@ public:
     void SetStar(int star);
     void SetAccumulateStar(int star);
     void SetActiveAd(bool enableAd);
+    /// Also takes a free reward row that the table does not hold as the first, and a star box below the first as it.
     void SetGameData(const palq::GameData& gameData);
 
     /// Loads the tables, the world and the record over the next second, and then calls one of the two lists above.

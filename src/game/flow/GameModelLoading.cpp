@@ -117,7 +117,6 @@ void GameModel::ReportLoading(float ratio) {
 void GameModel::LoadGameData() {
     GameData.LastWorldLevel = WorldData.LevelCount;
     GameData.LoadData_Preferences(false);
-    GameData.KeepFreeRewardRowWithin(static_cast<int>(TableDatabaseSystem::Instance().FreeRewards.size()));
     SetGameData(GameData);
 
     FirebaseManager& analytics = FirebaseManager::Instance();

@@ -4,7 +4,10 @@
 #include "engine/storage/Preferences.hpp"
 #include "engine/ui/Label.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/flow/GameModel.hpp"
 #include "playtest/TestApp.hpp"
+#include "services/GameServices.hpp"
+#include "services/Services.hpp"
 #include "support/DatabasePages.hpp"
 #include "support/TempFolder.hpp"
 
@@ -91,6 +94,25 @@ TEST_F(StoredProgress, AFreeRewardRowPastTheTableIsTakenAsTheFirst) {
     app->Tap("FreeCoins");
     app->Tap("AdFinish");
     app->WaitUntil("the first free reward", [&] { return app->Gold() == 345 + 30; });
+}
+
+TEST_F(StoredProgress, ASavedGameWhoseRowsAreNotInTheTablesStillGivesTheFreeRewardAndTheStarBox) {
+    Services::SavedGames().Commit(
+        {"Palq"},
+        R"({"MyGold": 345, "MyStar": 17, "CurrentLevel": 12, "FreeRewardNowIndex": 99, "StarBoxRewardIndex": -4})", {});
+    app->Tap("Options");
+    app->Tap("Load");
+    app->Tap("Ok");
+    app->WaitUntil("the load", [] {
+        return testing::Value(ui::Label::VisibleTexts(), testing::Contains(HasSubstr("has been loaded")));
+    });
+    app->Tap("Ok");
+    app->Tap("Close");
+    app->WaitUntil("the map", [&] { return app->State().Find("popups")->Dump() == "[]"; });
+    app->Tap("FreeCoins");
+    app->Tap("AdFinish");
+    app->WaitUntil("the first free reward", [&] { return app->Gold() == 345 + 30; });
+    EXPECT_EQ(GameModel::Instance->GameData.StarBoxRewardIndex, 0);
 }
 
 } // namespace

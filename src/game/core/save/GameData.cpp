@@ -238,12 +238,14 @@ void GameData::CapAmounts() {
     }
 }
 
-void GameData::KeepFreeRewardRowWithin(int rows) {
-    if (FreeRewardNowIndex >= rows) {
-        Log::Warning("GameData: FreeRewardNowIndex {} is past the {} free rewards, and is taken as 0",
-                     FreeRewardNowIndex, rows);
+void GameData::KeepRowsInTables(int freeRewardRows) {
+    if (FreeRewardNowIndex < 0 || FreeRewardNowIndex >= freeRewardRows) {
+        Log::Warning("GameData: FreeRewardNowIndex {} is not one of the {} free rewards, and is taken as 0",
+                     FreeRewardNowIndex, freeRewardRows);
         FreeRewardNowIndex = 0;
     }
+    // Past the last box is the last box; below the first is the first.
+    StarBoxRewardIndex = std::max(StarBoxRewardIndex, 0);
 }
 
 SSD GameData::SSD_GetData(int level) const {

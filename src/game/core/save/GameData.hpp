@@ -50,9 +50,8 @@ public:
     /// edited, or written before there were caps, may hold one. Loading does it.
     void CapAmounts();
 
-    /// Takes a FreeRewardNowIndex past the free rewards' table, which may have grown shorter since it was stored, as
-    /// the first row.
-    void KeepFreeRewardRowWithin(int rows);
+    /// Takes rows that a store or a saved game from another version of the tables holds outside them as the first.
+    void KeepRowsInTables(int freeRewardRows);
 
     /// All zeros for a level that has no statistics.
     SSD SSD_GetData(int level) const;

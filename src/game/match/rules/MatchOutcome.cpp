@@ -1,5 +1,7 @@
+#include <limits>
 #include <optional>
 
+#include "engine/core/Amounts.hpp"
 #include "game/core/level/LevelData.hpp"
 #include "game/core/save/GameData.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
@@ -36,11 +38,16 @@ void OfferContinue(int continueType, int fails) {
     popups.Open(PopupSlot::kContinue);
 }
 
+/// One more, except at the largest int, which a store that was edited may hold.
+void CountOne(int& count) {
+    count = AddAmount(count, 1, std::numeric_limits<int>::max());
+}
+
 /// Counts one more play of a level, and whatever `change` adds.
 template <class Change>
 void CountPlay(const GameData& player, int level, Change change) {
     SSD record = player.SSD_GetData(level);
-    ++record.TotalPlayCount;
+    CountOne(record.TotalPlayCount);
     change(record);
     player.SSD_Save(level, record);
 }
@@ -72,15 +79,15 @@ void MatchModel::EnterGameFail() {
 
 void MatchModel::UpdateMatchClearStat() {
     CountPlay(GameModel->GameData, SelectLevel, [](SSD& record) {
-        ++record.TotalClearCount;
+        CountOne(record.TotalClearCount);
         record.ExtremeFailureCount = 0;
     });
 }
 
 void MatchModel::UpdateMatchFailureStat() {
     CountPlay(GameModel->GameData, SelectLevel, [](SSD& record) {
-        ++record.TotalFailureCount;
-        ++record.ExtremeFailureCount;
+        CountOne(record.TotalFailureCount);
+        CountOne(record.ExtremeFailureCount);
     });
 }
 
@@ -89,8 +96,10 @@ void MatchModel::UpdateMatchGiveUpStat() {
     constexpr int kPlentyOfMoves = 6;
     const bool wasLosing = LevelData->limit_Move < kPlentyOfMoves;
     CountPlay(GameModel->GameData, SelectLevel, [wasLosing](SSD& record) {
-        ++record.TotalFailureCount;
-        record.ExtremeFailureCount += wasLosing ? 1 : 0;
+        CountOne(record.TotalFailureCount);
+        if (wasLosing) {
+            CountOne(record.ExtremeFailureCount);
+        }
     });
 }
 

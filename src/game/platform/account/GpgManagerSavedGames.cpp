@@ -153,7 +153,7 @@ void GpgManager::ApplyRecord(const GameData& record) {
     // count below zero, is rebuilt or clamped now and not only at the next start.
     restored = live;
     restored.LoadData_Preferences(false);
-    restored.KeepFreeRewardRowWithin(static_cast<int>(TableDatabaseSystem::Instance().FreeRewards.size()));
+    restored.KeepRowsInTables(static_cast<int>(TableDatabaseSystem::Instance().FreeRewards.size()));
     Game.SetGameData(restored);
     Game.LoadGameSettings();
     if (record.IsAdsFree) {

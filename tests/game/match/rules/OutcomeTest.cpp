@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/flow/GameModel.hpp"
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "support/MatchTest.hpp"
@@ -118,6 +120,20 @@ TEST_F(OutcomeTest, EachFailOfAMatchOffersADearerContinue) {
     Match().SetMatchState(MatchState::GameClear);
     Match().EndGame();
     EXPECT_THAT(Statistics(), ElementsAre(5, 1, 4, 0));
+}
+
+TEST_F(OutcomeTest, CountsThatAStoreHoldsAtTheLargestIntStayThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Open("moves 1");
+    GameModel::Instance->GameData.SSD_Save(
+        MatchDriver::kSketchLevel,
+        {.TotalPlayCount = kMost, .TotalClearCount = kMost, .ExtremeFailureCount = kMost, .TotalFailureCount = kMost});
+    Match().LevelData->limit_Move = 0;
+    Match().SetStep(StepType::Mission);
+    ASSERT_EQ(Match().MatchState, MatchState::GameFail);
+    EXPECT_THAT(Statistics(), ElementsAre(kMost, kMost, kMost, kMost));
+    Match().SetMatchState(MatchState::GameClear);
+    EXPECT_THAT(Statistics(), ElementsAre(kMost, kMost, kMost, 0));
 }
 
 TEST_F(OutcomeTest, LeavingIsAFailThatEarnsHelpOnlyWithFewMovesLeft) {
