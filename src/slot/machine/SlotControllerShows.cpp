@@ -55,6 +55,7 @@ void SlotController::EvaluateSpin() {
         if (MPlayer()) {
             MPlayer()->OweWin(0);
         }
+        controls->OweFreeSpins(0);
         SlotStatistic::Add(StatisticData(bet, isFreeSpin));
         EndWinCalcEvent(false);
         return;
@@ -84,6 +85,7 @@ void SlotController::EvaluateSpin() {
     }
     const std::int64_t freeSpins = winController->GetWinSpins() * winController->GetFreeSpinsMultiplier() *
                                    LineBetFactor(useLineBetFreeSpinMultiplier);
+    controls->OweFreeSpins(freeSpins);
     if (freeSpins >= 1) {
         FreeSpinWinEvent(static_cast<int>(std::min<std::int64_t>(freeSpins, INT_MAX)));
     }
