@@ -394,6 +394,8 @@ TEST(SlotFreeSpins, AGameClosedDuringThemKeepsThemAtTheirBetUntilTheyArePlayedOn
 }
 
 TEST(SlotSpin, AGameClosedDuringASpinGivesBackItsBetOrPaysItsWinOnce) {
+    // What the machines' level progress is for each winning line, at a line bet of one.
+    constexpr float kProgressOfALine = 2;
     const MachineData machine = MachineLoader::Load("fruit-party");
     const WindowEvaluator evaluator(machine);
     const int lines = static_cast<int>(machine.lines.size());
@@ -435,6 +437,8 @@ TEST(SlotSpin, AGameClosedDuringASpinGivesBackItsBetOrPaysItsWinOnce) {
             slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
         }
         SlotPlayer::Instance->SetCoinsCount(1000);
+        SlotPlayer::Instance->SetLevelProgress(10);
+        const int level = SlotPlayer::Instance->Level();
         const std::int64_t bet = slot.controls->TotalBet();
         app.Tap("Spin");
         app.Wait(after);
@@ -445,6 +449,10 @@ TEST(SlotSpin, AGameClosedDuringASpinGivesBackItsBetOrPaysItsWinOnce) {
         app.WaitUntil("the wallet", [] { return static_cast<bool>(SlotPlayer::Instance); });
         app.Step();
         EXPECT_EQ(SlotPlayer::Instance->Coins(), evaluated ? 1000 - bet + pay.coins + jackPot : 1000);
+        // So is its level progress, a share of each winning line, though the show adds it last.
+        EXPECT_EQ(SlotPlayer::Instance->Level(), level);
+        EXPECT_FLOAT_EQ(SlotPlayer::Instance->LevelProgress(),
+                        10 + (evaluated ? kProgressOfALine * static_cast<float>(pay.winningLines.size()) : 0));
         // A jackpot that has paid starts again, though the game ended during its show.
         EXPECT_EQ(JackPot::GetJPAmount(machine.machineID, jackPotData.jpName, jackPotData.startAmount),
                   jackPotData.startAmount);

@@ -76,9 +76,12 @@ void SlotController::EvaluateSpin() {
     const std::int64_t lineCoins = winController->GetLineWinCoins() * multiplier;
     const std::int64_t scatterCoins = winController->GetScatterWinCoins() * multiplier;
     const double winCoins = jackPotCoins + static_cast<double>(lineCoins + scatterCoins);
-    // From now on the win is the player's, though the show pays it bit by bit.
+    // From now on the win is the player's, though the show pays it bit by bit and adds its level progress last.
     if (MPlayer()) {
         MPlayer()->OweWin(jackPotsOwed + lineCoins + scatterCoins);
+        const float lineBet = useLineBetProgressMultiplier ? static_cast<float>(controls->LineBet()) : 1.0f;
+        MPlayer()->OweLevelProgress(winSpinLevelProgress * static_cast<float>(winController->GetWinLinesCount()) *
+                                    lineBet);
     }
     if (winCoins > 0) {
         WinCoinsEvent(winCoins);
@@ -220,8 +223,7 @@ Routine SlotController::AwardProgress() {
         scatter->WinEvent()();
         co_await Pause();
     }
-    const float lineBet = useLineBetProgressMultiplier ? static_cast<float>(controls->LineBet()) : 1.0f;
-    MPlayer()->AddLevelProgress(winSpinLevelProgress * static_cast<float>(winController->GetWinLinesCount()) * lineBet);
+    MPlayer()->PayLevelProgress();
     co_await Pause();
     winController->StartLineEvents();
     co_await Pause();
