@@ -22,6 +22,7 @@ void FortuneWheelInstantiator::Create(bool autoStart) {
 
     const Ref<WheelController> wheel = fortuneWheel = object.Get<WheelController>();
     wheel->SpinResultEvent.Add({this, &FortuneWheelInstantiator::ResultEventHandler});
+    wheel->SpinStartEvent.Add({this, &FortuneWheelInstantiator::StartEventHandler});
     wheel->SetBlocked(true, true);
     ScaleWheel(0, sourceScale.x, autoStart ? kQuickSeconds : kSlowSeconds)
         .SetEase(ease)
@@ -43,6 +44,7 @@ void FortuneWheelInstantiator::Close(float delay, Callback<> completeCallBack) {
     closeInProcess = true;
     fortuneWheel->SetBlocked(true, true);
     fortuneWheel->SpinResultEvent.Remove({this, &FortuneWheelInstantiator::ResultEventHandler});
+    fortuneWheel->SpinStartEvent.Remove({this, &FortuneWheelInstantiator::StartEventHandler});
     ScaleWheel(sourceScale.x, 0, kQuickSeconds)
         .SetDelay(delay)
         .AddCompleteCallBack({this, &FortuneWheelInstantiator::EndClosing})
@@ -84,6 +86,25 @@ void FortuneWheelInstantiator::ResultEventHandler(const Sector& sector) {
     if (autoClose) {
         Close();
     }
+}
+
+void FortuneWheelInstantiator::StartEventHandler(int place) const {
+    if (const Ref<Sector> next = fortuneWheel ? fortuneWheel->NextSector() : nullptr) {
+        SpinStartEvent(place, next->Gold());
+    }
+}
+
+void FortuneWheelInstantiator::EndNextSpinOn(int place, int gold) const {
+    if (!fortuneWheel) {
+        return;
+    }
+    // In the order in which the wheel counts them.
+    const std::vector<Ref<Sector>> sectors = fortuneWheel->Object().GetAllInChildren<Sector>();
+    if (place < 0 || place >= std::ssize(sectors)) {
+        return;
+    }
+    sectors.at(place)->SetGold(gold);
+    fortuneWheel->EndNextSpinOn(place);
 }
 
 } // namespace palq::wheel

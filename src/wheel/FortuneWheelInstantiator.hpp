@@ -17,6 +17,8 @@ public:
 
     /// With the gold, and a flag that is always false.
     CallbackList<int, bool> SpinResultEvent;
+    /// As a spin starts, with the place of the sector on which it will stop and that sector's gold.
+    CallbackList<int, int> SpinStartEvent;
     /// When the wheel has grown, and when it has gone.
     CallbackList<WheelController&> CreateEvent;
     CallbackList<> CloseEvent;
@@ -29,12 +31,16 @@ public:
     void Close() { Close(autoCloseTime, {}); }
     void ForceClose() { Close(0, {}); }
     void Close(float delay, Callback<> completeCallBack);
+    /// The next spin of the wheel that is up stops on the sector at `place`, which then holds `gold`: for an outcome
+    /// that was drawn before.
+    void EndNextSpinOn(int place, int gold) const;
 
 private:
     toolkit::SimpleTween::SimpleTweenObject& ScaleWheel(float from, float to, float seconds);
     void EndCreating(bool autoStart);
     void EndClosing();
     void ResultEventHandler(const Sector& sector);
+    void StartEventHandler(int place) const;
 
     Ref<WheelController> fortuneWheel;
     Vec3 sourceScale{1};

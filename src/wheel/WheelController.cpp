@@ -1,5 +1,7 @@
 #include "wheel/WheelController.hpp"
 
+#include <utility>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "wheel/WheelSound.hpp"
@@ -40,6 +42,7 @@ void WheelController::StartSpin(Callback<> completeCallBack) {
                      Finish(soundOn, volume);
                      done();
                  }});
+    SpinStartEvent(nextSector);
 }
 
 void WheelController::CancelSpin() {
@@ -128,6 +131,9 @@ void WheelController::RotateWheel(Callback<> rotCallBack) {
     SetLamps(lampsFlashDuringSpin);
     if (simulate) {
         nextSector = simPos;
+    }
+    if (const std::optional<int> owed = std::exchange(owedPlace, std::nullopt); owed && *owed < SectorsCount()) {
+        nextSector = *owed;
     }
     if (debug) {
         Log::Info("next: {} ;angle: {}", nextSector, GetAngleToNextSector(nextSector));

@@ -64,6 +64,8 @@ public:
 
     /// At the very end of a spin, while it still counts as running.
     CallbackList<Sector&> SpinResultEvent;
+    /// As a spin starts, with the place of the sector on which it will stop.
+    CallbackList<int> SpinStartEvent;
 
     /// Ignored during a spin, but not while the wheel is blocked.
     void StartSpin(Callback<> completeCallBack = {});
@@ -74,6 +76,8 @@ public:
     Ref<Sector> NextSector() const;
     /// Stops the disc where it is, without a result.
     void CancelSpin();
+    /// The next spin stops on the sector at `place`, whatever is drawn: for an outcome that was drawn before.
+    void EndNextSpinOn(int place) { owedPlace = place; }
 
     /// Switches its two buttons. When the spin is freed, the arrow blinks.
     void SetBlocked(bool blockSpin, bool blockBkgButton);
@@ -115,6 +119,7 @@ private:
     int rand = 0;
     int currSector = 0;
     int nextSector = 0;
+    std::optional<int> owedPlace;
     bool blocked = false;
     std::optional<toolkit::TweenSeq> tS;
     Ref<AudioSource> audioSource;

@@ -349,7 +349,109 @@ TEST(SlotFreeSpins, CostNothingAndPlayThemselves) {
     EXPECT_THAT(charges, testing::ElementsAre(bet));
 }
 
+bool CanTap(std::string_view name) {
+    return std::ranges::any_of(Pointer::TapTargets(), [name](const TapTarget& target) { return target.name == name; });
+}
+
+/// Opens a machine from the lobby of a game that starts again, whose daily reward was taken before.
+SlotController& Reopen(TestApp& app, const MachineData& machine) {
+    app.WaitUntil("the lobby", [&] { return CanTap(machine.machineID); });
+    app.Tap(machine.machineID);
+    app.WaitUntil("the machine",
+                  [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
+    app.Step();
+    return *SlotController::CurrentSlot;
+}
+
+TEST(SlotFreeSpins, AGameClosedDuringThemKeepsThemAtTheirBetUntilTheyArePlayedOnce) {
+    constexpr int kLineBet = 2;
+    const MachineData machine = MachineLoader::Load("fruit-party");
+    const WindowEvaluator evaluator(machine);
+    const int lines = static_cast<int>(machine.lines.size());
+    const std::optional<std::vector<int>> stops = StopsWhere(machine, [&](const SlotWindow& window) {
+        const WindowPay pay = evaluator.Evaluate(window, 1, lines);
+        return pay.freeSpins > 0 && pay.jackPots.empty();
+    });
+    ASSERT_TRUE(stops);
+    const std::int64_t won = evaluator.Evaluate(WindowAt(machine, *stops), kLineBet, lines).freeSpins;
+
+    // The spin that wins them is evaluated long before its show adds them; a free spin that is turning is its own
+    // stake, and comes back.
+    for (const bool duringAFreeSpin : {false, true}) {
+        SCOPED_TRACE(duringAFreeSpin ? "as a free spin turns" : "as the spin that wins them is evaluated");
+        TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+        app.WaitUntil("the daily reward", [] {
+            return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp();
+        });
+        app.Tap("Collect");
+        app.Tap(machine.machineID);
+        app.WaitUntil("the machine",
+                      [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
+        SlotController& slot = *SlotController::CurrentSlot;
+        app.Tap("BetPlus");
+        for (std::size_t reel = 0; reel < stops->size(); ++reel) {
+            slot.slotGroupsBeh[reel]->simulate = true;
+            slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
+        }
+        slot.EndSpinEvent.Add(Unowned{[&slot] {
+            for (const Ref<SlotGroupBehavior>& reel : slot.slotGroupsBeh) {
+                reel->simulate = false;
+            }
+        }});
+        int evaluated = 0;
+        bool freeSpinTurning = false;
+        slot.StartSpinEvent.Add(Unowned{[&] { freeSpinTurning = slot.IsFreeSpin(); }});
+        slot.EndWinCalcEvent.Add(Unowned{[&](bool) {
+            ++evaluated;
+            freeSpinTurning = false;
+        }});
+        SlotPlayer::Instance->SetCoinsCount(1000);
+        app.Tap("Spin");
+        app.WaitUntil("the moment", [&] {
+            if (CanTap("Close")) {
+                app.Tap("Close");
+            }
+            return duringAFreeSpin ? freeSpinTurning : evaluated == 1;
+        });
+        const std::int64_t kept = duringAFreeSpin ? slot.controls->FreeSpins() + 1 : won;
+        const std::int64_t coins = SlotPlayer::Instance->Coins() + SlotPlayer::Instance->CoinsInPlay();
+
+        app.Restart();
+        {
+            SlotController& again = Reopen(app, machine);
+            SlotControls& controls = *again.controls;
+            EXPECT_EQ(controls.FreeSpins(), kept);
+            EXPECT_EQ(controls.LineBet(), kLineBet);
+            EXPECT_EQ(SlotPlayer::Instance->Coins(), coins);
+            // The free spins wait for the spin button, which shows how many are left, and the bet cannot change.
+            EXPECT_EQ(controls.SpinText->Text, fmt::format("{}", kept));
+            EXPECT_EQ(controls.FreeSpinText->Text, "Free");
+            EXPECT_TRUE(CanTap("Spin"));
+            EXPECT_FALSE(CanTap("BetPlus"));
+
+            std::int64_t lowest = SlotPlayer::Instance->Coins();
+            SlotPlayer::Instance->ChangeCoinsEvent.Add(
+                Unowned{[&lowest](std::int64_t balance) { lowest = std::min(lowest, balance); }});
+            app.Tap("Spin");
+            app.WaitUntil(
+                "the free spins to end",
+                [&] {
+                    return controls.FreeSpins() == 0 && !again.ReelsSpin() && controls.spinButton->IsInteractable() &&
+                           toolkit::GuiController::Instance->HasNoPopUp();
+                },
+                300);
+            EXPECT_GE(lowest, coins);
+            EXPECT_EQ(controls.SpinText->Text, "SPIN");
+            EXPECT_TRUE(CanTap("BetPlus"));
+        }
+        app.Restart();
+        EXPECT_EQ(Reopen(app, machine).controls->FreeSpins(), 0);
+    }
+}
+
 TEST(SlotSpin, AGameClosedDuringASpinGivesBackItsBetOrPaysItsWinOnce) {
+    // What the machines' level progress is for each winning line, at a line bet of one.
+    constexpr float kProgressOfALine = 2;
     const MachineData machine = MachineLoader::Load("fruit-party");
     const WindowEvaluator evaluator(machine);
     const int lines = static_cast<int>(machine.lines.size());
@@ -391,6 +493,8 @@ TEST(SlotSpin, AGameClosedDuringASpinGivesBackItsBetOrPaysItsWinOnce) {
             slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
         }
         SlotPlayer::Instance->SetCoinsCount(1000);
+        SlotPlayer::Instance->SetLevelProgress(10);
+        const int level = SlotPlayer::Instance->Level();
         const std::int64_t bet = slot.controls->TotalBet();
         app.Tap("Spin");
         app.Wait(after);
@@ -401,6 +505,10 @@ TEST(SlotSpin, AGameClosedDuringASpinGivesBackItsBetOrPaysItsWinOnce) {
         app.WaitUntil("the wallet", [] { return static_cast<bool>(SlotPlayer::Instance); });
         app.Step();
         EXPECT_EQ(SlotPlayer::Instance->Coins(), evaluated ? 1000 - bet + pay.coins + jackPot : 1000);
+        // So is its level progress, a share of each winning line, though the show adds it last.
+        EXPECT_EQ(SlotPlayer::Instance->Level(), level);
+        EXPECT_FLOAT_EQ(SlotPlayer::Instance->LevelProgress(),
+                        10 + (evaluated ? kProgressOfALine * static_cast<float>(pay.winningLines.size()) : 0));
         // A jackpot that has paid starts again, though the game ended during its show.
         EXPECT_EQ(JackPot::GetJPAmount(machine.machineID, jackPotData.jpName, jackPotData.startAmount),
                   jackPotData.startAmount);

@@ -92,6 +92,34 @@ TEST_F(Wallet, CoinsThatARunLeftInPlayGoBackIntoTheBalanceOnce) {
     EXPECT_FALSE(Preferences::HasKey("vt_slot_coins_in_play"));
 }
 
+TEST_F(Wallet, LevelProgressThatARunLeftOwedGoesToTheLevelOnce) {
+    const TempFolder folder;
+    const auto run = [&](const std::function<void(SlotPlayer&)>& act) {
+        Restart({.dataDir = folder.Path()});
+        SlotPlayer& wallet = Start(true);
+        Step();
+        const std::pair loaded{wallet.Level(), wallet.LevelProgress()};
+        act(wallet);
+        Step();
+        return loaded;
+    };
+    run([](SlotPlayer& wallet) {
+        wallet.SetLevelProgress(90);
+        wallet.OweLevelProgress(40);
+    });
+    // Over a hundred, it is a level and the rest is dropped, as when the show adds it; a second start adds nothing.
+    EXPECT_EQ(run([](SlotPlayer&) {}), std::pair(1, 0.0f));
+    EXPECT_EQ(run([](SlotPlayer& wallet) {
+                  wallet.OweLevelProgress(30);
+                  wallet.PayLevelProgress();
+                  wallet.OweLevelProgress(20);
+              }),
+              std::pair(1, 0.0f));
+    EXPECT_EQ(run([](SlotPlayer&) {}), std::pair(1, 50.0f));
+    EXPECT_EQ(run([](SlotPlayer&) {}), std::pair(1, 50.0f));
+    EXPECT_FALSE(Preferences::HasKey("vt_slot_level_progress_in_play"));
+}
+
 TEST_F(Wallet, NeverGoesBelowZeroAndAnnouncesOnlyChanges) {
     SlotPlayer& wallet = Start(true);
     Step();

@@ -23,6 +23,7 @@ void DailySpinController::OnStart() {
     if (fwInstantiator) {
         fwInstantiator->CreateEvent.Add({this, &DailySpinController::WheelCreated});
         fwInstantiator->SpinResultEvent.Add({this, &DailySpinController::SpinResult});
+        fwInstantiator->SpinStartEvent.Add({this, &DailySpinController::SpinStarted});
         fwInstantiator->CloseEvent.Add({this, &DailySpinController::WheelClosed});
     }
     haveDailySpin = Preferences::GetInt(haveDailySpinKey) == 1;
@@ -49,6 +50,7 @@ void DailySpinController::OnDestroy() {
     if (fwInstantiator) {
         fwInstantiator->CreateEvent.Remove({this, &DailySpinController::WheelCreated});
         fwInstantiator->SpinResultEvent.Remove({this, &DailySpinController::SpinResult});
+        fwInstantiator->SpinStartEvent.Remove({this, &DailySpinController::SpinStarted});
         fwInstantiator->CloseEvent.Remove({this, &DailySpinController::WheelClosed});
     }
 }
@@ -92,6 +94,7 @@ void DailySpinController::TimePassedHandler() {
 void DailySpinController::OpenSpinGame() const {
     if (*haveDailySpin && fwInstantiator) {
         fwInstantiator->Create(false);
+        Outcome().Apply(*fwInstantiator);
     }
 }
 
@@ -115,9 +118,17 @@ void DailySpinController::SpinResult(int coins, bool) {
         Log::Error("The daily spin won {} coins with no wallet to take them", coins);
     }
     SetHaveDailySpin(false);
+    Outcome().Clear();
     StartNewTimer();
     if (fwInstantiator && fwInstantiator->MiniGame()) {
         fwInstantiator->MiniGame()->SetBlocked(true, true);
+    }
+}
+
+// The spin that waited is spent only by its result, and its outcome is the player's from now on.
+void DailySpinController::SpinStarted(int place, int gold) const {
+    if (*haveDailySpin) {
+        Outcome().Store(place, gold);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/text/TextRenderer.hpp"
 #include "engine/ui/Label.hpp"
 #include "slot/features/FeatureTimer.hpp"
+#include "slot/features/OwedWheelSpin.hpp"
 #include "toolkit/windows/PopUpsController.hpp"
 
 namespace palq::wheel {
@@ -13,7 +14,8 @@ class WheelController;
 
 namespace palq::slot {
 
-/// A free spin of the fortune wheel once a day. A spin that waits is kept until it is taken, across runs too.
+/// A free spin of the fortune wheel once a day. A spin that waits is kept until it is taken, across runs too, and one
+/// that a closed game cut short stops where it would have at its next try.
 class DailySpinController : public Component, public RestTime {
 public:
     static inline Ref<DailySpinController> Instance;
@@ -34,6 +36,7 @@ public:
     Ref<toolkit::PopUpsController> screen;
     std::string timerName = "dailySpinTimer";
     std::string haveDailySpinKey = "dailySpinWaiting";
+    std::string outcomeKey = "dailySpinOutcome";
     bool debug = false;
     bool IsWork = false;
 
@@ -58,9 +61,11 @@ private:
     void TimePassedHandler();
     void WheelCreated(wheel::WheelController& wheel);
     void SpinResult(int coins, bool);
+    void SpinStarted(int place, int gold) const;
     void WheelClosed();
     void SetHaveDailySpin(bool have) const;
     void Trace(std::string_view line) const;
+    OwedWheelSpin Outcome() const { return OwedWheelSpin(outcomeKey); }
 
     static inline Static<bool> haveDailySpin{false};
 };

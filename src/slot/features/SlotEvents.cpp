@@ -107,10 +107,15 @@ bool SlotEvents::OpenWheel() {
     if (!Instantiator->SpinResultEvent.Contains(pay)) {
         Instantiator->SpinResultEvent.Add(pay);
     }
+    const Callback<int, int> started{this, &SlotEvents::WheelSpinStarted};
+    if (!Instantiator->SpinStartEvent.Contains(started)) {
+        Instantiator->SpinStartEvent.Add(started);
+    }
     Instantiator->Create(autoStartMiniGame);
     const Ref<wheel::WheelController> wheel = Instantiator->MiniGame();
     if (wheel) {
         wheel->SetBlocked(autoStartMiniGame, autoStartMiniGame);
+        OwedSpin().Apply(*Instantiator);
     }
     return static_cast<bool>(wheel);
 }
@@ -122,6 +127,12 @@ void SlotEvents::PayWheelResult(int coins, bool) const {
         Log::Error("The bonus wheel won {} coins with no wallet to take them", coins);
     }
     Preferences::DeleteKey(owedWheelKey);
+    OwedSpin().Clear();
+}
+
+// From here on the outcome is the player's: a game that ends before the wheel stops shows it again and pays it.
+void SlotEvents::WheelSpinStarted(int place, int gold) const {
+    OwedSpin().Store(place, gold);
 }
 
 } // namespace palq::slot

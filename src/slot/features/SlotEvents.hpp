@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Template.hpp"
+#include "slot/features/OwedWheelSpin.hpp"
 
 namespace palq::wheel {
 class FortuneWheelInstantiator;
@@ -14,7 +15,7 @@ namespace palq::slot {
 
 /// What the machine's scene calls on a win or a tap to reward the player: level progress, the chests and the bonus
 /// wheel. The machine waits for its win show while a bonus wheel is up. A bonus that was begun and not paid, because
-/// the game was closed, comes back at the next start.
+/// the game was closed, comes back at the next start, and a wheel that had started its spin stops where it would have.
 class SlotEvents : public Component {
 public:
     static inline Ref<SlotEvents> Instance;
@@ -54,6 +55,8 @@ private:
     bool OpenWheel();
     void ChestsPaid(int coins) const;
     void PayWheelResult(int coins, bool) const;
+    void WheelSpinStarted(int place, int gold) const;
+    OwedWheelSpin OwedSpin() const { return OwedWheelSpin(owedWheelKey); }
 
     // What the last run left owed, as it stood before this run could add to it.
     bool wheelOwed = false;

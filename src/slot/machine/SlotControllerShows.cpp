@@ -55,6 +55,7 @@ void SlotController::EvaluateSpin() {
         if (MPlayer()) {
             MPlayer()->OweWin(0);
         }
+        controls->OweFreeSpins(0);
         SlotStatistic::Add(StatisticData(bet, isFreeSpin));
         EndWinCalcEvent(false);
         return;
@@ -75,15 +76,19 @@ void SlotController::EvaluateSpin() {
     const std::int64_t lineCoins = winController->GetLineWinCoins() * multiplier;
     const std::int64_t scatterCoins = winController->GetScatterWinCoins() * multiplier;
     const double winCoins = jackPotCoins + static_cast<double>(lineCoins + scatterCoins);
-    // From now on the win is the player's, though the show pays it bit by bit.
+    // From now on the win is the player's, though the show pays it bit by bit and adds its level progress last.
     if (MPlayer()) {
         MPlayer()->OweWin(jackPotsOwed + lineCoins + scatterCoins);
+        const float lineBet = useLineBetProgressMultiplier ? static_cast<float>(controls->LineBet()) : 1.0f;
+        MPlayer()->OweLevelProgress(winSpinLevelProgress * static_cast<float>(winController->GetWinLinesCount()) *
+                                    lineBet);
     }
     if (winCoins > 0) {
         WinCoinsEvent(winCoins);
     }
     const std::int64_t freeSpins = winController->GetWinSpins() * winController->GetFreeSpinsMultiplier() *
                                    LineBetFactor(useLineBetFreeSpinMultiplier);
+    controls->OweFreeSpins(freeSpins);
     if (freeSpins >= 1) {
         FreeSpinWinEvent(static_cast<int>(std::min<std::int64_t>(freeSpins, INT_MAX)));
     }
@@ -218,8 +223,7 @@ Routine SlotController::AwardProgress() {
         scatter->WinEvent()();
         co_await Pause();
     }
-    const float lineBet = useLineBetProgressMultiplier ? static_cast<float>(controls->LineBet()) : 1.0f;
-    MPlayer()->AddLevelProgress(winSpinLevelProgress * static_cast<float>(winController->GetWinLinesCount()) * lineBet);
+    MPlayer()->PayLevelProgress();
     co_await Pause();
     winController->StartLineEvents();
     co_await Pause();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Amounts.hpp"
 #include "engine/core/Log.hpp"
@@ -135,6 +136,26 @@ void SlotPlayer::SetLevelProgress(float count, bool raiseEvent) {
     }
 }
 
+void SlotPlayer::OweLevelProgress(float count) {
+    // A show that was cut short before it added its progress adds it now.
+    PayLevelProgress();
+    progressOwed = std::max(0.0f, count);
+    if (saveData && progressOwed > 0) {
+        Preferences::SetFloat(saveProgressInPlayKey, progressOwed);
+    }
+}
+
+void SlotPlayer::PayLevelProgress() {
+    if (progressOwed <= 0) {
+        return;
+    }
+    const float owed = std::exchange(progressOwed, 0.0f);
+    if (saveData) {
+        Preferences::DeleteKey(saveProgressInPlayKey);
+    }
+    AddLevelProgress(owed);
+}
+
 void SlotPlayer::AddFbCoins() {
     if (Preferences::GetInt(saveFbCoinsKey) != 0) {
         return;
@@ -171,7 +192,16 @@ void SlotPlayer::LoadLevel() {
 }
 
 void SlotPlayer::LoadLevelProgress() {
-    SetLevelProgress(saveData ? Preferences::GetFloat(saveLevelProgressKey) : 0, false);
+    const float stored = saveData ? Preferences::GetFloat(saveLevelProgressKey) : 0;
+    // What a spin had earned and its show had yet to add when the game ended.
+    const float owed = saveData ? std::max(0.0f, Preferences::GetFloat(saveProgressInPlayKey)) : 0;
+    SetLevelProgress(stored + owed, false);
+    if (owed > 0) {
+        Log::Info("The last spin left {} % of a level in play, which go to the level", owed);
+        // Stored whatever it has become: a set stores only a change from what this run held.
+        Preferences::SetFloat(saveLevelProgressKey, levelProgress);
+        Preferences::DeleteKey(saveProgressInPlayKey);
+    }
     LoadLevelProgressEvent(levelProgress);
 }
 

@@ -9,9 +9,9 @@
 namespace palq::slot {
 
 /// The slot game's one wallet: the balance, the current spin's win, the level and the progress towards the next. Every
-/// change is announced, so that nothing needs to ask. It spends and pays nothing by itself, but for the coins of a spin
-/// that a closed game left in play, which it gives back as it loads. Balance and win stay between 0 and kMostCoins,
-/// whatever is added to them.
+/// change is announced, so that nothing needs to ask. It spends and pays nothing by itself, but for the coins and the
+/// level progress of a spin that a closed game left in play, which it gives back as it loads. Balance and win stay
+/// between 0 and kMostCoins, whatever is added to them.
 class SlotPlayer : public Component {
 public:
     static inline Ref<SlotPlayer> Instance;
@@ -32,6 +32,7 @@ public:
     std::string saveLevelKey = "vt_slot_level";
     std::string saveLevelProgressKey = "vt_slot_level_progress";
     std::string saveInPlayKey = "vt_slot_coins_in_play";
+    std::string saveProgressInPlayKey = "vt_slot_level_progress_in_play";
 
     CallbackList<std::int64_t> ChangeCoinsEvent;
     CallbackList<std::int64_t> LoadCoinsEvent;
@@ -81,6 +82,10 @@ public:
     void SetLevelProgress(float count) { SetLevelProgress(count, true); }
     /// A hundred or more becomes whole levels; what is left over is dropped.
     void SetLevelProgress(float count, bool raiseEvent);
+    /// An evaluated spin has earned this progress, which its show adds later: stored now, beside the progress.
+    void OweLevelProgress(float count);
+    /// Adds the progress that is owed.
+    void PayLevelProgress();
 
     void AddFbCoins();
     /// Makes this a new player.
@@ -101,6 +106,7 @@ private:
     int level = 0;
     float levelProgress = 0;
     std::int64_t inPlay = 0;
+    float progressOwed = 0;
 };
 
 } // namespace palq::slot

@@ -10,10 +10,11 @@ const Template kScreen = PopupOf<toolkit::PopUpsController>([](toolkit::PopUpsCo
 
 class DailySpin : public FeatureTest {
 protected:
-    DailySpinController& StartSpin() {
+    DailySpinController& StartSpin(std::vector<int> sectors = {40}) {
         StartGui();
-        auto& maker = Spawn<wheel::FortuneWheelInstantiator>(
-            [](wheel::FortuneWheelInstantiator& made) { made.fortuneWheelTemplate = WheelPaying({40}); });
+        auto& maker = Spawn<wheel::FortuneWheelInstantiator>([&sectors](wheel::FortuneWheelInstantiator& made) {
+            made.fortuneWheelTemplate = WheelPaying(std::move(sectors));
+        });
         DailySpinController& spin = Spawn<DailySpinController>([&](DailySpinController& made) {
             made.fwInstantiator = maker;
             made.screenTemplate = kScreen;
@@ -89,6 +90,41 @@ TEST_F(DailySpin, AWaitingSpinOutlastsARestartAndATakenOneDoesNotComeBack) {
     EXPECT_FALSE(DailySpinController::HaveDailySpin());
     EXPECT_FALSE(SpinTheWheel());
     EXPECT_EQ(Coins(), 540);
+}
+
+TEST_F(DailySpin, ASpinLeftBeforeItStopsStopsWhereItWouldHaveAtTheNextTryAndPaysOnce) {
+    const std::vector<int> sectors{10, 20, 30, 40, 50, 60, 70, 80};
+    StartSpin(sectors);
+    WallClock::Jump(TimeSpan::FromHours(24));
+    Step();
+    DailySpinController::Instance->OpenSpinGame();
+    Wait(1);
+    Wheel()->StartSpin();
+    Wait(0.5f);
+    ASSERT_TRUE(Wheel()->IsSpinning());
+    const int drawn = Wheel()->NextSector()->Gold();
+
+    // The spin still waits, and it cannot be drawn again, however often the game is left during it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Restart();
+        StartSpin(sectors);
+        ASSERT_TRUE(DailySpinController::HaveDailySpin());
+        DailySpinController::Instance->OpenSpinGame();
+        Wait(1);
+        Wheel()->simulate = true;
+        Wheel()->simPos = (std::ranges::find(sectors, drawn) - sectors.begin() + 1 + attempt) % std::ssize(sectors);
+        Wheel()->StartSpin();
+        Wait(0.5f);
+        EXPECT_EQ(Wheel()->NextSector()->Gold(), drawn);
+    }
+    Wait(3);
+    EXPECT_EQ(Coins(), 500 + drawn);
+    EXPECT_FALSE(DailySpinController::HaveDailySpin());
+
+    Restart();
+    StartSpin(sectors);
+    EXPECT_FALSE(SpinTheWheel());
+    EXPECT_EQ(Coins(), 500 + drawn);
 }
 
 TEST_F(DailySpin, SharingTheBonusWheelsMakerIsAnError) {

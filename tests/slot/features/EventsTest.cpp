@@ -78,9 +78,9 @@ TEST(CommonEvents, CallEachHandlerAsOftenAsItWasAdded) {
 
 class BonusWheel : public FeatureTest {
 protected:
-    SlotEvents& StartEvents() {
+    SlotEvents& StartEvents(std::vector<int> sectors = {40}) {
         wheel::FortuneWheelInstantiator& maker = Spawn<wheel::FortuneWheelInstantiator>();
-        maker.fortuneWheelTemplate = WheelPaying({40});
+        maker.fortuneWheelTemplate = WheelPaying(std::move(sectors));
         maker.autoClose = true;
         maker.autoCloseTime = 1;
         return Spawn<SlotEvents>([&maker](SlotEvents& events) { events.Instantiator = maker; });
@@ -121,6 +121,32 @@ TEST_F(BonusWheel, OneLeftBeforeItsResultComesBackAtTheNextStartAndPaysOnce) {
     EXPECT_FALSE(StartEvents().MiniGameStarted());
     Wait(4);
     EXPECT_EQ(Coins(), 540);
+}
+
+TEST_F(BonusWheel, OneLeftDuringItsSpinStopsWhereItWouldHaveAndPaysThatOnce) {
+    const std::vector<int> sectors{10, 20, 30, 40, 50, 60, 70, 80};
+    SlotEvents& first = StartEvents(sectors);
+    first.ShowFortuneWheel();
+    Wait(1);
+    ASSERT_TRUE(first.Instantiator->MiniGame()->IsSpinning());
+    const int drawn = first.Instantiator->MiniGame()->NextSector()->Gold();
+
+    Restart();
+    SlotEvents& events = StartEvents(sectors);
+    Wait(0.1f);
+    ASSERT_TRUE(events.MiniGameStarted());
+    // Whatever this run would draw.
+    const Ref<wheel::WheelController> wheel = events.Instantiator->MiniGame();
+    wheel->simulate = true;
+    wheel->simPos = (std::ranges::find(sectors, drawn) - sectors.begin() + 1) % std::ssize(sectors);
+    Wait(3.5f);
+    EXPECT_EQ(Coins(), 500 + drawn);
+
+    Step();
+    Restart();
+    EXPECT_FALSE(StartEvents(sectors).MiniGameStarted());
+    Wait(4);
+    EXPECT_EQ(Coins(), 500 + drawn);
 }
 
 TEST_F(BonusWheel, WithoutAnInstantiatorThereIsNoMiniGame) {

@@ -108,16 +108,20 @@ TEST_F(SpinCycle, RefusesASpinItCannotPlayAndTakesNothing) {
     }
 }
 
-TEST_F(SpinCycle, FreeSpinsTooWaitForABalanceThatCoversTheBet) {
+// A free spin costs nothing, so a balance below the bet, which the bet's buttons could not lower while free spins
+// wait, plays it too.
+TEST_F(SpinCycle, FreeSpinsPlayWhateverTheBalanceAndTakeNothing) {
     Start();
     Controls().autoPlayFreeSpins = false;
-    Controls().AddFreeSpins(2);
+    Controls().AddFreeSpins(1);
     Wallet().SetCoinsCount(2);
     Click(Controls().spinButton);
     Step();
-    EXPECT_EQ(MessageShown(), "You have no money.");
-    EXPECT_EQ(Controls().FreeSpins(), 2);
-    EXPECT_EQ(slot->SpinCount(), 0U);
+    EXPECT_EQ(MessageShown(), "");
+    EXPECT_EQ(Controls().FreeSpins(), 0);
+    EXPECT_EQ(slot->SpinCount(), 1U);
+    EXPECT_TRUE(WaitForRest());
+    EXPECT_GE(Wallet().Coins(), 2);
 }
 
 TEST_F(SpinCycle, FreeSpinsThatDoNotPlayThemselvesWaitForTheSpinButtonAndCountDown) {

@@ -1,6 +1,7 @@
 #include "slot/machine/controls/SlotControls.hpp"
 
 #include "engine/core/Amounts.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/storage/Preferences.hpp"
 #include "slot/machine/SlotController.hpp"
 #include "slot/machine/controls/CoinsFormat.hpp"
@@ -39,6 +40,10 @@ bool SlotControls::ReelsSpin() const {
 std::string SlotControls::SaveAutoSpinsKey() const {
     return fmt::format("{}{}_vt_slot_autospins", toolkit::SceneLoader::GetCurrentSceneName(),
                        toolkit::SceneLoader::GetCurrentSceneBuildIndex());
+}
+
+std::string SlotControls::SaveFreeSpinsKey() const {
+    return slot ? slot->machineID + "_vt_slot_free_spins" : "";
 }
 
 void SlotControls::Validate() {
@@ -94,12 +99,40 @@ void SlotControls::IncAutoSpinsCounter() {
 }
 
 void SlotControls::SetFreeSpinsCount(int count) {
+    SetFreeSpins(count, true);
+}
+
+void SlotControls::SetFreeSpins(int count, bool store) {
     count = std::max(0, count);
+    if (store) {
+        StoreFreeSpins(count);
+    }
     if (count == freeSpins) {
         return;
     }
     freeSpins = count;
     ChangeFreeSpinsEvent(freeSpins);
+}
+
+void SlotControls::OweFreeSpins(std::int64_t won) const {
+    StoreFreeSpins(freeSpins + std::max<std::int64_t>(0, won));
+}
+
+// Free spins pay at the line bet and on the lines that won them, so those are kept with them.
+void SlotControls::StoreFreeSpins(std::int64_t count) const {
+    if (!saveData || !slot) {
+        return;
+    }
+    const std::string key = SaveFreeSpinsKey();
+    if (count > 0) {
+        Preferences::SetInt(key, static_cast<int>(std::min<std::int64_t>(count, INT_MAX)));
+        Preferences::SetInt(key + "_line_bet", lineBet);
+        Preferences::SetInt(key + "_lines", selectedLinesCount);
+    } else {
+        for (const char* part : {"", "_line_bet", "_lines"}) {
+            Preferences::DeleteKey(key + part);
+        }
+    }
 }
 
 void SlotControls::AddFreeSpins(int count) {
@@ -114,7 +147,14 @@ void SlotControls::MaxBet_Click() {
 }
 
 void SlotControls::LoadFreeSpins() {
-    SetFreeSpinsCount(0);
+    const std::string key = SaveFreeSpinsKey();
+    const int stored = saveData && slot ? std::max(0, Preferences::GetInt(key)) : 0;
+    if (stored > 0) {
+        Log::Info("{} free spins wait on {}", stored, slot->machineID);
+        SetLineBet(Preferences::GetInt(key + "_line_bet", defLineBet));
+        SetSelectedLinesCount(Preferences::GetInt(key + "_lines", selectedLinesCount), false);
+    }
+    SetFreeSpins(stored, false);
 }
 
 void SlotControls::SetAutoSpinsMode() {
@@ -141,7 +181,8 @@ bool SlotControls::ApplyFreeSpin() {
     if (freeSpins <= 0) {
         return false;
     }
-    SetFreeSpinsCount(freeSpins - 1);
+    // A game that ends before the spin is evaluated gives it back.
+    SetFreeSpins(freeSpins - 1, false);
     return true;
 }
 
@@ -195,6 +236,11 @@ void SlotControls::SetControlActivity(bool activity, bool spinButtonAcivity, boo
     if (autoSpinButton) {
         autoSpinButton->SetInteractable(autoSpinButtonAcivity);
     }
+}
+
+void SlotControls::ShowFreeSpinsWaiting() const {
+    SetControlActivity(false, true);
+    SetSpinButtonText(fmt::format("{}", freeSpins));
 }
 
 void SlotControls::SaveControlActivity() {

@@ -32,7 +32,7 @@ public:
     /// Paid spins outside auto mode turn until the player stops them.
     bool manualStop = false;
     bool holdToAutoSpin = true;
-    /// Keeps the auto-spin count, and the jackpots' amounts.
+    /// Keeps the auto-spin count, the jackpots' amounts, and the free spins with the bet that they play at.
     bool saveData = false;
     int maxLineBet = 20;
     int defLineBet = 1;
@@ -80,6 +80,8 @@ public:
     bool UseManualStop() const { return manualStop && !autoMode; }
     bool ReelsSpin() const;
     std::string SaveAutoSpinsKey() const;
+    /// The machine's own, beside its jackpots'.
+    std::string SaveFreeSpinsKey() const;
 
     void SetLineBet(int count);
     void SetSelectedLinesCount(int count, bool burn);
@@ -102,7 +104,12 @@ public:
     void SetMaxLineBet() { SetLineBet(maxLineBet); }
     void LoadLineBet() { SetLineBet(defLineBet); }
     void LoadAutoSpins() { SetAutoSpinsCount(defAutoSpins); }
+    /// The free spins that the player had when the machine was last left, at the line bet and on the lines that won
+    /// them.
     void LoadFreeSpins();
+    /// A spin has been evaluated and has won `won` free spins, which the win show adds later: stored now, with the
+    /// spin's own free spin spent.
+    void OweFreeSpins(std::int64_t won) const;
     void Spin_PointerDown() {}
 
     void SetAutoSpinsMode();
@@ -110,6 +117,7 @@ public:
 
     /// Takes the total bet from the wallet, if it holds that much.
     bool ApplyBet();
+    /// Uses a free spin, which stays stored, as the stake of its spin, until the spin has been evaluated.
     bool ApplyFreeSpin();
     void SetSpinButtonText(std::string text) const;
     static std::string GetMoneyName(std::int64_t count) { return count > 1 ? "coins" : "coin"; }
@@ -120,6 +128,8 @@ public:
     void SetControlActivity(bool activity) const;
     void SetControlActivity(bool activity, bool spinButtonAcivity) const;
     void SetControlActivity(bool activity, bool spinButtonAcivity, bool autoSpinButtonAcivity) const;
+    /// While free spins wait, only the spin button is on, and it shows how many are left.
+    void ShowFreeSpinsWaiting() const;
     void SaveControlActivity();
     void RestoreControlActivity();
 
@@ -139,6 +149,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     Routine StartUp();
+    void SetFreeSpins(int count, bool store);
+    void StoreFreeSpins(std::int64_t count) const;
     void CollectJackPots();
     void ListenToOwnEvents();
     void MakeCounters();

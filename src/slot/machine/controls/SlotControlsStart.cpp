@@ -34,12 +34,15 @@ Routine SlotControls::StartUp() {
     MakeCounters();
     autoSpinsCounter = 0;
     ChangeAutoSpinsCounterEvent.Add({this, &SlotControls::ShowChosenAutoSpins});
-    SetFreeSpinsCount(0);
+    LoadFreeSpins();
     SetAutoSpinsCount(defAutoSpins);
     ShowInfo(selectedLinesCount);
     ChangeSelectedLinesEvent.Add({this, [this](int count, bool) { ShowInfo(count); }});
     SetControlActivity(true);
     Refresh();
+    if (HasFreeSpin()) {
+        ShowFreeSpinsWaiting();
+    }
     ready = true;
 }
 

@@ -55,6 +55,12 @@ void SlotState::Listen(bool listen) {
 }
 
 void IddleState::Enter() {
+    // Free spins that a closed game left wait for the spin button, as they would between two free spins; the bet that
+    // they play at stays as it was.
+    if (controls.HasFreeSpin()) {
+        controls.ShowFreeSpinsWaiting();
+        return;
+    }
     controls.SetControlActivity(true, true);
     controls.SetSpinButtonText("SPIN");
 }
@@ -95,8 +101,8 @@ void PreSpinState::Enter() {
         Refuse("Please select a any line.");
         return;
     }
-    // Free spins too wait for a balance that covers the bet.
-    if (!SlotPlayer::Instance || SlotPlayer::Instance->Coins() < controls.TotalBet()) {
+    // A free spin costs nothing, so a short balance does not keep it waiting, with the bet's buttons off.
+    if (!controls.HasFreeSpin() && (!SlotPlayer::Instance || SlotPlayer::Instance->Coins() < controls.TotalBet())) {
         Refuse("You have no money.");
         return;
     }
