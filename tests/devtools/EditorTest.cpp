@@ -6,6 +6,8 @@
 #include "devtools/editor/EditTileSystem.hpp"
 #include "devtools/editor/TileDropDown.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/storage/Files.hpp"
+#include "engine/storage/Paths.hpp"
 #include "game/core/level/GameDataSystem.hpp"
 #include "game/core/level/LevelCheck.hpp"
 #include "game/core/level/LevelText.hpp"
@@ -89,26 +91,20 @@ protected:
     std::string report;
 };
 
-TEST_F(EditorTest, ShippedLevelsSurviveBeingOpenedAndSaved) {
+TEST_F(EditorTest, AShippedLevelThatIsOpenedAndSavedIsTheSameFileByteForByte) {
+    const auto copyOf = [](int number) { return GameDataSystem::GetLevelPath(Editor().Location(), "A", number); };
     const auto shipped = [](int number) {
-        return GameDataSystem::LoadLevelUnchecked({.Type = FileSystemType::Resources}, "A", number).value();
+        return Files::Read(Paths::Assets() / fmt::format("Worlds/A/Levels/{}.txt", number));
     };
     // The copy's first level is the plain board of the fixture.
-    Open(shipped(1));
+    Files::Replace(copyOf(1), shipped(1));
     for (int number = 1; number <= Editor().Game->UsableMaxLevel; ++number) {
         SCOPED_TRACE(number);
-        LevelData before = shipped(number);
         Editor().UpdateData(Editor().Location(), "A", number);
         ASSERT_EQ(report, fmt::format("Loaded level {} of set A.", number));
         Editor().Save();
         ASSERT_THAT(report, StartsWith("Saved"));
-
-        const LevelData after = Stored(number);
-        before.tutorialMask = after.tutorialMask;
-        if (before.DropDirs.empty()) {
-            before.CreateGravity();
-        }
-        ASSERT_EQ(TextOf(after), TextOf(before));
+        ASSERT_EQ(Files::Read(copyOf(number)), shipped(number));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "devtools/editor/EditedParts.hpp"
 
+#include <algorithm>
+
 #include "devtools/editor/SpawnKinds.hpp"
 
 namespace palq {
@@ -88,6 +90,12 @@ SaveMerge MergeForSave(const LevelData& loaded, const LevelData& now, const Leve
         if (!fileChanged) {
             EditedParts::Copy(merge.level, edited, part);
         }
+    }
+    // A file without drop directions has every cell fall from above, and keeps saying so in its own way.
+    if (now.DropDirs.empty() && std::ranges::all_of(merge.level.DropDirs, [](const std::vector<DROP_DIR>& sides) {
+            return sides == std::vector{DROP_DIR::U};
+        })) {
+        merge.level.DropDirs.clear();
     }
     return merge;
 }

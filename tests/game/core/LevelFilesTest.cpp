@@ -130,6 +130,12 @@ TEST_F(LevelFilesTest, CompactedAndPlainFilesLoadAlike) {
         ASSERT_TRUE(loaded);
         EXPECT_EQ(ToJson(*loaded), ToJson(BusyLevel()));
     }
+    // A file that came without the mark is saved without it, so that saving what it holds changes no byte.
+    const std::filesystem::path file = folder.Path() / "Worlds/B/Levels/7.txt";
+    Files::Replace(file, WithoutByteOrderMark(Files::Read(file)));
+    GameDataSystem::SaveLevel(files, true, "B", 7, BusyLevel());
+    EXPECT_FALSE(Files::Read(file).starts_with(kByteOrderMark));
+    EXPECT_EQ(GameDataSystem::Obfuscate(IndentedText(ToJsonValue(BusyLevel()))), Files::Read(file));
     GameDataSystem::DeleteLevel(files, "B", 7);
     EXPECT_FALSE(GameDataSystem::ExistLevel(files, "B", 7));
 }

@@ -34,7 +34,9 @@ void FileSystemOperators::CreateFile(std::string_view path, std::string_view byt
 }
 
 void FileSystemOperators::CreateFileByString(std::string_view path, std::string_view text) {
-    CreateFile(path, std::string(kByteOrderMark).append(text));
+    // A file written without the mark, by hand or by a tool, is not rewritten in full for want of it.
+    const bool marked = !ExistFile(path) || Files::Read(PathOf(path)).starts_with(kByteOrderMark);
+    CreateFile(path, std::string(marked ? kByteOrderMark : "").append(text));
 }
 
 void FileSystemOperators::DeleteFile(std::string_view path) {

@@ -11,7 +11,7 @@ public:
     static std::string ReadFile(std::string_view path);
     static bool ExistFile(std::string_view path);
     static void CreateFile(std::string_view path, std::string_view bytes);
-    /// Writes a byte-order mark before the text.
+    /// Writes a byte-order mark before the text, unless it replaces a file that has none.
     static void CreateFileByString(std::string_view path, std::string_view text);
     static void DeleteFile(std::string_view path);
     /// Refuses to replace a file.
