@@ -135,9 +135,12 @@ std::vector<std::string> ShownCountdowns() {
 }
 
 TEST_F(SlotScenes, TheLobbysCountdownsShowTheirTimeAsSoonAsItIsBack) {
-    Open();
-    // The gift's, the daily spin's and the deal's.
+    // The gift's, the daily spin's and the deal's: a new player's, all begun on this start, at once too.
     constexpr std::size_t kCountdowns = 3;
+    app.WaitUntil("the lobby", [] { return Scenes::ActiveIndex() == 0; });
+    app.Step(2);
+    EXPECT_EQ(ShownCountdowns().size(), kCountdowns) << testing::PrintToString(ui::Label::VisibleTexts());
+    Open();
     ASSERT_EQ(ShownCountdowns().size(), kCountdowns);
     Enter("FruitParty");
     app.Tap("Menu");

@@ -59,6 +59,7 @@ void DailySpinController::StartNewTimer() {
     gTimer = ListenedTimer(NewTimer(timerName, {.hours = hours, .minutes = minutes}),
                            {this, &DailySpinController::TickHandler}, {this, &DailySpinController::TimePassedHandler});
     IsWork = true;
+    TickNow();
 }
 
 void DailySpinController::StartExistingTimer() {
