@@ -32,6 +32,10 @@ void SlotEvents::AddLevelProgress(float progress) const {
     Play(winCoinsSound);
 }
 
+void SlotEvents::PlayWinCoinsSound() const {
+    Play(winCoinsSound);
+}
+
 void SlotEvents::OnCreate() {
     Instance = this;
     wheelOwed = Preferences::GetInt(owedWheelKey) > 0;

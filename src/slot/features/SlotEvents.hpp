@@ -38,6 +38,8 @@ public:
     void AddLevelProgress(float progress) const;
     void AddLevelProgress_100() const { AddLevelProgress(100); }
     void AddLevelProgress_50() const { AddLevelProgress(50); }
+    /// The sound of level progress, for a win whose progress the machine adds itself.
+    void PlayWinCoinsSound() const;
     void ShowChestMiniGame();
     /// Pays each of the wheel's results once.
     void ShowFortuneWheel();
