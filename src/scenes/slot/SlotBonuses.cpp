@@ -46,13 +46,12 @@ void AddChest(SceneObject& row, int index) {
     AddClickSound(object);
 }
 
-/// The total bet of the machine being played, which a bonus pays in.
+/// The total bet of the spin that won the bonus being opened, which it pays in.
 std::int64_t BetOfThisSpin() {
-    const Ref<slot::SlotController> machine = slot::SlotController::CurrentSlot;
-    return machine && machine->controls ? std::max<std::int64_t>(1, machine->controls->TotalBet()) : 1;
+    return slot::SlotEvents::Instance ? slot::SlotEvents::Instance->BonusBet() : 1;
 }
 
-/// The chests hold the machine's prizes in coins of the bet at the moment that they open.
+/// The chests hold the machine's prizes in coins of the bet of the spin that won them.
 void BuildChestsWindow(SceneObject& root, const slot::BonusPrizeData& prizes) {
     auto& window = root.Add<slot::ChestMiniGamePU>();
     const PopupFrame frame = BuildWindow(window, "Pick a chest", {720, 470}, kMessageDepth);
@@ -76,7 +75,7 @@ void AddWheelTitle(SceneObject& shade) {
     AddTag(shade, Hue::Purple, "Bonus wheel", {0, kTitleY}, 320);
 }
 
-/// A wheel with the machine's sectors, in coins of the bet at the moment that it opens.
+/// A wheel with the machine's sectors, in coins of the bet of the spin that won it.
 wheel::FortuneWheelInstantiator& AddBonusWheel(SceneObject& stageRoot, const slot::BonusPrizeData& prizes) {
     auto& instantiator = AddGroup(stageRoot, "BonusWheel", {0, kWheelY}).Add<wheel::FortuneWheelInstantiator>();
     instantiator.autoClose = true;

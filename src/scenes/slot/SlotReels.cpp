@@ -150,6 +150,19 @@ void AddLeapTargets(SceneObject& machineObject, SlotController& controller) {
     controller.bottomJumpTarget = out;
 }
 
+/// The level progress that a pay row's or a scatter's win adds, which the machine owes from the moment that it knows
+/// the win: the event only sounds it.
+float ProgressOf(SlotEventCall call) {
+    switch (call) {
+    case SlotEventCall::AddLevelProgress_50:
+        return 50;
+    case SlotEventCall::AddLevelProgress_100:
+        return 100;
+    default:
+        return 0;
+    }
+}
+
 /// Gives a pay row or a scatter its scene event.
 void ConnectEvent(CallbackList<>& event, SlotEventCall call, SlotEvents& events) {
     using Show = void (SlotEvents::*)();
@@ -163,10 +176,8 @@ void ConnectEvent(CallbackList<>& event, SlotEventCall call, SlotEvents& events)
         event.Add({&events, &SlotEvents::ShowChestMiniGame});
         break;
     case SlotEventCall::AddLevelProgress_50:
-        event.Add({&events, &SlotEvents::AddLevelProgress_50});
-        break;
     case SlotEventCall::AddLevelProgress_100:
-        event.Add({&events, &SlotEvents::AddLevelProgress_100});
+        event.Add({&events, &SlotEvents::PlayWinCoinsSound});
         break;
     }
 }
@@ -177,6 +188,7 @@ void AddPays(SlotController& controller, const MachineData& machine, SlotEvents&
         line.payMult = data.payMult;
         line.freeSpinsMult = data.freeSpinsMult;
         line.useWildInFirstPosition = machine.useWildInFirstPosition;
+        line.levelProgress = ProgressOf(data.LineEvent);
         ConnectEvent(line.LineEvent, data.LineEvent, events);
     }
     for (const ScatterPayData& data : machine.scatterPayTable) {
@@ -186,6 +198,7 @@ void AddPays(SlotController& controller, const MachineData& machine, SlotEvents&
         scatter.freeSpins = data.freeSpins;
         scatter.payMult = data.payMult;
         scatter.freeSpinsMult = data.freeSpinsMult;
+        scatter.levelProgress = ProgressOf(data.WinEvent);
         ConnectEvent(scatter.WinEvent, data.WinEvent, events);
     }
     controller.scatter_id = machine.scatter_id;

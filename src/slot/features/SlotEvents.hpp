@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/scene/Component.hpp"
@@ -33,11 +35,15 @@ public:
     std::string owedWheelKey = "vt_slot_owed_wheel";
 
     bool MiniGameStarted() const;
+    /// The total bet that the bonus being opened pays in: that of the spin that won it, also in a later run.
+    std::int64_t BonusBet() const { return bonusBet; }
 
     /// In percent of a level.
     void AddLevelProgress(float progress) const;
     void AddLevelProgress_100() const { AddLevelProgress(100); }
     void AddLevelProgress_50() const { AddLevelProgress(50); }
+    /// The sound of level progress, for a win whose progress the machine adds itself.
+    void PlayWinCoinsSound() const;
     void ShowChestMiniGame();
     /// Pays each of the wheel's results once.
     void ShowFortuneWheel();
@@ -51,9 +57,12 @@ private:
     void OnCreate() override;
     void OnStart() override;
     Routine ResumeOwedBonuses();
-    bool OpenChests();
+    bool OpenChests(std::int64_t bet);
     bool OpenWheel();
-    void ChestsPaid(int coins) const;
+    void ChestsPaid(std::int64_t bet) const;
+    std::string ChestsBetsKey() const { return owedChestsKey + "_bets"; }
+    std::string WheelBetKey() const { return owedWheelKey + "_bet"; }
+    std::vector<std::int64_t> StoredChestsBets() const;
     void PayWheelResult(int coins, bool) const;
     void WheelSpinStarted(int place, int gold) const;
     OwedWheelSpin OwedSpin() const { return OwedWheelSpin(owedWheelKey); }
@@ -61,6 +70,10 @@ private:
     // What the last run left owed, as it stood before this run could add to it.
     bool wheelOwed = false;
     int chestsOwed = 0;
+    /// The bets of the owed chests, the latest last; a save from before they were kept has fewer than the chests.
+    std::vector<std::int64_t> chestsBets;
+    std::int64_t wheelBet = 0;
+    std::int64_t bonusBet = 1;
 };
 
 } // namespace palq::slot

@@ -220,6 +220,8 @@ private:
     void AnyWinRelay() const;
     void WinCoinsRelay(double coins) const;
     void EvaluateSpin();
+    /// The level progress that the win show adds, in its steps.
+    std::vector<float> ProgressOfTheShow(float lineBet) const;
     void PredictSymbols(const std::vector<int>& targets) const;
     /// The reels that the hold feature keeps still.
     std::vector<bool> HeldReels() const;

@@ -80,8 +80,7 @@ void SlotController::EvaluateSpin() {
     if (MPlayer()) {
         MPlayer()->OweWin(jackPotsOwed + lineCoins + scatterCoins);
         const float lineBet = useLineBetProgressMultiplier ? static_cast<float>(controls->LineBet()) : 1.0f;
-        MPlayer()->OweLevelProgress(winSpinLevelProgress * static_cast<float>(winController->GetWinLinesCount()) *
-                                    lineBet);
+        MPlayer()->OweLevelProgress(ProgressOfTheShow(lineBet));
     }
     if (winCoins > 0) {
         WinCoinsEvent(winCoins);
@@ -100,6 +99,21 @@ void SlotController::EvaluateSpin() {
     SlotStatistic::Add(StatisticData(bet, winCoins, isFreeSpin, std::move(lineWins),
                                      scatter ? Shared(*scatter) : nullptr, std::move(jackPotWins)));
     EndWinCalcEvent(true);
+}
+
+// In the order of AwardProgress, which adds one part at each of its steps.
+std::vector<float> SlotController::ProgressOfTheShow(float lineBet) const {
+    std::vector<float> parts;
+    if (const std::optional<WinData>& scatter = winController->ScatterWin(); scatter && scatter->LevelProgress() > 0) {
+        parts.push_back(scatter->LevelProgress());
+    }
+    parts.push_back(winSpinLevelProgress * static_cast<float>(winController->GetWinLinesCount()) * lineBet);
+    for (const Ref<LineBehavior>& line : winController->GetWinLines()) {
+        if (line->Win()->LevelProgress() > 0) {
+            parts.push_back(line->Win()->LevelProgress());
+        }
+    }
+    return parts;
 }
 
 Routine SlotController::Pause() const {
@@ -218,14 +232,22 @@ Routine SlotController::AwardFreeSpins() {
 
 Routine SlotController::AwardProgress() {
     if (const std::optional<WinData>& scatter = winController->ScatterWin();
-        scatter && !scatter->WinEvent().IsEmpty()) {
+        scatter && (!scatter->WinEvent().IsEmpty() || scatter->LevelProgress() > 0)) {
         co_await Seconds(kScatterEventDelay);
+        if (scatter->LevelProgress() > 0) {
+            MPlayer()->PayLevelProgress();
+        }
         scatter->WinEvent()();
         co_await Pause();
     }
     MPlayer()->PayLevelProgress();
     co_await Pause();
-    winController->StartLineEvents();
+    for (const Ref<LineBehavior>& line : winController->GetWinLines()) {
+        if (line->Win()->LevelProgress() > 0) {
+            MPlayer()->PayLevelProgress();
+        }
+        line->Win()->WinEvent()();
+    }
     co_await Pause();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 #include "engine/core/Amounts.hpp"
@@ -136,24 +137,67 @@ void SlotPlayer::SetLevelProgress(float count, bool raiseEvent) {
     }
 }
 
-void SlotPlayer::OweLevelProgress(float count) {
+void SlotPlayer::OweLevelProgress(std::vector<float> parts) {
     // A show that was cut short before it added its progress adds it now.
-    PayLevelProgress();
-    progressOwed = std::max(0.0f, count);
-    if (saveData && progressOwed > 0) {
-        Preferences::SetFloat(saveProgressInPlayKey, progressOwed);
+    while (!progressOwed.empty()) {
+        PayLevelProgress();
     }
+    for (const float part : parts) {
+        progressOwed.push_back(std::max(0.0f, part));
+    }
+    StoreProgressOwed();
 }
 
 void SlotPlayer::PayLevelProgress() {
-    if (progressOwed <= 0) {
+    if (progressOwed.empty()) {
         return;
     }
-    const float owed = std::exchange(progressOwed, 0.0f);
-    if (saveData) {
-        Preferences::DeleteKey(saveProgressInPlayKey);
-    }
+    const float owed = progressOwed.front();
+    progressOwed.pop_front();
+    StoreProgressOwed();
     AddLevelProgress(owed);
+}
+
+float SlotPlayer::LevelProgressOwed() const {
+    float owed = 0;
+    for (const float part : progressOwed) {
+        owed += part;
+    }
+    return owed;
+}
+
+void SlotPlayer::StoreProgressOwed() const {
+    if (!saveData) {
+        return;
+    }
+    // The sum too, as the key that a save of an earlier version holds.
+    if (const float owed = LevelProgressOwed(); owed > 0) {
+        std::string parts;
+        for (const float part : progressOwed) {
+            parts += fmt::format("{}{}", parts.empty() ? "" : " ", part);
+        }
+        Preferences::SetFloat(saveProgressInPlayKey, owed);
+        Preferences::SetString(saveProgressPartsInPlayKey, parts);
+    } else {
+        Preferences::DeleteKey(saveProgressInPlayKey);
+        Preferences::DeleteKey(saveProgressPartsInPlayKey);
+    }
+}
+
+std::vector<float> SlotPlayer::StoredProgressOwed() const {
+    const float owed = std::max(0.0f, Preferences::GetFloat(saveProgressInPlayKey));
+    std::vector<float> parts;
+    float sum = 0;
+    std::istringstream text(Preferences::GetString(saveProgressPartsInPlayKey));
+    for (float part = 0; text >> part;) {
+        parts.push_back(std::max(0.0f, part));
+        sum += parts.back();
+    }
+    // Parts that do not add up to the sum were not written with it: the sum stands, as one part.
+    if (!text.eof() || parts.empty() || std::abs(sum - owed) > 0.001f * std::max(1.0f, owed)) {
+        return owed > 0 ? std::vector{owed} : std::vector<float>();
+    }
+    return parts;
 }
 
 void SlotPlayer::AddFbCoins() {
@@ -193,14 +237,19 @@ void SlotPlayer::LoadLevel() {
 
 void SlotPlayer::LoadLevelProgress() {
     const float stored = saveData ? Preferences::GetFloat(saveLevelProgressKey) : 0;
-    // What a spin had earned and its show had yet to add when the game ended.
-    const float owed = saveData ? std::max(0.0f, Preferences::GetFloat(saveProgressInPlayKey)) : 0;
-    SetLevelProgress(stored + owed, false);
-    if (owed > 0) {
-        Log::Info("The last spin left {} % of a level in play, which go to the level", owed);
+    SetLevelProgress(stored, false);
+    // What a spin had earned and its show had yet to add when the game ended, in the steps that the show takes.
+    const std::vector<float> owed = saveData ? StoredProgressOwed() : std::vector<float>();
+    for (const float part : owed) {
+        SetLevelProgress(levelProgress + part, false);
+    }
+    if (!owed.empty()) {
+        Log::Info("The last spin left {} % of a level in play, which go to the level",
+                  Preferences::GetFloat(saveProgressInPlayKey));
         // Stored whatever it has become: a set stores only a change from what this run held.
         Preferences::SetFloat(saveLevelProgressKey, levelProgress);
         Preferences::DeleteKey(saveProgressInPlayKey);
+        Preferences::DeleteKey(saveProgressPartsInPlayKey);
     }
     LoadLevelProgressEvent(levelProgress);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.hpp"
 #include "engine/scene/Component.hpp"
@@ -33,6 +35,8 @@ public:
     std::string saveLevelProgressKey = "vt_slot_level_progress";
     std::string saveInPlayKey = "vt_slot_coins_in_play";
     std::string saveProgressInPlayKey = "vt_slot_level_progress_in_play";
+    /// The same progress in the parts that the show adds one by one, so that a start adds it as the show would have.
+    std::string saveProgressPartsInPlayKey = "vt_slot_level_progress_parts_in_play";
 
     CallbackList<std::int64_t> ChangeCoinsEvent;
     CallbackList<std::int64_t> LoadCoinsEvent;
@@ -82,10 +86,14 @@ public:
     void SetLevelProgress(float count) { SetLevelProgress(count, true); }
     /// A hundred or more becomes whole levels; what is left over is dropped.
     void SetLevelProgress(float count, bool raiseEvent);
-    /// An evaluated spin has earned this progress, which its show adds later: stored now, beside the progress.
-    void OweLevelProgress(float count);
-    /// Adds the progress that is owed.
+    /// An evaluated spin has earned this progress, which its show adds later: stored now, beside the progress. The
+    /// parts are in the order in which the show adds them, each a step of its own, since a step past a whole level
+    /// drops what is left over.
+    void OweLevelProgress(std::vector<float> parts);
+    void OweLevelProgress(float count) { OweLevelProgress(std::vector{count}); }
+    /// Adds the next part of the progress that is owed.
     void PayLevelProgress();
+    float LevelProgressOwed() const;
 
     void AddFbCoins();
     /// Makes this a new player.
@@ -100,13 +108,16 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void SetInPlay(std::int64_t count);
+    void StoreProgressOwed() const;
+    /// What the last run left owed, in its parts.
+    std::vector<float> StoredProgressOwed() const;
 
     std::int64_t coins = 0;
     std::int64_t winCoins = 0;
     int level = 0;
     float levelProgress = 0;
     std::int64_t inPlay = 0;
-    float progressOwed = 0;
+    std::deque<float> progressOwed;
 };
 
 } // namespace palq::slot

@@ -1,8 +1,10 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/storage/Preferences.hpp"
 #include "slot/features/GameEvents.hpp"
 #include "slot/features/SlotStatistic.hpp"
 #include "slot/machine/MachineTest.hpp"
+#include "support/TempFolder.hpp"
 
 namespace palq::slot {
 namespace {
@@ -81,6 +83,65 @@ TEST_F(SpinCycle, PaysWhatTheStripsShowAndKeepsTheWalletExact) {
         recorded += record.winCoins;
     }
     EXPECT_EQ(recorded, static_cast<double>(paid));
+}
+
+// The level progress of a win's lines and scatters is the player's once the spin is evaluated, though the show adds it
+// last and in steps; a game closed at any moment of the show ends where the whole show would have, once.
+TEST_F(SpinCycle, AGameClosedDuringTheShowStillAddsTheWinsLevelProgressInItsSteps) {
+    MachineRecipe recipe;
+    recipe.payTable = {PayLine({0, 0, 0}, 10, 0), PayLine({1, 1, 1}, 5, 0)};
+    recipe.payTable[0].levelProgress = 50;
+    recipe.payTable[1].levelProgress = 50;
+    recipe.useScatter = true;
+    recipe.scatterPays = {ScatterPay{.scattersCount = 3, .levelProgress = 30}};
+    // The middle row wins on 0, the top one on 1, and the bottom one shows three scatters: from 60, the show adds 30,
+    // then 2 for each line, then 50 and 50. The second step passes a level and drops what is over, so the parts
+    // added as one sum would end at level 1 and 0.
+    const TempFolder folder;
+    const auto play = [this, &recipe, &folder](const std::function<bool()>& leave) {
+        Restart({.dataDir = folder.Path()});
+        Spawn<SlotPlayer>([](SlotPlayer& wallet) { wallet.saveData = true; });
+        Spawn<toolkit::GuiController>().MessageWindowTemplate = MessageWindow();
+        Step();
+        Wallet().SetLevelProgress(60);
+        Start(recipe);
+        Plan({4, 4, 4});
+        Click(Controls().spinButton);
+        Step();
+        for (int frame = 0; frame < 30 * 60 && !leave(); ++frame) {
+            Step();
+        }
+    };
+    const auto reopened = [this, &folder] {
+        Restart({.dataDir = folder.Path()});
+        Spawn<SlotPlayer>([](SlotPlayer& wallet) { wallet.saveData = true; });
+        Step();
+        return std::pair(Wallet().Level(), Wallet().LevelProgress());
+    };
+    play([this] { return AtRest(); });
+    ASSERT_EQ(std::pair(Wallet().Level(), Wallet().LevelProgress()), std::pair(1, 50.0f));
+    EXPECT_EQ(reopened(), std::pair(1, 50.0f));
+
+    struct Leaving {
+        const char* when;
+        std::function<bool()> reached;
+    };
+    const std::vector<Leaving> moments{
+        {"as the spin is evaluated", [this] { return Wallet().LevelProgressOwed() > 0; }},
+        {"after the scatter's step", [this] { return Wallet().LevelProgress() == 90; }},
+        {"after the lines' step", [this] { return Wallet().LevelProgress() == 94; }},
+        {"after the level up", [this] { return Wallet().Level() == 1; }},
+    };
+    for (const auto& [when, reached] : moments) {
+        SCOPED_TRACE(when);
+        Preferences::DeleteAll();
+        Step();
+        bool left = false;
+        play([&left, &reached] { return left = reached(); });
+        ASSERT_TRUE(left);
+        EXPECT_EQ(reopened(), std::pair(1, 50.0f));
+        EXPECT_EQ(reopened(), std::pair(1, 50.0f));
+    }
 }
 
 TEST_F(SpinCycle, RefusesASpinItCannotPlayAndTakesNothing) {

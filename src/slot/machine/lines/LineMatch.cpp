@@ -34,7 +34,7 @@ std::optional<WinData> LineBehavior::GetPayLineWin(const PayLine& payLine) const
         matched.push_back(symbol);
     }
     return WinData(std::move(matched), payLine.freeSpins, payLine.pay, payLine.payMult, payLine.freeSpinsMult,
-                   payLine.LineEvent);
+                   payLine.LineEvent, payLine.levelProgress);
 }
 
 void LineBehavior::FindWin(const std::vector<PayLine>& payTable) {

@@ -16,6 +16,7 @@ PayLine PayLine::CopyOf(const PayLine& pLine) {
     copy.line = pLine.line;
     copy.RebuildLine();
     copy.LineEvent = pLine.LineEvent;
+    copy.levelProgress = pLine.levelProgress;
     copy.pay = pLine.pay;
     copy.freeSpins = pLine.freeSpins;
     copy.payMult = pLine.payMult;

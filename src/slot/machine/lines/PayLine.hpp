@@ -27,6 +27,8 @@ struct PayLine {
     bool showEvent = false;
     /// Raised after a spin in which the line is among the winners.
     CallbackList<> LineEvent;
+    /// In percent of a level: what a win of the line adds to the level as the show raises its event.
+    float levelProgress = 0;
     int payMult = 1;
     int freeSpinsMult = 1;
     bool useWildInFirstPosition = false;
@@ -74,6 +76,8 @@ struct ScatterPay {
     int payMult = 1;
     int freeSpinsMult = 1;
     CallbackList<> WinEvent;
+    /// In percent of a level, added as the show raises the event.
+    float levelProgress = 0;
 
     PALQ_JSON_FIELDS(scattersCount, pay, freeSpins, payMult, freeSpinsMult)
 };

@@ -6,13 +6,14 @@
 namespace palq::slot {
 
 WinData::WinData(std::vector<Ref<SlotSymbol>> matched, int lineFreeSpins, int linePay, int linePayMult,
-                 int lineFreeSpinsMult, CallbackList<> event)
+                 int lineFreeSpinsMult, CallbackList<> event, float progress)
     : symbols(std::move(matched)),
       freeSpins(lineFreeSpins),
       pay(linePay),
       payMult(linePayMult),
       freeSpinsMult(lineFreeSpinsMult),
-      winEvent(std::move(event)) {
+      winEvent(std::move(event)),
+      levelProgress(progress) {
     for (const Ref<SlotSymbol>& symbol : symbols) {
         if (symbol) {
             symbIDs.push_back(symbol->IconID());

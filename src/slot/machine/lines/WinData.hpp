@@ -14,7 +14,7 @@ class WinData {
 public:
     WinData() = default;
     WinData(std::vector<Ref<SlotSymbol>> symbols, int freeSpins, int pay, int payMult, int freeSpinsMult,
-            CallbackList<> winEvent);
+            CallbackList<> winEvent, float levelProgress = 0);
 
     const std::vector<Ref<SlotSymbol>>& Symbols() const { return symbols; }
     const std::vector<int>& SymbolsIDs() const { return symbIDs; }
@@ -23,6 +23,8 @@ public:
     int PayMult() const { return payMult; }
     int FreeSpinsMult() const { return freeSpinsMult; }
     const CallbackList<>& WinEvent() const { return winEvent; }
+    /// In percent of a level, added with the event.
+    float LevelProgress() const { return levelProgress; }
 
     std::string SymbolsToString() const;
     std::string ToString() const;
@@ -34,6 +36,7 @@ private:
     int payMult = 1;
     int freeSpinsMult = 1;
     CallbackList<> winEvent;
+    float levelProgress = 0;
     std::vector<int> symbIDs;
 };
 

@@ -52,7 +52,7 @@ void WinController::SearchWinSymbols() {
         for (const ScatterPay& scatterPay : scatterPayTable) {
             if (scatterPay.scattersCount > 0 && scatterPay.scattersCount == std::ssize(scatters)) {
                 scatterWin = WinData(scatters, scatterPay.freeSpins, scatterPay.pay, scatterPay.payMult,
-                                     scatterPay.freeSpinsMult, scatterPay.WinEvent);
+                                     scatterPay.freeSpinsMult, scatterPay.WinEvent, scatterPay.levelProgress);
             }
         }
     }
@@ -127,12 +127,6 @@ std::int64_t WinController::GetFreeSpinsMultiplier() const {
         multiplier *= scatterWin->FreeSpinsMult();
     }
     return multiplier;
-}
-
-void WinController::StartLineEvents() const {
-    for (const Ref<LineBehavior>& line : GetWinLines()) {
-        line->Win()->WinEvent()();
-    }
 }
 
 void WinController::ResetWin() {

@@ -45,7 +45,6 @@ public:
     std::int64_t GetFreeSpinsMultiplier() const;
     int GetWinLinesCount() const { return static_cast<int>(GetWinLines().size()); }
     std::vector<Ref<LineBehavior>> GetWinLines() const;
-    void StartLineEvents() const;
     void ResetWin();
     void HideAllLines() const;
 
