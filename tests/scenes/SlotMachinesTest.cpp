@@ -4,6 +4,7 @@
 #include "playtest/TestApp.hpp"
 #include "slot/data/MachineLoader.hpp"
 #include "slot/data/WindowEvaluator.hpp"
+#include "slot/features/ChestBehavior.hpp"
 #include "slot/features/SlotEvents.hpp"
 #include "slot/machine/SlotController.hpp"
 #include "slot/machine/controls/SlotButtons.hpp"
@@ -15,6 +16,9 @@
 #include "slot/machine/wild/WildFeature.hpp"
 #include "slot/player/SlotPlayer.hpp"
 #include "toolkit/windows/GuiController.hpp"
+#include "wheel/FortuneWheelInstantiator.hpp"
+#include "wheel/Sector.hpp"
+#include "wheel/WheelController.hpp"
 
 namespace palq {
 namespace {
@@ -512,6 +516,103 @@ TEST(SlotSpin, AGameClosedDuringASpinGivesBackItsBetOrPaysItsWinOnce) {
         // A jackpot that has paid starts again, though the game ended during its show.
         EXPECT_EQ(JackPot::GetJPAmount(machine.machineID, jackPotData.jpName, jackPotData.startAmount),
                   jackPotData.startAmount);
+    }
+}
+
+TEST(SlotBonus, AGameClosedWhileOneIsOwedReopensItAtTheBetOfItsSpinAndPaysItOnce) {
+    // A bet well above the default, so that no chest or sector of the default bet could pass for one of this.
+    constexpr int kLineBet = 6;
+    const MachineData machine = MachineLoader::Load("gold-rush");
+    const WindowEvaluator evaluator(machine);
+    const int lines = static_cast<int>(machine.lines.size());
+    const BonusPrizeData& prizes = machine.bonusPrizes;
+    const std::int64_t bet = std::int64_t{kLineBet} * lines;
+    ASSERT_GT(BonusCoins(bet, prizes.chestMinHalfBets),
+              BonusCoins(std::int64_t{machine.defLineBet} * lines, prizes.chestMaxHalfBets));
+
+    for (const SlotEventCall bonus : {SlotEventCall::ShowChestMiniGame, SlotEventCall::ShowFortuneWheel}) {
+        SCOPED_TRACE(bonus == SlotEventCall::ShowChestMiniGame ? "the chests" : "the bonus wheel");
+        const std::optional<std::vector<int>> stops = StopsWhere(machine, [&](const SlotWindow& window) {
+            const WindowPay pay = evaluator.Evaluate(window, 1, lines);
+            return pay.scatterPay >= 0 && machine.scatterPayTable.at(pay.scatterPay).WinEvent == bonus &&
+                   pay.jackPots.empty() && pay.freeSpins == 0;
+        });
+        ASSERT_TRUE(stops);
+
+        TestApp app{{.launch = {.mode = LaunchMode::Slot}}};
+        app.WaitUntil("the daily reward", [] {
+            return toolkit::GuiController::Instance && !toolkit::GuiController::Instance->HasNoPopUp();
+        });
+        app.Tap("Collect");
+        app.Tap(machine.machineID);
+        app.WaitUntil("the machine",
+                      [] { return SlotController::CurrentSlot && SlotController::CurrentSlot->controls->IsReady(); });
+        SlotController& slot = *SlotController::CurrentSlot;
+        while (slot.controls->LineBet() < kLineBet) {
+            const int before = slot.controls->LineBet();
+            app.Tap("BetPlus");
+            app.WaitUntil("the bet", [&] { return slot.controls->LineBet() > before; });
+        }
+        ASSERT_EQ(slot.controls->TotalBet(), bet);
+        for (std::size_t reel = 0; reel < stops->size(); ++reel) {
+            slot.slotGroupsBeh[reel]->simulate = true;
+            slot.slotGroupsBeh[reel]->simPos = stops->at(reel);
+        }
+        SlotPlayer::Instance->SetCoinsCount(1000);
+        app.Tap("Spin");
+        app.Wait(1);
+        app.Tap("Spin");
+        // Closed as soon as it is up, long before it pays.
+        app.WaitUntil("the bonus", [&] {
+            if (CanTap("Close")) {
+                app.Tap("Close");
+            }
+            return SlotEvents::Instance->MiniGameStarted() || !Scenes::FindAll<ChestBehavior>().empty();
+        });
+
+        app.Restart();
+        Reopen(app, machine);
+        ASSERT_EQ(SlotController::CurrentSlot->controls->TotalBet(), std::int64_t{machine.defLineBet} * lines);
+        const std::int64_t coins = SlotPlayer::Instance->Coins();
+        std::int64_t won = 0;
+        if (bonus == SlotEventCall::ShowChestMiniGame) {
+            app.WaitUntil("the chests", [] { return Scenes::FindAll<ChestBehavior>().size() == 3; });
+            for (const Ref<ChestBehavior>& chest : Scenes::FindAll<ChestBehavior>()) {
+                EXPECT_GE(chest->Coins, BonusCoins(bet, prizes.chestMinHalfBets));
+                EXPECT_LE(chest->Coins, BonusCoins(bet, prizes.chestMaxHalfBets));
+            }
+            app.WaitUntil("a chest to pick", [] { return CanTap("Chest1"); });
+            const auto chests = Scenes::FindAll<ChestBehavior>();
+            won =
+                (*std::ranges::find(chests, "Chest1", [](const auto& chest) { return chest->Object().Name(); }))->Coins;
+            app.Tap("Chest1");
+        } else {
+            const Ref<wheel::WheelController> wheel = SlotEvents::Instance->Instantiator->MiniGame();
+            ASSERT_TRUE(wheel);
+            std::vector<std::int64_t> shown;
+            for (const Ref<wheel::Sector>& sector : wheel->Object().GetAllInChildren<wheel::Sector>()) {
+                shown.push_back(sector->Gold());
+            }
+            std::vector<std::int64_t> expected;
+            for (const int sector : prizes.wheelSectorBets) {
+                expected.push_back(BonusCoins(bet, 2 * std::int64_t{sector}));
+            }
+            EXPECT_THAT(shown, testing::UnorderedElementsAreArray(expected));
+            app.WaitUntil("the wheel to stop", [&] { return SlotPlayer::Instance->Coins() > coins; });
+            won = SlotPlayer::Instance->Coins() - coins;
+            EXPECT_THAT(expected, testing::Contains(won));
+        }
+        app.WaitUntil("the bonus to close", [] {
+            return !SlotEvents::Instance->MiniGameStarted() && toolkit::GuiController::Instance->HasNoPopUp();
+        });
+        EXPECT_EQ(SlotPlayer::Instance->Coins(), coins + won);
+
+        app.Restart();
+        Reopen(app, machine);
+        app.Wait(4);
+        EXPECT_FALSE(SlotEvents::Instance->MiniGameStarted());
+        EXPECT_TRUE(toolkit::GuiController::Instance->HasNoPopUp());
+        EXPECT_EQ(SlotPlayer::Instance->Coins(), coins + won);
     }
 }
 
