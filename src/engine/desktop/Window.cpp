@@ -1,5 +1,6 @@
 #include "engine/desktop/Window.hpp"
 
+#include <numeric>
 #include <thread>
 
 #include <malloc.h>
@@ -22,14 +23,19 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 using RealSeconds = std::chrono::duration<double>;
 
-/// The size at which a screen fills most of a display, leaving room for the window's frame.
+/// The size at which a screen fills most of a display, leaving room for the window's frame. It is of the screen's own
+/// shape in whole pixels where it can be, so that the picture is scaled alike both ways.
 Pixels SizeToFit(Vec2 screenSize, int display) {
     constexpr Vec2 kShareOfDisplay{0.8f, 0.9f};
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
         return screenSize;
     }
-    return Letterbox(screenSize, Vec2(usable.w, usable.h) * kShareOfDisplay).Area().Size();
+    const Pixels fitted(Letterbox(screenSize, Vec2(usable.w, usable.h) * kShareOfDisplay).Area().Size());
+    const Pixels shape(glm::round(screenSize));
+    const Pixels unit = shape / std::max(std::gcd(shape.x, shape.y), 1);
+    const int times = std::min(fitted.x / unit.x, fitted.y / unit.y);
+    return times > 0 ? unit * times : fitted;
 }
 
 void SetIcon(SDL_Window& window, Sprite sprite) {
