@@ -37,6 +37,7 @@ void PaintShadowAround(SDL_Renderer& renderer, const Letterbox& letterbox) {
 } // namespace
 
 bool Painter::Prepare(const DrawList& list, float scale) {
+    glyphs.Prepare(list, scale);
     sprites.SetScale(scale);
     std::set<int> sheets;
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -49,13 +50,8 @@ bool Painter::Prepare(const DrawList& list, float scale) {
 }
 
 void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
-    glyphs.Prepare(list, letterbox.Scale());
-    PaintBackdrop(letterbox, backdrop);
-
-    gathered.resize(std::max(gathered.size(), list.Batches().size()));
-    for (const DrawList::Run& run : list.Runs()) {
-        Gather(list, run, letterbox);
-    }
+    PaintBackdrop(letterbox, backdrop, nullptr);
+    GatherAll(list, letterbox);
     for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
         std::vector<SDL_Vertex>& vertices = gathered[batch];
         if (!vertices.empty()) {
@@ -66,11 +62,64 @@ void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Scre
     }
 }
 
-void Painter::PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
+// Each area is painted from the backdrop up with every triangle that reaches into it, in the same order as the whole
+// list: inside it the pixels come out as a painting of the whole window would make them.
+void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
+                         std::span<const PixelArea> areas) {
+    constexpr std::size_t kTriangle = 3;
+    SDL_Renderer* renderer = &canvas.SdlRenderer();
+    GatherAll(list, letterbox);
+    for (const PixelArea& area : areas) {
+        const SDL_Rect clip{area.corner.x, area.corner.y, area.size.x, area.size.y};
+        SDL_RenderSetClipRect(renderer, &clip);
+        PaintBackdrop(letterbox, backdrop, &clip);
+        const Vec2 low(area.corner);
+        const Vec2 high(area.corner + area.size);
+        for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+            const std::vector<SDL_Vertex>& vertices = gathered[batch];
+            picked.clear();
+            for (std::size_t first = 0; first + kTriangle <= vertices.size(); first += kTriangle) {
+                const auto corners = std::span(vertices).subspan(first, kTriangle);
+                const auto outside = [&](auto below) {
+                    return std::ranges::all_of(corners,
+                                               [&](const SDL_Vertex& corner) { return below(corner.position); });
+                };
+                if (!outside([&](SDL_FPoint point) { return point.x <= low.x; }) &&
+                    !outside([&](SDL_FPoint point) { return point.x >= high.x; }) &&
+                    !outside([&](SDL_FPoint point) { return point.y <= low.y; }) &&
+                    !outside([&](SDL_FPoint point) { return point.y >= high.y; })) {
+                    picked.insert(picked.end(), corners.begin(), corners.end());
+                }
+            }
+            if (!picked.empty()) {
+                SDL_RenderGeometry(renderer, TextureOf(list.Batches()[batch].sheet), picked.data(),
+                                   static_cast<int>(picked.size()), nullptr, 0);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (std::vector<SDL_Vertex>& vertices : gathered) {
+        vertices.clear();
+    }
+}
+
+void Painter::GatherAll(const DrawList& list, const Letterbox& letterbox) {
+    gathered.resize(std::max(gathered.size(), list.Batches().size()));
+    for (const DrawList::Run& run : list.Runs()) {
+        Gather(list, run, letterbox);
+    }
+}
+
+void Painter::PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop, const SDL_Rect* area) {
     SDL_Renderer* renderer = &canvas.SdlRenderer();
     const auto byte = [](float part) { return static_cast<Uint8>(RoundToInt(Clamp01(part) * 255)); };
     SDL_SetRenderDrawColor(renderer, byte(backdrop.color.r), byte(backdrop.color.g), byte(backdrop.color.b), byte(1));
-    SDL_RenderClear(renderer);
+    // Clearing takes no notice of the clip, and an opaque fill gives the same pixels.
+    if (area) {
+        SDL_RenderFillRect(renderer, area);
+    } else {
+        SDL_RenderClear(renderer);
+    }
     if (letterbox.HasBars() && backdrop.picture && backdrop.picture.Record()->family) {
         PaintBars(backdrop.picture);
         PaintShadowAround(*renderer, letterbox);
