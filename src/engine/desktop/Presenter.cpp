@@ -4,8 +4,14 @@
 #include "engine/render/Frame.hpp"
 
 namespace palq {
+namespace {
 
-Presenter::Presenter(const Canvas& target, Vec2 screenSize) : canvas(target), painter(target) {
+/// Each area is a pass over the list, so small ones are joined beyond this many.
+constexpr std::size_t kMostAreas = 16;
+
+} // namespace
+
+Presenter::Presenter(const Canvas& target, Vec2 screenSize) : canvas(target), painter(target), backBuffer(target) {
     painter.Sprites().SetScale(LetterboxFor(screenSize).Scale());
     Art::SetTextures(&painter.Sprites());
 }
@@ -19,8 +25,12 @@ bool Presenter::Present(bool verticalSync) {
     BuildFrame(list);
     const Letterbox letterbox = LetterboxFor(Screen::Size());
     const bool isComplete = painter.Prepare(list, letterbox.Scale());
-    const Setting setting{letterbox, Screen::CurrentBackdrop(), painter.Sprites().Revision()};
-    if (ShouldWaitForArt(isComplete) || (setting == shownSetting && list == shownList)) {
+    if (ShouldWaitForArt(isComplete)) {
+        return false;
+    }
+    const PaintPlan::Setting setting{letterbox, Screen::CurrentBackdrop(), painter.TextureRevision()};
+    const Damage damage = plan.Plan(list, setting, backBuffer.Age());
+    if (damage.IsEmpty()) {
         return false;
     }
 
@@ -29,11 +39,15 @@ bool Presenter::Present(bool verticalSync) {
         SDL_RenderSetVSync(&canvas.SdlRenderer(), verticalSync ? 1 : 0);
     }
     const RealClock::time_point paintStart = RealClock::now();
-    painter.Paint(list, letterbox, setting.backdrop);
-    SDL_RenderPresent(&canvas.SdlRenderer());
+    if (damage.IsWhole()) {
+        painter.Paint(list, letterbox, setting.backdrop);
+    } else {
+        painter.PaintAreas(list, letterbox, setting.backdrop, damage.Areas(kMostAreas));
+    }
+    backBuffer.Present(plan.Changed());
     paintTime = RealClock::now() - paintStart;
-    shownSetting = setting;
-    std::swap(list, shownList);
+    plan.Shown(list);
+    hasShown = true;
     return true;
 }
 
@@ -51,7 +65,7 @@ bool Presenter::ShouldWaitForArt(bool isComplete) {
         return false;
     }
     incompleteSince = incompleteSince.value_or(RealClock::now());
-    return shownSetting && RealClock::now() - *incompleteSince < kLongestWait;
+    return hasShown && RealClock::now() - *incompleteSince < kLongestWait;
 }
 
 } // namespace palq
