@@ -46,6 +46,7 @@ bool Presenter::Present(bool verticalSync) {
     }
     backBuffer.Present(plan.Changed());
     paintTime = RealClock::now() - paintStart;
+    changedShare = plan.Changed().Share();
     plan.Shown(list);
     hasShown = true;
     return true;

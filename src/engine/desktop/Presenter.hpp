@@ -23,6 +23,8 @@ public:
     std::chrono::nanoseconds PaintTime() const { return paintTime; }
     /// The window has lost its picture.
     void Invalidate() { plan.Forget(); }
+    /// The share of the window that differed in the last frame painted, from 0 to 1.
+    float ChangedShare() const { return changedShare; }
 
 private:
     using RealClock = std::chrono::steady_clock;
@@ -39,6 +41,7 @@ private:
     bool synced = false;
     std::chrono::nanoseconds paintTime{};
     bool hasShown = false;
+    float changedShare = 0;
 };
 
 } // namespace palq

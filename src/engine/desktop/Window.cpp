@@ -105,6 +105,7 @@ private:
             SDL_GetWindowSize(window, &size.x, &size.y);
             if (std::optional<input::Event> action = ToPlayerInput(event, Letterbox(Screen::Size(), size))) {
                 Input::Post(std::move(*action));
+                lastInput = RealClock::now();
             }
         }
     }
@@ -153,7 +154,9 @@ private:
     void Advance(Engine& engine) {
         const RealClock::time_point now = RealClock::now();
         const int steps = pacer.TakeSteps(RealSeconds(now - std::exchange(lastTick, now)).count());
-        const bool drawLast = pacer.TakeDrawing(steps, engine.TargetFrameRate);
+        const double sinceInput = RealSeconds(now - lastInput).count();
+        const int rate = FramePacer::DrawingRate(engine.TargetFrameRate, sinceInput, presenter.ChangedShare());
+        const bool drawLast = pacer.TakeDrawing(steps, rate);
         for (int step = 1; step <= steps && !engine.IsQuitRequested(); ++step) {
             engine.Step(step == steps && drawLast ? Callback<>(this, [this, &engine] { Draw(engine); }) : Callback<>());
         }
@@ -207,6 +210,7 @@ private:
 
     FramePacer pacer;
     RealClock::time_point lastTick = RealClock::now();
+    RealClock::time_point lastInput = RealClock::now();
     /// A window that never had the focus has not lost it.
     bool focused = true;
     bool asleep = false;

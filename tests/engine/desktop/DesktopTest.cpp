@@ -56,6 +56,20 @@ TEST(FramePacer, DoesNotRaceAfterAStall) {
     EXPECT_EQ(pacer.TakeSteps(kFrameSeconds), 1);
 }
 
+TEST(FramePacer, DrawsAtHalfRateOnlyWhenThePlayerIsAwayAndLittleMoves) {
+    const struct {
+        int target;
+        double sinceInput;
+        float changed;
+        int rate;
+    } cases[] = {{60, 10, 0.05f, 30}, {60, 1, 0.05f, 60},  {60, 10, 0.5f, 60},
+                 {0, 10, 0.05f, 30},  {24, 10, 0.05f, 24}, {144, 10, 0, 30}};
+    for (const auto& [target, sinceInput, changed, rate] : cases) {
+        SCOPED_TRACE(fmt::format("limit {}, {} s since input, {} changed", target, sinceInput, changed));
+        EXPECT_EQ(FramePacer::DrawingRate(target, sinceInput, changed), rate);
+    }
+}
+
 TEST(Letterbox, LeavesNoBarNarrowerThanAPixel) {
     const struct {
         Vec2 window;
