@@ -48,7 +48,6 @@ bool Presenter::Present(bool verticalSync) {
     paintTime = RealClock::now() - paintStart;
     changedShare = plan.Changed().Share();
     plan.Shown(list);
-    hasShown = true;
     return true;
 }
 
@@ -59,6 +58,7 @@ Letterbox Presenter::LetterboxFor(Vec2 screenSize) const {
 }
 
 // The last frame stays for a moment, in which art from the cache arrives; that looks better than a frame with holes.
+// So does the empty window before the first frame, which would otherwise show the backdrop's plain colour first.
 bool Presenter::ShouldWaitForArt(bool isComplete) {
     constexpr std::chrono::milliseconds kLongestWait(120);
     if (isComplete) {
@@ -66,7 +66,7 @@ bool Presenter::ShouldWaitForArt(bool isComplete) {
         return false;
     }
     incompleteSince = incompleteSince.value_or(RealClock::now());
-    return hasShown && RealClock::now() - *incompleteSince < kLongestWait;
+    return RealClock::now() - *incompleteSince < kLongestWait;
 }
 
 } // namespace palq

@@ -40,7 +40,6 @@ private:
     std::optional<RealClock::time_point> incompleteSince;
     bool synced = false;
     std::chrono::nanoseconds paintTime{};
-    bool hasShown = false;
     float changedShare = 0;
 };
 

@@ -60,13 +60,11 @@ public:
     explicit Loop(const WindowOptions& options)
         : title(options.title),
           shape(options.screenSize),
+          icon(options.icon),
           canvas(title, SizeToFit(shape, 0)),
           presenter(canvas, shape) {
         constexpr int kSmallestSide = 240;
         SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
-        if (const Sprite icon(options.icon); icon) {
-            Guarded("The window's icon", [&] { SetIcon(*window, icon); });
-        }
     }
 
     void Run(Engine& engine) {
@@ -170,6 +168,9 @@ private:
     void Draw(const Engine& engine) {
         if (!IsMinimised() && presenter.Present(engine.VerticalSync) && paintedFrames++ == 0) {
             Log::Info("Showed the first frame");
+            if (icon) {
+                Guarded("The window's icon", [&] { SetIcon(*window, icon); });
+            }
         }
     }
 
@@ -204,6 +205,8 @@ private:
 
     std::string title;
     Vec2 shape;
+    /// Drawn once the first frame is up, so as not to keep it waiting.
+    Sprite icon;
     Canvas canvas;
     SDL_Window* window = &canvas.SdlWindow();
     Presenter presenter;
