@@ -30,6 +30,7 @@ bool Presenter::Present(bool verticalSync) {
     }
     const PaintPlan::Setting setting{letterbox, Screen::CurrentBackdrop(), painter.TextureRevision()};
     const Damage damage = plan.Plan(list, setting, backBuffer.Age());
+    changedShare = plan.Changed().Share();
     if (damage.IsEmpty()) {
         return false;
     }
@@ -46,7 +47,6 @@ bool Presenter::Present(bool verticalSync) {
     }
     backBuffer.Present(plan.Changed());
     paintTime = RealClock::now() - paintStart;
-    changedShare = plan.Changed().Share();
     plan.Shown(list);
     return true;
 }

@@ -23,7 +23,7 @@ public:
     std::chrono::nanoseconds PaintTime() const { return paintTime; }
     /// The window has lost its picture.
     void Invalidate() { plan.Forget(); }
-    /// The share of the window that differed in the last frame painted, from 0 to 1.
+    /// The share of the window that differed in the last frame from the one before, from 0 to 1.
     float ChangedShare() const { return changedShare; }
 
 private:
