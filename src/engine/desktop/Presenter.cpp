@@ -29,9 +29,9 @@ bool Presenter::Present(bool verticalSync) {
         return false;
     }
     const PaintPlan::Setting setting{letterbox, Screen::CurrentBackdrop(), painter.TextureRevision()};
-    const Damage damage = plan.Plan(list, setting, backBuffer.Age());
+    const PaintPlan::Job job = plan.Plan(list, setting, backBuffer.Age());
     changedShare = plan.Changed().Share();
-    if (damage.IsEmpty()) {
+    if (job.damage.IsEmpty()) {
         return false;
     }
 
@@ -40,10 +40,13 @@ bool Presenter::Present(bool verticalSync) {
         SDL_RenderSetVSync(&canvas.SdlRenderer(), verticalSync ? 1 : 0);
     }
     const RealClock::time_point paintStart = RealClock::now();
-    if (damage.IsWhole()) {
+    if (job.fillsCache) {
+        painter.FillCache(list, job.cachedRuns, letterbox, setting.backdrop);
+    }
+    if (job.damage.IsWhole() && job.cachedRuns == 0) {
         painter.Paint(list, letterbox, setting.backdrop);
     } else {
-        painter.PaintAreas(list, letterbox, setting.backdrop, damage.Areas(kMostAreas));
+        painter.PaintAreas(list, letterbox, setting.backdrop, job.damage.Areas(kMostAreas), job.cachedRuns);
     }
     backBuffer.Present(plan.Changed());
     paintTime = RealClock::now() - paintStart;

@@ -67,11 +67,14 @@ public:
             plan.Forget();
         }
         SDL_SetRenderTarget(&canvas.SdlRenderer(), kept.Get());
-        const Damage damage = plan.Plan(list, {letterbox, backdrop, painter.TextureRevision()}, 1);
-        if (damage.IsWhole()) {
+        const PaintPlan::Job job = plan.Plan(list, {letterbox, backdrop, painter.TextureRevision()}, 1);
+        if (job.fillsCache) {
+            painter.FillCache(list, job.cachedRuns, letterbox, backdrop);
+        }
+        if (job.damage.IsWhole() && job.cachedRuns == 0) {
             painter.Paint(list, letterbox, backdrop);
-        } else if (!damage.IsEmpty()) {
-            painter.PaintAreas(list, letterbox, backdrop, damage.Areas(kMostAreas));
+        } else if (!job.damage.IsEmpty()) {
+            painter.PaintAreas(list, letterbox, backdrop, job.damage.Areas(kMostAreas), job.cachedRuns);
         }
         plan.Shown(list);
         return Read(size);

@@ -52,6 +52,27 @@ bool Painter::Prepare(const DrawList& list, float scale) {
 void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
     PaintBackdrop(letterbox, backdrop, nullptr);
     GatherAll(list, letterbox);
+    PaintGathered(list);
+}
+
+void Painter::FillCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
+                        const Screen::Backdrop& backdrop) {
+    SDL_Renderer* renderer = &canvas.SdlRenderer();
+    if (cache.Size() != Pixels(letterbox.WindowSize())) {
+        cache = Texture(*renderer, letterbox.WindowSize(), SDL_TEXTUREACCESS_TARGET);
+        // It is copied pixel for pixel, over what was there.
+        SDL_SetTextureBlendMode(cache.Get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(cache.Get(), SDL_ScaleModeNearest);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, cache.Get());
+    PaintBackdrop(letterbox, backdrop, nullptr);
+    GatherAll(list, letterbox, 0, runs);
+    PaintGathered(list);
+    SDL_SetRenderTarget(renderer, target);
+}
+
+void Painter::PaintGathered(const DrawList& list) {
     for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
         std::vector<SDL_Vertex>& vertices = gathered[batch];
         if (!vertices.empty()) {
@@ -63,16 +84,22 @@ void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Scre
 }
 
 // Each area is painted from the backdrop up with every triangle that reaches into it, in the same order as the whole
-// list: inside it the pixels come out as a painting of the whole window would make them.
+// list: inside it the pixels come out as a painting of the whole window would make them. Runs that keep their order
+// among themselves do so too when others are left out, since a run joins an earlier batch only past nothing that it
+// overlaps.
 void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
-                         std::span<const PixelArea> areas) {
+                         std::span<const PixelArea> areas, std::size_t cachedRuns) {
     constexpr std::size_t kTriangle = 3;
     SDL_Renderer* renderer = &canvas.SdlRenderer();
-    GatherAll(list, letterbox);
+    GatherAll(list, letterbox, cachedRuns);
     for (const PixelArea& area : areas) {
         const SDL_Rect clip{area.corner.x, area.corner.y, area.size.x, area.size.y};
         SDL_RenderSetClipRect(renderer, &clip);
-        PaintBackdrop(letterbox, backdrop, &clip);
+        if (cachedRuns > 0) {
+            SDL_RenderCopy(renderer, cache.Get(), &clip, &clip);
+        } else {
+            PaintBackdrop(letterbox, backdrop, &clip);
+        }
         const Vec2 low(area.corner);
         const Vec2 high(area.corner + area.size);
         for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
@@ -103,10 +130,11 @@ void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const
     }
 }
 
-void Painter::GatherAll(const DrawList& list, const Letterbox& letterbox) {
+void Painter::GatherAll(const DrawList& list, const Letterbox& letterbox, std::size_t first, std::size_t end) {
     gathered.resize(std::max(gathered.size(), list.Batches().size()));
-    for (const DrawList::Run& run : list.Runs()) {
-        Gather(list, run, letterbox);
+    const std::span<const DrawList::Run> runs = list.Runs();
+    for (std::size_t index = first; index < std::min(end, runs.size()); ++index) {
+        Gather(list, runs[index], letterbox);
     }
 }
 

@@ -22,15 +22,23 @@ public:
     int TextureRevision() const { return sprites.Revision() + glyphs.Revision(); }
     /// Paints a prepared list, without the art that is not there yet.
     void Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop);
-    /// The same inside these areas of the window alone, and nothing outside them.
+    /// The same inside these areas of the window alone, and nothing outside them. With cached runs, each area is
+    /// copied from the cache, which must hold that many runs at the start of the list, and only the rest is painted.
     void PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
-                    std::span<const PixelArea> areas);
+                    std::span<const PixelArea> areas, std::size_t cachedRuns = 0);
+    /// Paints the backdrop and that many runs at the start of a prepared list on the cache, a picture of the window's
+    /// size, as they would come out on the window.
+    void FillCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
+                   const Screen::Backdrop& backdrop);
 
 private:
     /// Clears the window, or the area that the renderer is clipped to, to the backdrop.
     void PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop, const SDL_Rect* area);
     void PaintBars(Sprite picture);
-    void GatherAll(const DrawList& list, const Letterbox& letterbox);
+    /// The runs from `first` on, or only the runs before `end`.
+    void GatherAll(const DrawList& list, const Letterbox& letterbox, std::size_t first = 0,
+                   std::size_t end = std::numeric_limits<std::size_t>::max());
+    void PaintGathered(const DrawList& list);
     void Gather(const DrawList& list, const DrawList::Run& run, const Letterbox& letterbox);
     Rect CoordinatesOf(const Picture* picture) const;
     SDL_Texture* TextureOf(int sheet) const;
@@ -40,6 +48,7 @@ private:
     GlyphTexture glyphs;
     Sprite barsPicture;
     Texture barsTexture;
+    Texture cache;
     /// For each batch; kept for their memory.
     std::vector<std::vector<SDL_Vertex>> gathered;
     /// The triangles of a batch that reach into an area; kept for its memory.

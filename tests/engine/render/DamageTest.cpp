@@ -165,12 +165,15 @@ protected:
     PaintPlan::Setting Setting(Vec2 window = {400, 200}) const { return {Letterbox(kScreen, window), {}, revision}; }
 
     /// Plans the list, shows it, and says what was to be painted.
-    Damage Show(DrawList list, int age = 1, std::optional<PaintPlan::Setting> setting = {}) {
-        Damage damage = plan.Plan(list, setting.value_or(Setting()), age);
-        if (!damage.IsEmpty()) {
+    PaintPlan::Job ShowJob(DrawList list, int age = 1, std::optional<PaintPlan::Setting> setting = {}) {
+        PaintPlan::Job job = plan.Plan(list, setting.value_or(Setting()), age);
+        if (!job.damage.IsEmpty()) {
             plan.Shown(list);
         }
-        return damage;
+        return job;
+    }
+    Damage Show(DrawList list, int age = 1, std::optional<PaintPlan::Setting> setting = {}) {
+        return ShowJob(std::move(list), age, setting).damage;
     }
 
     static const Shape kStill;
@@ -214,11 +217,40 @@ TEST_F(PaintPlanTest, AnOlderBackBufferGetsWhatChangedSinceItsFrame) {
     Show(ListOf({kStill, left}));
     const DrawList next = ListOf({kStill, left, right});
 
-    const Damage twoBehind = plan.Plan(next, Setting(), 2);
+    const Damage twoBehind = plan.Plan(next, Setting(), 2).damage;
     EXPECT_EQ(twoBehind.Areas(8).size(), 2) << "the left square of the frame before, and the right one";
-    EXPECT_EQ(plan.Plan(next, Setting(), 1).Areas(8).size(), 1);
-    EXPECT_TRUE(plan.Plan(next, Setting(), 0).IsWhole()) << "nothing is known of it";
-    EXPECT_TRUE(plan.Plan(next, Setting(), 9).IsWhole()) << "older than the frames kept";
+    EXPECT_EQ(plan.Plan(next, Setting(), 1).damage.Areas(8).size(), 1);
+    EXPECT_TRUE(plan.Plan(next, Setting(), 0).damage.IsWhole()) << "nothing is known of it";
+    EXPECT_TRUE(plan.Plan(next, Setting(), 9).damage.IsWhole()) << "older than the frames kept";
+}
+
+TEST_F(PaintPlanTest, CachesTheStartOfTheListOnceItHasStayedTheSame) {
+    // Plain and textured squares alternate, so that each is a run of its own.
+    const Shape back{Square(0, 0, 200)};
+    const Shape board{Square(20, 20, 60), true};
+    const auto frame = [&](float x, Color backColor = Color::White()) {
+        return ListOf({{back.area, false, backColor}, board, {Square(x, 30)}});
+    };
+    EXPECT_EQ(ShowJob(frame(0)).cachedRuns, 0) << "painted whole";
+    for (int moved = 1; moved < 8; ++moved) {
+        const PaintPlan::Job job = ShowJob(frame(static_cast<float>(moved)));
+        EXPECT_EQ(job.cachedRuns, 0);
+        EXPECT_FALSE(job.fillsCache);
+    }
+    const PaintPlan::Job filling = ShowJob(frame(8));
+    EXPECT_TRUE(filling.fillsCache);
+    EXPECT_EQ(filling.cachedRuns, 2) << "the backdrop and the board, not the square that moves";
+    const PaintPlan::Job fromCache = ShowJob(frame(9));
+    EXPECT_FALSE(fromCache.fillsCache);
+    EXPECT_EQ(fromCache.cachedRuns, 2);
+    EXPECT_FALSE(fromCache.damage.IsWhole());
+    EXPECT_EQ(ShowJob(frame(10), 0).cachedRuns, 2) << "a back buffer of unknown age is painted whole from the cache";
+
+    const PaintPlan::Job changedBelow = ShowJob(frame(10, Color::Black()));
+    EXPECT_EQ(changedBelow.cachedRuns, 0) << "the cache no longer holds the backdrop";
+    EXPECT_EQ(ShowJob(frame(11, Color::Black())).cachedRuns, 0) << "nor is it filled again at once";
+    ++revision;
+    EXPECT_EQ(ShowJob(frame(12, Color::Black())).cachedRuns, 0);
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(PaintingTest, PaintingOverTheLastFrameWhatChangedLooksAsPaintingAnew) {
     label.Text = "Sweet";
     label.Object().SetPosition({0.3f, -0.2f, -2});
 
-    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+    std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"a piece moves", [&] { piece.Object().SetPosition({0.1f, 0.05f, 0}); }},
         {"a glow fades", [&] { glow.Color = kGreen.WithAlpha(0.3f); }},
         {"the label changes", [&] { label.Text = "Sweeter"; }},
@@ -155,6 +155,15 @@ TEST_F(PaintingTest, PaintingOverTheLastFrameWhatChangedLooksAsPaintingAnew) {
          }},
         {"nothing", [] {}},
     };
+    // Enough frames in which only the piece moves for what lies under it to be cached, and then one in which that
+    // changes.
+    for (int step = 1; step <= 10; ++step) {
+        changes.emplace_back("the piece slides", [&piece, step] {
+            piece.Object().SetPosition({0.1f + 0.02f * static_cast<float>(step), 0.05f, 0});
+        });
+    }
+    changes.emplace_back("what lies under it changes", [&] { back.Color = kBlue; });
+    changes.emplace_back("the piece slides on", [&] { piece.Object().SetPosition({0.4f, 0, 0}); });
     // A window with bars, and one as nearly of the screen's shape as whole pixels allow.
     for (const Pixels window : {Pixels(300, 100), Pixels(401, 201)}) {
         SCOPED_TRACE(window.x);
