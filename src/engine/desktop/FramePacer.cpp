@@ -28,4 +28,16 @@ bool FramePacer::TakeDrawing(int steps, int targetFrameRate) {
     return due > 0;
 }
 
+int FramePacer::DrawingRate(int targetFrameRate, double secondsSinceInput, float changedShare) {
+    constexpr int kRestingRate = 30;
+    // Long enough for what a move sets off to run its course.
+    constexpr double kActingSeconds = 4;
+    constexpr float kSmallChange = 0.125f;
+    const bool resting = secondsSinceInput >= kActingSeconds && changedShare < kSmallChange;
+    if (!resting) {
+        return targetFrameRate;
+    }
+    return targetFrameRate > 0 ? std::min(targetFrameRate, kRestingRate) : kRestingRate;
+}
+
 } // namespace palq

@@ -4,8 +4,14 @@
 #include "engine/render/Frame.hpp"
 
 namespace palq {
+namespace {
 
-Presenter::Presenter(const Canvas& target, Vec2 screenSize) : canvas(target), painter(target) {
+/// Each area is a pass over the list, so small ones are joined beyond this many.
+constexpr std::size_t kMostAreas = 16;
+
+} // namespace
+
+Presenter::Presenter(const Canvas& target, Vec2 screenSize) : canvas(target), painter(target), backBuffer(target) {
     painter.Sprites().SetScale(LetterboxFor(screenSize).Scale());
     Art::SetTextures(&painter.Sprites());
 }
@@ -19,8 +25,13 @@ bool Presenter::Present(bool verticalSync) {
     BuildFrame(list);
     const Letterbox letterbox = LetterboxFor(Screen::Size());
     const bool isComplete = painter.Prepare(list, letterbox.Scale());
-    const Setting setting{letterbox, Screen::CurrentBackdrop(), painter.Sprites().Revision()};
-    if (ShouldWaitForArt(isComplete) || (setting == shownSetting && list == shownList)) {
+    if (ShouldWaitForArt(isComplete)) {
+        return false;
+    }
+    const PaintPlan::Setting setting{letterbox, Screen::CurrentBackdrop(), painter.TextureRevision()};
+    const PaintPlan::Job job = plan.Plan(list, setting, backBuffer.Age());
+    changedShare = plan.Changed().Share();
+    if (job.damage.IsEmpty()) {
         return false;
     }
 
@@ -29,11 +40,17 @@ bool Presenter::Present(bool verticalSync) {
         SDL_RenderSetVSync(&canvas.SdlRenderer(), verticalSync ? 1 : 0);
     }
     const RealClock::time_point paintStart = RealClock::now();
-    painter.Paint(list, letterbox, setting.backdrop);
-    SDL_RenderPresent(&canvas.SdlRenderer());
+    if (job.fillsCache) {
+        painter.FillCache(list, job.cachedRuns, letterbox, setting.backdrop);
+    }
+    if (job.damage.IsWhole() && job.cachedRuns == 0) {
+        painter.Paint(list, letterbox, setting.backdrop);
+    } else {
+        painter.PaintAreas(list, letterbox, setting.backdrop, job.damage.Areas(kMostAreas), job.cachedRuns);
+    }
+    backBuffer.Present(plan.Changed());
     paintTime = RealClock::now() - paintStart;
-    shownSetting = setting;
-    std::swap(list, shownList);
+    plan.Shown(list);
     return true;
 }
 
@@ -44,6 +61,7 @@ Letterbox Presenter::LetterboxFor(Vec2 screenSize) const {
 }
 
 // The last frame stays for a moment, in which art from the cache arrives; that looks better than a frame with holes.
+// So does the empty window before the first frame, which would otherwise show the backdrop's plain colour first.
 bool Presenter::ShouldWaitForArt(bool isComplete) {
     constexpr std::chrono::milliseconds kLongestWait(120);
     if (isComplete) {
@@ -51,7 +69,7 @@ bool Presenter::ShouldWaitForArt(bool isComplete) {
         return false;
     }
     incompleteSince = incompleteSince.value_or(RealClock::now());
-    return shownSetting && RealClock::now() - *incompleteSince < kLongestWait;
+    return RealClock::now() - *incompleteSince < kLongestWait;
 }
 
 } // namespace palq

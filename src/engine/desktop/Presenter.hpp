@@ -3,11 +3,13 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/desktop/BackBuffer.hpp"
+#include "engine/render/PaintPlan.hpp"
 #include "engine/render/Painter.hpp"
 
 namespace palq {
 
-/// Shows the scenes in a window, and spares the painting of a frame that is the same as the last.
+/// Shows the scenes in a window, painting only what differs from the last frame, and nothing when nothing does.
 class Presenter {
 public:
     explicit Presenter(const Canvas& target, Vec2 screenSize);
@@ -20,31 +22,25 @@ public:
     /// How long the last frame took to paint and hand to the display, which the graphics card's speed decides.
     std::chrono::nanoseconds PaintTime() const { return paintTime; }
     /// The window has lost its picture.
-    void Invalidate() { shownSetting.reset(); }
+    void Invalidate() { plan.Forget(); }
+    /// The share of the window that differed in the last frame from the one before, from 0 to 1.
+    float ChangedShare() const { return changedShare; }
 
 private:
     using RealClock = std::chrono::steady_clock;
-
-    /// All but the list that decides what a frame looks like.
-    struct Setting {
-        Letterbox letterbox;
-        Screen::Backdrop backdrop;
-        int textureRevision;
-
-        bool operator==(const Setting&) const = default;
-    };
 
     Letterbox LetterboxFor(Vec2 screenSize) const;
     bool ShouldWaitForArt(bool isComplete);
 
     const Canvas& canvas;
     Painter painter;
+    BackBuffer backBuffer;
+    PaintPlan plan;
     DrawList list;
-    DrawList shownList;
-    std::optional<Setting> shownSetting;
     std::optional<RealClock::time_point> incompleteSince;
     bool synced = false;
     std::chrono::nanoseconds paintTime{};
+    float changedShare = 0;
 };
 
 } // namespace palq

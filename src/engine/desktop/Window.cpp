@@ -1,5 +1,6 @@
 #include "engine/desktop/Window.hpp"
 
+#include <numeric>
 #include <thread>
 
 #include <malloc.h>
@@ -21,14 +22,19 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 using RealSeconds = std::chrono::duration<double>;
 
-/// The size at which a screen fills most of a display, leaving room for the window's frame.
+/// The size at which a screen fills most of a display, leaving room for the window's frame. It is of the screen's own
+/// shape in whole pixels where it can be, so that the picture is scaled alike both ways.
 Pixels SizeToFit(Vec2 screenSize, int display) {
     constexpr Vec2 kShareOfDisplay{0.8f, 0.9f};
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
         return screenSize;
     }
-    return Letterbox(screenSize, Vec2(usable.w, usable.h) * kShareOfDisplay).Area().Size();
+    const Pixels fitted(Letterbox(screenSize, Vec2(usable.w, usable.h) * kShareOfDisplay).Area().Size());
+    const Pixels shape(glm::round(screenSize));
+    const Pixels unit = shape / std::max(std::gcd(shape.x, shape.y), 1);
+    const int times = std::min(fitted.x / unit.x, fitted.y / unit.y);
+    return times > 0 ? unit * times : fitted;
 }
 
 void SetIcon(SDL_Window& window, Sprite sprite) {
@@ -53,13 +59,11 @@ public:
     explicit Loop(const WindowOptions& options)
         : title(options.title),
           shape(options.screenSize),
+          icon(options.icon),
           canvas(title, SizeToFit(shape, 0)),
           presenter(canvas, shape) {
         constexpr int kSmallestSide = 240;
         SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
-        if (const Sprite icon(options.icon); icon) {
-            Guarded("The window's icon", [&] { SetIcon(*window, icon); });
-        }
     }
 
     void Run(Engine& engine) {
@@ -97,6 +101,7 @@ private:
             SDL_GetWindowSize(window, &size.x, &size.y);
             if (std::optional<input::Event> action = ToPlayerInput(event, Letterbox(Screen::Size(), size))) {
                 Input::Post(std::move(*action));
+                lastInput = RealClock::now();
             }
         }
     }
@@ -145,7 +150,9 @@ private:
     void Advance(Engine& engine) {
         const RealClock::time_point now = RealClock::now();
         const int steps = pacer.TakeSteps(RealSeconds(now - std::exchange(lastTick, now)).count());
-        const bool drawLast = pacer.TakeDrawing(steps, engine.TargetFrameRate);
+        const double sinceInput = RealSeconds(now - lastInput).count();
+        const int rate = FramePacer::DrawingRate(engine.TargetFrameRate, sinceInput, presenter.ChangedShare());
+        const bool drawLast = pacer.TakeDrawing(steps, rate);
         for (int step = 1; step <= steps && !engine.IsQuitRequested(); ++step) {
             engine.Step(step == steps && drawLast ? Callback<>(this, [this, &engine] { Draw(engine); }) : Callback<>());
         }
@@ -159,6 +166,9 @@ private:
     void Draw(const Engine& engine) {
         if (!IsMinimised() && presenter.Present(engine.VerticalSync) && paintedFrames++ == 0) {
             Log::Info("Showed the first frame");
+            if (icon) {
+                Guarded("The window's icon", [&] { SetIcon(*window, icon); });
+            }
         }
     }
 
@@ -193,12 +203,15 @@ private:
 
     std::string title;
     Vec2 shape;
+    /// Drawn once the first frame is up, so as not to keep it waiting.
+    Sprite icon;
     Canvas canvas;
     SDL_Window* window = &canvas.SdlWindow();
     Presenter presenter;
 
     FramePacer pacer;
     RealClock::time_point lastTick = RealClock::now();
+    RealClock::time_point lastInput = RealClock::now();
     /// A window that never had the focus has not lost it.
     bool focused = true;
     bool asleep = false;

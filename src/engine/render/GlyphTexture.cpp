@@ -22,6 +22,7 @@ void GlyphTexture::Prepare(const DrawList& list, float windowScale) {
     }
     scale = GlyphScale(windowScale);
     coordinates.clear();
+    ++revision;
     const std::vector<Raster> rasters = RasteriseMissing(list);
 
     // With room to spare beyond this frame's letters, or it would be refilled all the time.

@@ -17,6 +17,8 @@ public:
     void Prepare(const DrawList& list, float windowScale);
 
     const Texture& Get() const { return texture; }
+    /// Changes whenever a letter may have moved in the texture.
+    int Revision() const { return revision; }
     /// Empty for a glyph that found no room.
     Rect CoordinatesOf(const Picture& glyph) const;
 
@@ -36,6 +38,7 @@ private:
     ShelfPacker packer{0, 0};
     std::unordered_map<const Picture*, Rect> coordinates;
     float scale = 0;
+    int revision = 0;
 };
 
 } // namespace palq

@@ -1,6 +1,7 @@
 #include "engine/render/Offscreen.hpp"
 
 #include "engine/render/Frame.hpp"
+#include "engine/render/PaintPlan.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/text/Text.hpp"
 
@@ -49,16 +50,46 @@ void Snapshot::SavePng(const std::filesystem::path& file) const {
 class Offscreen::Studio {
 public:
     Snapshot Take(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
+        Prepare(list, letterbox);
+        const Texture target(canvas.SdlRenderer(), letterbox.WindowSize(), SDL_TEXTUREACCESS_TARGET);
+        SDL_SetRenderTarget(&canvas.SdlRenderer(), target.Get());
+        painter.Paint(list, letterbox, backdrop);
+        return Read(letterbox.WindowSize());
+    }
+
+    /// Paints on a canvas that it keeps, which always holds the last frame that it painted.
+    Snapshot TakeChanges(DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
+        constexpr std::size_t kMostAreas = 16;
+        Prepare(list, letterbox);
+        const Pixels size = letterbox.WindowSize();
+        if (kept.Size() != size) {
+            kept = Texture(canvas.SdlRenderer(), size, SDL_TEXTUREACCESS_TARGET);
+            plan.Forget();
+        }
+        SDL_SetRenderTarget(&canvas.SdlRenderer(), kept.Get());
+        const PaintPlan::Job job = plan.Plan(list, {letterbox, backdrop, painter.TextureRevision()}, 1);
+        if (job.fillsCache) {
+            painter.FillCache(list, job.cachedRuns, letterbox, backdrop);
+        }
+        if (job.damage.IsWhole() && job.cachedRuns == 0) {
+            painter.Paint(list, letterbox, backdrop);
+        } else if (!job.damage.IsEmpty()) {
+            painter.PaintAreas(list, letterbox, backdrop, job.damage.Areas(kMostAreas), job.cachedRuns);
+        }
+        plan.Shown(list);
+        return Read(size);
+    }
+
+private:
+    void Prepare(const DrawList& list, const Letterbox& letterbox) {
         painter.Prepare(list, letterbox.Scale());
         painter.Sprites().Wait();
         painter.Prepare(list, letterbox.Scale());
+    }
 
+    /// Reads what was painted on the current target, and paints on the canvas from there on.
+    Snapshot Read(Pixels size) {
         SDL_Renderer& renderer = canvas.SdlRenderer();
-        const Pixels size = letterbox.WindowSize();
-        const Texture target(renderer, size, SDL_TEXTUREACCESS_TARGET);
-        SDL_SetRenderTarget(&renderer, target.Get());
-        painter.Paint(list, letterbox, backdrop);
-
         Bitmap bitmap(size);
         if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                                  size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
@@ -68,9 +99,10 @@ public:
         return {size.x, size.y, std::move(bitmap.pixels)};
     }
 
-private:
     Canvas canvas{"", {1, 1}};
     Painter painter{canvas};
+    Texture kept;
+    PaintPlan plan;
 };
 
 Offscreen::Offscreen() {
@@ -88,6 +120,12 @@ Snapshot Offscreen::CaptureWindow(int width, int height) {
     DrawList list;
     BuildFrame(list);
     return studio->Take(list, Letterbox(Screen::Size(), Vec2(width, height)), Screen::CurrentBackdrop());
+}
+
+Snapshot Offscreen::CaptureChanges(int width, int height) {
+    DrawList list;
+    BuildFrame(list);
+    return studio->TakeChanges(list, Letterbox(Screen::Size(), Vec2(width, height)), Screen::CurrentBackdrop());
 }
 
 Snapshot Offscreen::CaptureSpriteSheet() {

@@ -32,6 +32,8 @@ public:
     Snapshot Capture(float scale = 1);
     /// The same as a window of that many pixels shows it, with its bars.
     Snapshot CaptureWindow(int width, int height);
+    /// The same again, painted as a window paints it: over the last frame that this took, where that differs.
+    Snapshot CaptureChanges(int width, int height);
     /// Every sprite with its name. Needs a running engine.
     Snapshot CaptureSpriteSheet();
 

@@ -37,6 +37,7 @@ void PaintShadowAround(SDL_Renderer& renderer, const Letterbox& letterbox) {
 } // namespace
 
 bool Painter::Prepare(const DrawList& list, float scale) {
+    glyphs.Prepare(list, scale);
     sprites.SetScale(scale);
     std::set<int> sheets;
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -49,13 +50,29 @@ bool Painter::Prepare(const DrawList& list, float scale) {
 }
 
 void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
-    glyphs.Prepare(list, letterbox.Scale());
-    PaintBackdrop(letterbox, backdrop);
+    PaintBackdrop(letterbox, backdrop, nullptr);
+    GatherAll(list, letterbox);
+    PaintGathered(list);
+}
 
-    gathered.resize(std::max(gathered.size(), list.Batches().size()));
-    for (const DrawList::Run& run : list.Runs()) {
-        Gather(list, run, letterbox);
+void Painter::FillCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
+                        const Screen::Backdrop& backdrop) {
+    SDL_Renderer* renderer = &canvas.SdlRenderer();
+    if (cache.Size() != Pixels(letterbox.WindowSize())) {
+        cache = Texture(*renderer, letterbox.WindowSize(), SDL_TEXTUREACCESS_TARGET);
+        // It is copied pixel for pixel, over what was there.
+        SDL_SetTextureBlendMode(cache.Get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(cache.Get(), SDL_ScaleModeNearest);
     }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, cache.Get());
+    PaintBackdrop(letterbox, backdrop, nullptr);
+    GatherAll(list, letterbox, 0, runs);
+    PaintGathered(list);
+    SDL_SetRenderTarget(renderer, target);
+}
+
+void Painter::PaintGathered(const DrawList& list) {
     for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
         std::vector<SDL_Vertex>& vertices = gathered[batch];
         if (!vertices.empty()) {
@@ -66,11 +83,71 @@ void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Scre
     }
 }
 
-void Painter::PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
+// Each area is painted from the backdrop up with every triangle that reaches into it, in the same order as the whole
+// list: inside it the pixels come out as a painting of the whole window would make them. Runs that keep their order
+// among themselves do so too when others are left out, since a run joins an earlier batch only past nothing that it
+// overlaps.
+void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
+                         std::span<const PixelArea> areas, std::size_t cachedRuns) {
+    constexpr std::size_t kTriangle = 3;
+    SDL_Renderer* renderer = &canvas.SdlRenderer();
+    GatherAll(list, letterbox, cachedRuns);
+    for (const PixelArea& area : areas) {
+        const SDL_Rect clip{area.corner.x, area.corner.y, area.size.x, area.size.y};
+        SDL_RenderSetClipRect(renderer, &clip);
+        if (cachedRuns > 0) {
+            SDL_RenderCopy(renderer, cache.Get(), &clip, &clip);
+        } else {
+            PaintBackdrop(letterbox, backdrop, &clip);
+        }
+        const Vec2 low(area.corner);
+        const Vec2 high(area.corner + area.size);
+        for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+            const std::vector<SDL_Vertex>& vertices = gathered[batch];
+            picked.clear();
+            for (std::size_t first = 0; first + kTriangle <= vertices.size(); first += kTriangle) {
+                const auto corners = std::span(vertices).subspan(first, kTriangle);
+                const auto outside = [&](auto below) {
+                    return std::ranges::all_of(corners,
+                                               [&](const SDL_Vertex& corner) { return below(corner.position); });
+                };
+                if (!outside([&](SDL_FPoint point) { return point.x <= low.x; }) &&
+                    !outside([&](SDL_FPoint point) { return point.x >= high.x; }) &&
+                    !outside([&](SDL_FPoint point) { return point.y <= low.y; }) &&
+                    !outside([&](SDL_FPoint point) { return point.y >= high.y; })) {
+                    picked.insert(picked.end(), corners.begin(), corners.end());
+                }
+            }
+            if (!picked.empty()) {
+                SDL_RenderGeometry(renderer, TextureOf(list.Batches()[batch].sheet), picked.data(),
+                                   static_cast<int>(picked.size()), nullptr, 0);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (std::vector<SDL_Vertex>& vertices : gathered) {
+        vertices.clear();
+    }
+}
+
+void Painter::GatherAll(const DrawList& list, const Letterbox& letterbox, std::size_t first, std::size_t end) {
+    gathered.resize(std::max(gathered.size(), list.Batches().size()));
+    const std::span<const DrawList::Run> runs = list.Runs();
+    for (std::size_t index = first; index < std::min(end, runs.size()); ++index) {
+        Gather(list, runs[index], letterbox);
+    }
+}
+
+void Painter::PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop, const SDL_Rect* area) {
     SDL_Renderer* renderer = &canvas.SdlRenderer();
     const auto byte = [](float part) { return static_cast<Uint8>(RoundToInt(Clamp01(part) * 255)); };
     SDL_SetRenderDrawColor(renderer, byte(backdrop.color.r), byte(backdrop.color.g), byte(backdrop.color.b), byte(1));
-    SDL_RenderClear(renderer);
+    // Clearing takes no notice of the clip, and an opaque fill gives the same pixels.
+    if (area) {
+        SDL_RenderFillRect(renderer, area);
+    } else {
+        SDL_RenderClear(renderer);
+    }
     if (letterbox.HasBars() && backdrop.picture && backdrop.picture.Record()->family) {
         PaintBars(backdrop.picture);
         PaintShadowAround(*renderer, letterbox);

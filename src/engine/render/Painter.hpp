@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Damage.hpp"
 #include "engine/render/GlyphTexture.hpp"
 #include "engine/render/Letterbox.hpp"
 #include "engine/render/Screen.hpp"
@@ -14,14 +15,30 @@ public:
 
     SpriteTextures& Sprites() { return sprites; }
 
-    /// Asks for the list's art and takes over what has been made. False while some of it has no texture yet.
+    /// Asks for the list's art, takes over what has been made and makes its letters. False while some of the art has
+    /// no texture yet.
     bool Prepare(const DrawList& list, float scale);
+    /// Changes whenever a picture of a list that was painted before may look different now.
+    int TextureRevision() const { return sprites.Revision() + glyphs.Revision(); }
     /// Paints a prepared list, without the art that is not there yet.
     void Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop);
+    /// The same inside these areas of the window alone, and nothing outside them. With cached runs, each area is
+    /// copied from the cache, which must hold that many runs at the start of the list, and only the rest is painted.
+    void PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
+                    std::span<const PixelArea> areas, std::size_t cachedRuns = 0);
+    /// Paints the backdrop and that many runs at the start of a prepared list on the cache, a picture of the window's
+    /// size, as they would come out on the window.
+    void FillCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
+                   const Screen::Backdrop& backdrop);
 
 private:
-    void PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop);
+    /// Clears the window, or the area that the renderer is clipped to, to the backdrop.
+    void PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop, const SDL_Rect* area);
     void PaintBars(Sprite picture);
+    /// The runs from `first` on, or only the runs before `end`.
+    void GatherAll(const DrawList& list, const Letterbox& letterbox, std::size_t first = 0,
+                   std::size_t end = std::numeric_limits<std::size_t>::max());
+    void PaintGathered(const DrawList& list);
     void Gather(const DrawList& list, const DrawList::Run& run, const Letterbox& letterbox);
     Rect CoordinatesOf(const Picture* picture) const;
     SDL_Texture* TextureOf(int sheet) const;
@@ -31,8 +48,11 @@ private:
     GlyphTexture glyphs;
     Sprite barsPicture;
     Texture barsTexture;
+    Texture cache;
     /// For each batch; kept for their memory.
     std::vector<std::vector<SDL_Vertex>> gathered;
+    /// The triangles of a batch that reach into an area; kept for its memory.
+    std::vector<SDL_Vertex> picked;
 };
 
 } // namespace palq

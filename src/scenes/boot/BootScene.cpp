@@ -1,3 +1,4 @@
+#include "engine/render/Art.hpp"
 #include "engine/render/Screen.hpp"
 #include "game/core/boot/ApplicationLoader.hpp"
 #include "game/core/boot/BootLoader.hpp"
@@ -12,6 +13,8 @@
 namespace palq {
 namespace {
 
+constexpr const char* kMark = "maker-mark";
+
 Splash& AddSplash(SceneObject& root) {
     constexpr float kMarkSeconds = 0.5f;
     const auto& startup = PerRun<StartupAssets>();
@@ -21,7 +24,7 @@ Splash& AddSplash(SceneObject& root) {
     splash.OnSplashStartEvent = startup.SplashStart;
     splash.OnSplashEndEvent = startup.SplashEnd;
     splash.BiosSettings = PerRun<SettingsAssets>().Bios;
-    splash.SystemLogo = {theme::AddImage(stage, "maker-mark").Object(), kMarkSeconds};
+    splash.SystemLogo = {theme::AddImage(stage, kMark).Object(), kMarkSeconds};
     return splash;
 }
 
@@ -30,6 +33,8 @@ Splash& AddSplash(SceneObject& root) {
 void BuildBootScene(SceneObject& root) {
     const auto& startup = PerRun<StartupAssets>();
     Screen::SetBackdrop({.color = theme::kCream});
+    // The splash's mark comes first, so that the first frame shows it.
+    Art::Preload(Sprite(kMark));
     PreloadTitlePicture();
 
     SceneObject& wiring = root.AddChild("Wiring");

@@ -56,6 +56,37 @@ TEST(FramePacer, DoesNotRaceAfterAStall) {
     EXPECT_EQ(pacer.TakeSteps(kFrameSeconds), 1);
 }
 
+TEST(FramePacer, DrawsAtHalfRateOnlyWhenThePlayerIsAwayAndLittleMoves) {
+    const struct {
+        int target;
+        double sinceInput;
+        float changed;
+        int rate;
+    } cases[] = {{60, 10, 0.05f, 30}, {60, 1, 0.05f, 60},  {60, 10, 0.5f, 60},
+                 {0, 10, 0.05f, 30},  {24, 10, 0.05f, 24}, {144, 10, 0, 30}};
+    for (const auto& [target, sinceInput, changed, rate] : cases) {
+        SCOPED_TRACE(fmt::format("limit {}, {} s since input, {} changed", target, sinceInput, changed));
+        EXPECT_EQ(FramePacer::DrawingRate(target, sinceInput, changed), rate);
+    }
+}
+
+TEST(Letterbox, LeavesNoBarNarrowerThanAPixel) {
+    const struct {
+        Vec2 window;
+        Rect area;
+    } cases[] = {
+        {{534, 950}, {{0, 0}, {534, 950}}}, {{535, 950}, {{0, 0}, {535, 950}}},    {{531, 944}, {{0, 0}, {531, 944}}},
+        {{536, 950}, {{1, 0}, {535, 950}}}, {{1000, 640}, {{320, 0}, {680, 640}}},
+    };
+    for (const auto& [window, area] : cases) {
+        SCOPED_TRACE(fmt::format("{} by {}", window.x, window.y));
+        const Letterbox letterbox({720, 1280}, window);
+        EXPECT_EQ(letterbox.Area(), area);
+        EXPECT_EQ(letterbox.HasBars(), area.Size() != window);
+        EXPECT_EQ(letterbox.ToWindow({720, 0}), area.max);
+    }
+}
+
 TEST(Letterbox, TurnsWindowPointsIntoScreenPoints) {
     const Letterbox wide({720, 1280}, {1000, 640});
     EXPECT_EQ(wide.ToScreen({320, 0}), Vec2(0, 1280));

@@ -1,3 +1,4 @@
+#include "engine/render/Bitmap.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Frame.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -126,6 +127,56 @@ TEST_F(PaintingTest, LettersLookTheSameAfterTheirTextureHasOverflowed) {
     const Snapshot again = offscreen.Capture();
     for (int x = 0; x < first.width; ++x) {
         EXPECT_THAT(again.At(x, 50), Looks(first.At(x, 50)));
+    }
+}
+
+TEST_F(PaintingTest, PaintingOverTheLastFrameWhatChangedLooksAsPaintingAnew) {
+    Screen::SetBackdrop({.color = Color::Hex(0x203040), .picture = Sprite("app-icon")});
+    SpriteRenderer& back = Patch(kRed, {-0.5f, 0, 1});
+    back.Size = {1.2f, 0.9f};
+    SpriteRenderer& piece = Patch(kBlue.WithAlpha(0.6f));
+    piece.Sprite = Sprite("piece-red");
+    SpriteRenderer& glow = Patch(kGreen, {0.4f, 0.1f, -1});
+    glow.Blend = Blend::Additive;
+    auto& label = Spawn<TextRenderer>();
+    label.Text = "Sweet";
+    label.Object().SetPosition({0.3f, -0.2f, -2});
+
+    std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a piece moves", [&] { piece.Object().SetPosition({0.1f, 0.05f, 0}); }},
+        {"a glow fades", [&] { glow.Color = kGreen.WithAlpha(0.3f); }},
+        {"the label changes", [&] { label.Text = "Sweeter"; }},
+        {"the piece goes behind", [&] { piece.Object().SetPosition({0.1f, 0.05f, 2}); }},
+        {"the glow goes", [&] { glow.SetEnabled(false); }},
+        {"it comes back, grown",
+         [&] {
+             glow.SetEnabled(true);
+             glow.Size = {0.9f, 0.9f};
+         }},
+        {"nothing", [] {}},
+    };
+    // Enough frames in which only the piece moves for what lies under it to be cached, and then one in which that
+    // changes.
+    for (int step = 1; step <= 10; ++step) {
+        changes.emplace_back("the piece slides", [&piece, step] {
+            piece.Object().SetPosition({0.1f + 0.02f * static_cast<float>(step), 0.05f, 0});
+        });
+    }
+    changes.emplace_back("what lies under it changes", [&] { back.Color = kBlue; });
+    changes.emplace_back("the piece slides on", [&] { piece.Object().SetPosition({0.4f, 0, 0}); });
+    // A window with bars, and one as nearly of the screen's shape as whole pixels allow.
+    for (const Pixels window : {Pixels(300, 100), Pixels(401, 201)}) {
+        SCOPED_TRACE(window.x);
+        Offscreen painter;
+        painter.CaptureChanges(window.x, window.y);
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            change();
+            const Snapshot changed = painter.CaptureChanges(window.x, window.y);
+            const Snapshot anew = offscreen.CaptureWindow(window.x, window.y);
+            EXPECT_EQ(std::ranges::mismatch(changed.pixels, anew.pixels).in1 - changed.pixels.begin(),
+                      std::ssize(anew.pixels));
+        }
     }
 }
 

@@ -1,0 +1,145 @@
+#include "engine/desktop/BackBuffer.hpp"
+
+#include <cstring>
+#include <string_view>
+
+#include "engine/core/Log.hpp"
+#include "engine/render/Canvas.hpp"
+
+namespace palq {
+namespace {
+
+constexpr int kGlxScreen = 0x800C;
+constexpr int kGlxBackBufferAge = 0x20F4;
+constexpr std::int32_t kEglDraw = 0x3059;
+constexpr std::int32_t kEglExtensions = 0x3055;
+constexpr std::int32_t kEglBufferAge = 0x313D;
+constexpr std::int32_t kEglSwapBehavior = 0x3093;
+constexpr std::int32_t kEglBufferPreserved = 0x3094;
+
+/// A copy per area costs a round trip to the display, so they are few and larger.
+constexpr std::size_t kMostCopies = 8;
+
+template <class Function>
+Function Find(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+bool Lists(const char* extensions, std::string_view name) {
+    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) {
+            return true;
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+/// SDL draws through GLX on X11 unless told otherwise, and through EGL elsewhere. Each loader hands out stubs for the
+/// other's names, so the right one must be known before asking.
+bool UsesGlx() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+           !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+}
+
+} // namespace
+
+BackBuffer::BackBuffer(const Canvas& target) : canvas(target) {
+    if (UsesGlx()) {
+        FindGlx();
+    } else {
+        FindEgl();
+    }
+    constexpr std::array<const char*, 4> kNames{"unknown", "aged by the driver", "copied", "preserved"};
+    Log::Info("The window's back buffer is {}", kNames.at(static_cast<std::size_t>(kind)));
+}
+
+void BackBuffer::FindGlx() {
+    using GetContext = void* (*)();
+    using GetDisplay = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
+    using QueryExtensions = const char* (*)(void* display, int screen);
+    const auto getContext = Find<GetContext>("glXGetCurrentContext");
+    const auto getDisplay = Find<GetDisplay>("glXGetCurrentDisplay");
+    const auto getDrawable = Find<GetDrawable>("glXGetCurrentDrawable");
+    const auto queryContext = Find<QueryContext>("glXQueryContext");
+    const auto queryExtensions = Find<QueryExtensions>("glXQueryExtensionsString");
+    void* context = getContext ? getContext() : nullptr;
+    if (!context || !getDisplay || !getDrawable || !queryContext || !queryExtensions) {
+        return;
+    }
+    display = getDisplay();
+    drawable = getDrawable();
+    int screen = 0;
+    queryContext(display, context, kGlxScreen, &screen);
+    const char* extensions = queryExtensions(display, screen);
+    glxQueryDrawable = Find<GlxQueryDrawable>("glXQueryDrawable");
+    glxCopySubBuffer = Find<GlxCopySubBuffer>("glXCopySubBufferMESA");
+    if (Lists(extensions, "GLX_EXT_buffer_age") && glxQueryDrawable) {
+        kind = Kind::Aged;
+    } else if (Lists(extensions, "GLX_MESA_copy_sub_buffer") && glxCopySubBuffer) {
+        kind = Kind::Copied;
+    }
+}
+
+void BackBuffer::FindEgl() {
+    using GetContext = void* (*)();
+    using GetDisplay = void* (*)();
+    using GetSurface = void* (*)(std::int32_t which);
+    using QueryString = const char* (*)(void* display, std::int32_t name);
+    const auto getContext = Find<GetContext>("eglGetCurrentContext");
+    const auto getDisplay = Find<GetDisplay>("eglGetCurrentDisplay");
+    const auto getSurface = Find<GetSurface>("eglGetCurrentSurface");
+    const auto queryString = Find<QueryString>("eglQueryString");
+    eglQuerySurface = Find<EglQuerySurface>("eglQuerySurface");
+    if (!getContext || !getContext() || !getDisplay || !getSurface || !queryString || !eglQuerySurface) {
+        return;
+    }
+    display = getDisplay();
+    surface = getSurface(kEglDraw);
+    std::int32_t behavior = 0;
+    if (Lists(queryString(display, kEglExtensions), "EGL_EXT_buffer_age")) {
+        kind = Kind::Aged;
+    } else if (eglQuerySurface(display, surface, kEglSwapBehavior, &behavior) != 0 && behavior == kEglBufferPreserved) {
+        kind = Kind::Preserved;
+    }
+}
+
+int BackBuffer::Age() const {
+    switch (kind) {
+    case Kind::Aged:
+        if (glxQueryDrawable) {
+            unsigned age = 0;
+            glxQueryDrawable(display, drawable, kGlxBackBufferAge, &age);
+            return static_cast<int>(age);
+        } else {
+            std::int32_t age = 0;
+            return eglQuerySurface(display, surface, kEglBufferAge, &age) != 0 ? age : 0;
+        }
+    case Kind::Copied:
+    case Kind::Preserved:
+        return presented ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+void BackBuffer::Present(const Damage& changed) {
+    SDL_Renderer* renderer = &canvas.SdlRenderer();
+    presented = true;
+    if (kind != Kind::Copied) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_RenderFlush(renderer);
+    // The driver counts rows from the bottom.
+    const int height = changed.WindowSize().y;
+    for (const PixelArea& area : changed.Areas(kMostCopies)) {
+        glxCopySubBuffer(display, drawable, area.corner.x, height - area.corner.y - area.size.y, area.size.x,
+                         area.size.y);
+    }
+}
+
+} // namespace palq

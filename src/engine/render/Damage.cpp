@@ -1,0 +1,282 @@
+#include "engine/render/Damage.hpp"
+
+#include <optional>
+
+#include "engine/render/DrawList.hpp"
+
+namespace palq {
+namespace {
+
+using Vertices = std::span<const DrawList::ScreenVertex>;
+/// Positions in the first sequence and in the second.
+using Matches = std::vector<std::pair<std::size_t, std::size_t>>;
+
+/// Beyond this the lists are taken to differ everywhere, which costs one full painting and spares a long search.
+constexpr int kMostEdits = 400;
+constexpr std::size_t kTriangle = 3;
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+    constexpr int kShift = 29;
+    hash = (hash ^ value) * kMultiplier;
+    return hash ^ (hash >> kShift);
+}
+
+std::uint64_t HashOf(const Picture* picture, Vertices vertices) {
+    std::uint64_t hash = Mixed(reinterpret_cast<std::uintptr_t>(picture), vertices.size());
+    for (const DrawList::ScreenVertex& vertex : vertices) {
+        std::array<std::uint32_t, sizeof(DrawList::ScreenVertex) / sizeof(std::uint32_t)> words{};
+        std::memcpy(words.data(), &vertex, sizeof(vertex));
+        for (const std::uint32_t word : words) {
+            hash = Mixed(hash, word);
+        }
+    }
+    return hash;
+}
+
+/// What a run or a triangle is compared by: its hash first, and then, since hashes can collide, its content.
+struct Piece {
+    const Picture* picture;
+    Vertices vertices;
+    std::uint64_t hash;
+
+    bool operator==(const Piece& other) const {
+        return hash == other.hash && picture == other.picture && std::ranges::equal(vertices, other.vertices);
+    }
+};
+
+/// The matches of a longest common subsequence, found by Myers's method; nothing when more than `kMostEdits` pieces
+/// would have to be taken out or put in.
+std::optional<Matches> Common(std::span<const Piece> a, std::span<const Piece> b) {
+    const int n = static_cast<int>(a.size());
+    const int m = static_cast<int>(b.size());
+    const int most = std::min(n + m, kMostEdits);
+    // For each number of edits d, how far along `a` each diagonal k = x - y has come, for k from -d to d.
+    std::vector<std::vector<int>> trace;
+    std::vector<int> reach(2 * static_cast<std::size_t>(most) + 3, 0);
+    const int middle = most + 1;
+    const auto at = [&](int k) -> int& { return reach.at(static_cast<std::size_t>(middle + k)); };
+    for (int d = 0; d <= most; ++d) {
+        for (int k = -d; k <= d; k += 2) {
+            int x = k == -d || (k != d && at(k - 1) < at(k + 1)) ? at(k + 1) : at(k - 1) + 1;
+            int y = x - k;
+            while (x < n && y < m && a[x] == b[y]) {
+                ++x;
+                ++y;
+            }
+            at(k) = x;
+            if (x >= n && y >= m) {
+                trace.emplace_back(reach.begin() + middle - d, reach.begin() + middle + d + 1);
+                Matches matches;
+                for (int step = d; step > 0; --step) {
+                    const std::vector<int>& before = trace.at(static_cast<std::size_t>(step - 1));
+                    const auto earlier = [&](int diagonal) {
+                        return before.at(static_cast<std::size_t>(diagonal + step - 1));
+                    };
+                    const int here = x - y;
+                    const int from =
+                        here == -step || (here != step && earlier(here - 1) < earlier(here + 1)) ? here + 1 : here - 1;
+                    const int fromX = earlier(from);
+                    const int fromY = fromX - from;
+                    while (x > fromX && y > fromY) {
+                        matches.emplace_back(--x, --y);
+                    }
+                    x = fromX;
+                    y = fromY;
+                }
+                while (x > 0 && y > 0) {
+                    matches.emplace_back(--x, --y);
+                }
+                std::ranges::reverse(matches);
+                return matches;
+            }
+        }
+        trace.emplace_back(reach.begin() + middle - d, reach.begin() + middle + d + 1);
+    }
+    return std::nullopt;
+}
+
+std::vector<Piece> RunsOf(const DrawList& list) {
+    std::vector<Piece> runs;
+    runs.reserve(list.Runs().size());
+    for (const DrawList::Run& run : list.Runs()) {
+        const Vertices vertices = list.Vertices().subspan(run.firstVertex, run.vertexCount);
+        runs.push_back({run.picture, vertices, HashOf(run.picture, vertices)});
+    }
+    return runs;
+}
+
+std::vector<Piece> TrianglesOf(std::span<const Piece> runs) {
+    std::vector<Piece> triangles;
+    for (const Piece& run : runs) {
+        for (std::size_t first = 0; first + kTriangle <= run.vertices.size(); first += kTriangle) {
+            const Vertices corners = run.vertices.subspan(first, kTriangle);
+            triangles.push_back({run.picture, corners, HashOf(run.picture, corners)});
+        }
+    }
+    return triangles;
+}
+
+void AddBounds(std::span<const Piece> triangles, std::vector<bool>& matched, std::vector<Rect>& areas) {
+    for (std::size_t index = 0; index < triangles.size(); ++index) {
+        if (matched[index]) {
+            continue;
+        }
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const DrawList::ScreenVertex& corner : triangles[index].vertices) {
+            bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+        }
+        areas.push_back(bounds);
+    }
+}
+
+/// Between two runs that are in both lists, the triangles of each side that the other lacks.
+void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::vector<Rect>& areas) {
+    const std::vector<Piece> old = TrianglesOf(before);
+    const std::vector<Piece> fresh = TrianglesOf(after);
+    std::vector<bool> oldMatched(old.size(), false);
+    std::vector<bool> freshMatched(fresh.size(), false);
+    if (const std::optional<Matches> matches = Common(old, fresh)) {
+        for (const auto [inOld, inFresh] : *matches) {
+            oldMatched[inOld] = true;
+            freshMatched[inFresh] = true;
+        }
+    }
+    AddBounds(old, oldMatched, areas);
+    AddBounds(fresh, freshMatched, areas);
+}
+
+/// The other corner of a tile grid, and whether a tile of it is damaged, at a grid of coarser tiles.
+struct Grid {
+    Pixels size;
+    int side;
+    std::vector<bool> tiles;
+
+    bool At(int x, int y) const { return tiles[static_cast<std::size_t>(y) * size.x + x]; }
+
+    Grid Coarser() const {
+        Grid coarse{(size + 1) / 2, side * 2, {}};
+        coarse.tiles.assign(static_cast<std::size_t>(coarse.size.x) * coarse.size.y, false);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (At(x, y)) {
+                    coarse.tiles[static_cast<std::size_t>(y / 2) * coarse.size.x + x / 2] = true;
+                }
+            }
+        }
+        return coarse;
+    }
+
+    /// Each row's runs of damaged tiles, joined with the same run of the row above.
+    std::vector<PixelArea> Rectangles(Pixels window) const {
+        std::vector<PixelArea> areas;
+        // The areas that the last row added to, by the columns that they span.
+        std::vector<std::pair<Pixels, std::size_t>> open;
+        for (int y = 0; y < size.y; ++y) {
+            std::vector<std::pair<Pixels, std::size_t>> continued;
+            for (int x = 0; x < size.x;) {
+                if (!At(x, y)) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < size.x && At(x, y)) {
+                    ++x;
+                }
+                const Pixels columns{start, x};
+                const auto above = std::ranges::find(open, columns, &std::pair<Pixels, std::size_t>::first);
+                if (above != open.end()) {
+                    areas[above->second].size.y += side;
+                    continued.emplace_back(columns, above->second);
+                } else {
+                    areas.push_back({{start * side, y * side}, {(x - start) * side, side}});
+                    continued.emplace_back(columns, areas.size() - 1);
+                }
+            }
+            open = std::move(continued);
+        }
+        for (PixelArea& area : areas) {
+            area.size = glm::min(area.corner + area.size, window) - area.corner;
+        }
+        return areas;
+    }
+};
+
+} // namespace
+
+Damage::Damage(Pixels windowSize)
+    : window(glm::max(windowSize, Pixels(1))),
+      grid((window + kTileSide - 1) / kTileSide),
+      tiles(static_cast<std::size_t>(grid.x) * grid.y, false) {}
+
+void Damage::Add(const Rect& windowArea) {
+    // A pixel is covered when its middle is, and a margin of one pixel is kept for the rounding of the corners.
+    const Pixels low = glm::max(Pixels(glm::floor(windowArea.min)) - 1, Pixels(0));
+    const Pixels high = glm::min(Pixels(glm::ceil(windowArea.max)) + 1, window);
+    if (windowArea.IsEmpty() || glm::any(glm::lessThanEqual(high, low))) {
+        return;
+    }
+    const Pixels first = low / kTileSide;
+    const Pixels last = (high - 1) / kTileSide;
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            tiles[static_cast<std::size_t>(y) * grid.x + x] = true;
+        }
+    }
+}
+
+void Damage::AddWhole() {
+    whole = true;
+}
+
+void Damage::Add(const Damage& other) {
+    if (other.whole || other.window != window) {
+        whole = true;
+        return;
+    }
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        tiles[index] = tiles[index] || other.tiles[index];
+    }
+}
+
+float Damage::Share() const {
+    if (whole) {
+        return 1;
+    }
+    const auto damaged = static_cast<float>(std::ranges::count(tiles, true));
+    return std::min(damaged * kTileSide * kTileSide / (static_cast<float>(window.x) * window.y), 1.0f);
+}
+
+std::vector<PixelArea> Damage::Areas(std::size_t most) const {
+    if (whole) {
+        return {{{0, 0}, window}};
+    }
+    Grid level{grid, kTileSide, tiles};
+    for (std::vector<PixelArea> areas = level.Rectangles(window);; areas = level.Rectangles(window)) {
+        if (areas.size() <= std::max<std::size_t>(most, 1)) {
+            return areas;
+        }
+        level = level.Coarser();
+    }
+}
+
+std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
+    const std::vector<Piece> old = RunsOf(before);
+    const std::vector<Piece> fresh = RunsOf(after);
+    std::vector<Rect> areas;
+    const std::optional<Matches> matches = Common(old, fresh);
+    if (!matches) {
+        AddGap(old, fresh, areas);
+        return areas;
+    }
+    std::pair<std::size_t, std::size_t> next{0, 0};
+    for (const auto [inOld, inFresh] : *matches) {
+        AddGap(std::span(old).subspan(next.first, inOld - next.first),
+               std::span(fresh).subspan(next.second, inFresh - next.second), areas);
+        next = {inOld + 1, inFresh + 1};
+    }
+    AddGap(std::span(old).subspan(next.first), std::span(fresh).subspan(next.second), areas);
+    return areas;
+}
+
+} // namespace palq

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "engine/render/Damage.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Letterbox.hpp"
+#include "engine/render/Screen.hpp"
+
+namespace palq {
+
+/// Decides for each frame what of a window to paint: nothing when it would look as the last one shown, the whole
+/// window when anything but the list has changed, and otherwise only where the list has. A back buffer that holds an
+/// older frame than the last gets what changed since that one too.
+///
+/// The runs at the start of a list that have stayed the same for a while (the backdrop, the board, the frame of the
+/// HUD) are painted once on a cache, which the damaged areas are then copied from before the rest is painted over them.
+class PaintPlan {
+public:
+    /// All but the list that decides what a frame looks like.
+    struct Setting {
+        Letterbox letterbox;
+        Screen::Backdrop backdrop;
+        int textureRevision = 0;
+
+        bool operator==(const Setting&) const = default;
+    };
+
+    struct Job {
+        /// Empty when there is nothing to paint.
+        Damage damage;
+        /// The runs at the start of the list that the cache holds, which are copied from it; 0 when it is not used.
+        std::size_t cachedRuns = 0;
+        /// The cache is to be painted with them first.
+        bool fillsCache = false;
+    };
+
+    /// What to paint of the list over a back buffer that holds the frame shown `age` frames ago, where 0 is a back
+    /// buffer of which nothing is known.
+    Job Plan(const DrawList& list, const Setting& setting, int age);
+    /// The list that was last planned has been shown. It is kept, and `list` gets the one before, for its memory.
+    void Shown(DrawList& list);
+    /// The window has lost its picture.
+    void Forget() { shown.reset(); }
+
+    /// Where the frame that was last planned differs from the one shown before it.
+    const Damage& Changed() const { return changed; }
+
+private:
+    /// As many frames as a back buffer is likely to be behind.
+    static constexpr std::size_t kKeptFrames = 4;
+    /// The frames for which the start of the list must stay the same before it is cached.
+    static constexpr std::size_t kSteadyFrames = 8;
+
+    /// The runs of the list that the cache was painted with.
+    struct Cache {
+        Setting setting;
+        std::vector<const Picture*> pictures;
+        std::vector<std::size_t> vertexCounts;
+        std::vector<DrawList::ScreenVertex> vertices;
+
+        bool Holds(const DrawList& list, const Setting& now) const;
+    };
+
+    std::size_t PlanCache(const DrawList& list, const Setting& setting, bool& fills);
+
+    std::optional<Setting> shown;
+    DrawList shownList;
+    std::optional<Setting> planned;
+    Damage changed;
+    /// What changed in each of the last frames shown, the newest first.
+    std::deque<Damage> history;
+    /// For each of the last frames, how many runs at the start of its list were those of the frame before.
+    std::deque<std::size_t> steadyRuns;
+    std::optional<Cache> cache;
+    /// The cache to keep once the frame that fills it has been shown.
+    std::optional<Cache> filling;
+};
+
+} // namespace palq

@@ -1,0 +1,257 @@
+#include "engine/render/Damage.hpp"
+#include "engine/render/PaintPlan.hpp"
+#include "support/EngineTest.hpp"
+
+namespace palq {
+namespace {
+
+using DamageTest = EngineTest;
+
+constexpr Vec2 kScreen{200, 100};
+
+Rect Square(float x, float y, float side = 10) {
+    return {{x, y}, {x + side, y + side}};
+}
+
+/// Plain squares and squares of a made sprite, one after the other in the list.
+struct Shape {
+    Rect area;
+    bool textured = false;
+    Color color = Color::White();
+};
+
+DrawList ListOf(std::initializer_list<Shape> shapes) {
+    const Sprite textured = Sprite::FromPixels("test-damage", 1, 1, std::array{Color::White()});
+    DrawList list;
+    for (const Shape& shape : shapes) {
+        list.AddQuad(shape.textured ? textured : Sprite(), shape.area, shape.color);
+    }
+    return list;
+}
+
+bool Covers(const std::vector<Rect>& areas, const Rect& place) {
+    return std::ranges::any_of(areas, [&](const Rect& area) {
+        return area.min.x <= place.min.x && area.min.y <= place.min.y && area.max.x >= place.max.x &&
+               area.max.y >= place.max.y;
+    });
+}
+
+bool Touches(const std::vector<Rect>& areas, const Rect& place) {
+    return std::ranges::any_of(areas, [&](const Rect& area) {
+        return area.min.x < place.max.x && place.min.x < area.max.x && area.min.y < place.max.y &&
+               place.min.y < area.max.y;
+    });
+}
+
+TEST_F(DamageTest, OnlyWhatMovedAppearedOrChangedOrderDiffers) {
+    const Shape still{Square(0, 0)};
+    const Shape stillTextured{Square(100, 0), true};
+    const Shape other{Square(50, 50), true, Color::Black()};
+    const struct {
+        const char* what;
+        DrawList before;
+        DrawList after;
+        std::vector<Rect> changed;
+        std::vector<Rect> unchanged;
+    } cases[] = {
+        {"nothing",
+         ListOf({still, stillTextured}),
+         ListOf({still, stillTextured}),
+         {},
+         {still.area, stillTextured.area}},
+        {"a move",
+         ListOf({still, {Square(20, 20)}, stillTextured}),
+         ListOf({still, {Square(30, 20)}, stillTextured}),
+         {Square(20, 20), Square(30, 20)},
+         {still.area, stillTextured.area}},
+        {"a colour",
+         ListOf({still, stillTextured}),
+         ListOf({still, {Square(100, 0), true, Color::Black()}}),
+         {stillTextured.area},
+         {still.area}},
+        {"one more in front of the rest",
+         ListOf({stillTextured, still}),
+         ListOf({other, stillTextured, still}),
+         {other.area},
+         {still.area, stillTextured.area}},
+        {"one gone",
+         ListOf({stillTextured, other, still}),
+         ListOf({stillTextured, still}),
+         {other.area},
+         {still.area, stillTextured.area}},
+        // Both squares are of one picture and in one run, which the newcomer cuts in two.
+        {"one between two of a run",
+         ListOf({stillTextured, {Square(150, 0), true}}),
+         ListOf({stillTextured, still, {Square(150, 0), true}}),
+         {still.area},
+         {stillTextured.area, Square(150, 0)}},
+        {"two overlapping that change places",
+         ListOf({{Square(0, 0, 20)}, {Square(10, 10, 20), true}}),
+         ListOf({{Square(10, 10, 20), true}, {Square(0, 0, 20)}}),
+         {Square(10, 10)},
+         {}},
+    };
+    for (const auto& [what, before, after, changed, unchanged] : cases) {
+        SCOPED_TRACE(what);
+        const std::vector<Rect> areas = ChangedAreas(before, after);
+        for (const Rect& place : changed) {
+            EXPECT_TRUE(Covers(areas, place)) << place.min.x << ", " << place.min.y;
+        }
+        for (const Rect& place : unchanged) {
+            EXPECT_FALSE(Touches(areas, place)) << place.min.x << ", " << place.min.y;
+        }
+    }
+}
+
+TEST_F(DamageTest, ListsThatDifferEverywhereDifferEverywhere) {
+    DrawList before;
+    DrawList after;
+    for (int index = 0; index < 1000; ++index) {
+        const Rect place = Square(static_cast<float>(index % 20) * 10, static_cast<float>(index / 20) * 2);
+        before.AddQuad(Sprite(), place, Color::White());
+        after.AddQuad(Sprite(), place, Color::Black());
+    }
+    const std::vector<Rect> areas = ChangedAreas(before, after);
+    for (int index = 0; index < 1000; index += 37) {
+        EXPECT_TRUE(Covers(areas, Square(static_cast<float>(index % 20) * 10, static_cast<float>(index / 20) * 2)));
+    }
+}
+
+TEST(Damage, FewAreasCoverEveryDamagedPixelAndStayInTheWindow) {
+    const Pixels window{101, 57};
+    Damage damage(window);
+    EXPECT_TRUE(damage.IsEmpty());
+    const std::vector<Rect> added{
+        {{-5, -5}, {3, 3}}, {{40.5f, 20}, {41, 50}}, {{90, 50}, {120, 80}}, {{10, 30}, {30, 31}}, {{60, 2}, {62, 4}}};
+    for (const Rect& area : added) {
+        damage.Add(area);
+    }
+    damage.Add({{500, 500}, {600, 600}});
+    damage.Add({{70, 10}, {60, 20}});
+    for (const std::size_t most : {1U, 2U, 3U, 16U}) {
+        SCOPED_TRACE(most);
+        const std::vector<PixelArea> areas = damage.Areas(most);
+        EXPECT_LE(areas.size(), most);
+        const auto inArea = [&](Vec2 point) {
+            return std::ranges::count_if(areas, [&](const PixelArea& area) {
+                return point.x >= area.corner.x && point.y >= area.corner.y && point.x < area.corner.x + area.size.x &&
+                       point.y < area.corner.y + area.size.y;
+            });
+        };
+        for (const Rect& area : added) {
+            const Rect inside = area.Intersection({{0, 0}, Vec2(window)});
+            for (const Vec2 point : {inside.min, inside.max - 0.5f, inside.Center()}) {
+                EXPECT_EQ(inArea(point), 1) << point.x << ", " << point.y;
+            }
+        }
+        for (const PixelArea& area : areas) {
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(area.corner, Pixels(0))));
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(area.corner + area.size, window)));
+        }
+        if (most >= 16) {
+            EXPECT_EQ(inArea({75, 40}), 0) << "far from all that was added";
+        }
+    }
+
+    Damage other(window);
+    other.AddWhole();
+    damage.Add(other);
+    const std::vector<PixelArea> whole{{{0, 0}, window}};
+    EXPECT_EQ(damage.Areas(4), whole);
+}
+
+class PaintPlanTest : public EngineTest {
+protected:
+    PaintPlan::Setting Setting(Vec2 window = {400, 200}) const { return {Letterbox(kScreen, window), {}, revision}; }
+
+    /// Plans the list, shows it, and says what was to be painted.
+    PaintPlan::Job ShowJob(DrawList list, int age = 1, std::optional<PaintPlan::Setting> setting = {}) {
+        PaintPlan::Job job = plan.Plan(list, setting.value_or(Setting()), age);
+        if (!job.damage.IsEmpty()) {
+            plan.Shown(list);
+        }
+        return job;
+    }
+    Damage Show(DrawList list, int age = 1, std::optional<PaintPlan::Setting> setting = {}) {
+        return ShowJob(std::move(list), age, setting).damage;
+    }
+
+    static const Shape kStill;
+    PaintPlan plan;
+    int revision = 0;
+};
+
+const Shape PaintPlanTest::kStill{Square(0, 0)};
+
+TEST_F(PaintPlanTest, PaintsAllAtFirstThenWhatChangedAndNothingForTheSameList) {
+    EXPECT_TRUE(Show(ListOf({kStill})).IsWhole());
+    EXPECT_TRUE(Show(ListOf({kStill})).IsEmpty());
+
+    // The square at the screen's top right is the window's top right, at twice the size.
+    const Damage moved = Show(ListOf({kStill, {Square(190, 90)}}));
+    EXPECT_FALSE(moved.IsWhole());
+    const std::vector<PixelArea> areas = moved.Areas(4);
+    ASSERT_EQ(areas.size(), 1);
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(areas[0].corner, Pixels(380, 0))));
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(areas[0].corner, Pixels(360, 0))));
+    EXPECT_LT(moved.Share(), 0.02f);
+}
+
+TEST_F(PaintPlanTest, PaintsAllWhenAnythingButTheListChanges) {
+    Show(ListOf({kStill}));
+    const DrawList same = ListOf({kStill});
+    EXPECT_TRUE(Show(same, 1, Setting({400, 300})).IsWhole());
+    EXPECT_TRUE(
+        Show(same, 1, PaintPlan::Setting{Letterbox(kScreen, {400, 300}), {.color = Color::Black()}, 0}).IsWhole());
+    ++revision;
+    EXPECT_TRUE(Show(same, 1, Setting({400, 300})).IsWhole());
+    EXPECT_TRUE(Show(same, 1, Setting({400, 300})).IsEmpty());
+    plan.Forget();
+    EXPECT_TRUE(Show(same, 1, Setting({400, 300})).IsWhole());
+}
+
+TEST_F(PaintPlanTest, AnOlderBackBufferGetsWhatChangedSinceItsFrame) {
+    const Shape left{Square(0, 50)};
+    const Shape right{Square(150, 50)};
+    Show(ListOf({kStill}));
+    Show(ListOf({kStill, left}));
+    const DrawList next = ListOf({kStill, left, right});
+
+    const Damage twoBehind = plan.Plan(next, Setting(), 2).damage;
+    EXPECT_EQ(twoBehind.Areas(8).size(), 2) << "the left square of the frame before, and the right one";
+    EXPECT_EQ(plan.Plan(next, Setting(), 1).damage.Areas(8).size(), 1);
+    EXPECT_TRUE(plan.Plan(next, Setting(), 0).damage.IsWhole()) << "nothing is known of it";
+    EXPECT_TRUE(plan.Plan(next, Setting(), 9).damage.IsWhole()) << "older than the frames kept";
+}
+
+TEST_F(PaintPlanTest, CachesTheStartOfTheListOnceItHasStayedTheSame) {
+    // Plain and textured squares alternate, so that each is a run of its own.
+    const Shape back{Square(0, 0, 200)};
+    const Shape board{Square(20, 20, 60), true};
+    const auto frame = [&](float x, Color backColor = Color::White()) {
+        return ListOf({{back.area, false, backColor}, board, {Square(x, 30)}});
+    };
+    EXPECT_EQ(ShowJob(frame(0)).cachedRuns, 0) << "painted whole";
+    for (int moved = 1; moved < 8; ++moved) {
+        const PaintPlan::Job job = ShowJob(frame(static_cast<float>(moved)));
+        EXPECT_EQ(job.cachedRuns, 0);
+        EXPECT_FALSE(job.fillsCache);
+    }
+    const PaintPlan::Job filling = ShowJob(frame(8));
+    EXPECT_TRUE(filling.fillsCache);
+    EXPECT_EQ(filling.cachedRuns, 2) << "the backdrop and the board, not the square that moves";
+    const PaintPlan::Job fromCache = ShowJob(frame(9));
+    EXPECT_FALSE(fromCache.fillsCache);
+    EXPECT_EQ(fromCache.cachedRuns, 2);
+    EXPECT_FALSE(fromCache.damage.IsWhole());
+    EXPECT_EQ(ShowJob(frame(10), 0).cachedRuns, 2) << "a back buffer of unknown age is painted whole from the cache";
+
+    const PaintPlan::Job changedBelow = ShowJob(frame(10, Color::Black()));
+    EXPECT_EQ(changedBelow.cachedRuns, 0) << "the cache no longer holds the backdrop";
+    EXPECT_EQ(ShowJob(frame(11, Color::Black())).cachedRuns, 0) << "nor is it filled again at once";
+    ++revision;
+    EXPECT_EQ(ShowJob(frame(12, Color::Black())).cachedRuns, 0);
+}
+
+} // namespace
+} // namespace palq
