@@ -45,19 +45,45 @@ struct Piece {
     }
 };
 
+/// For each number of edits d, how far along the first sequence each diagonal k = x - y had come, for k from -d to d.
+using Trace = std::vector<std::vector<int>>;
+
+/// Walks back through the trace from the ends of both sequences, and gives the matches on the way, in order.
+Matches Backtrack(const Trace& trace, int x, int y) {
+    Matches matches;
+    for (int step = static_cast<int>(trace.size()) - 1; step > 0; --step) {
+        const std::vector<int>& before = trace.at(static_cast<std::size_t>(step - 1));
+        const auto earlier = [&](int diagonal) { return before.at(static_cast<std::size_t>(diagonal + step - 1)); };
+        const int here = x - y;
+        const int from = here == -step || (here != step && earlier(here - 1) < earlier(here + 1)) ? here + 1 : here - 1;
+        const int fromX = earlier(from);
+        const int fromY = fromX - from;
+        while (x > fromX && y > fromY) {
+            matches.emplace_back(--x, --y);
+        }
+        x = fromX;
+        y = fromY;
+    }
+    while (x > 0 && y > 0) {
+        matches.emplace_back(--x, --y);
+    }
+    std::ranges::reverse(matches);
+    return matches;
+}
+
 /// The matches of a longest common subsequence, found by Myers's method; nothing when more than `kMostEdits` pieces
 /// would have to be taken out or put in.
 std::optional<Matches> Common(std::span<const Piece> a, std::span<const Piece> b) {
     const int n = static_cast<int>(a.size());
     const int m = static_cast<int>(b.size());
     const int most = std::min(n + m, kMostEdits);
-    // For each number of edits d, how far along `a` each diagonal k = x - y has come, for k from -d to d.
-    std::vector<std::vector<int>> trace;
+    Trace trace;
     std::vector<int> reach(2 * static_cast<std::size_t>(most) + 3, 0);
     const int middle = most + 1;
     const auto at = [&](int k) -> int& { return reach.at(static_cast<std::size_t>(middle + k)); };
     for (int d = 0; d <= most; ++d) {
-        for (int k = -d; k <= d; k += 2) {
+        bool done = false;
+        for (int k = -d; k <= d && !done; k += 2) {
             int x = k == -d || (k != d && at(k - 1) < at(k + 1)) ? at(k + 1) : at(k - 1) + 1;
             int y = x - k;
             while (x < n && y < m && a[x] == b[y]) {
@@ -65,33 +91,12 @@ std::optional<Matches> Common(std::span<const Piece> a, std::span<const Piece> b
                 ++y;
             }
             at(k) = x;
-            if (x >= n && y >= m) {
-                trace.emplace_back(reach.begin() + middle - d, reach.begin() + middle + d + 1);
-                Matches matches;
-                for (int step = d; step > 0; --step) {
-                    const std::vector<int>& before = trace.at(static_cast<std::size_t>(step - 1));
-                    const auto earlier = [&](int diagonal) {
-                        return before.at(static_cast<std::size_t>(diagonal + step - 1));
-                    };
-                    const int here = x - y;
-                    const int from =
-                        here == -step || (here != step && earlier(here - 1) < earlier(here + 1)) ? here + 1 : here - 1;
-                    const int fromX = earlier(from);
-                    const int fromY = fromX - from;
-                    while (x > fromX && y > fromY) {
-                        matches.emplace_back(--x, --y);
-                    }
-                    x = fromX;
-                    y = fromY;
-                }
-                while (x > 0 && y > 0) {
-                    matches.emplace_back(--x, --y);
-                }
-                std::ranges::reverse(matches);
-                return matches;
-            }
+            done = x >= n && y >= m;
         }
         trace.emplace_back(reach.begin() + middle - d, reach.begin() + middle + d + 1);
+        if (done) {
+            return Backtrack(trace, n, m);
+        }
     }
     return std::nullopt;
 }

@@ -1,0 +1,185 @@
+// Reads the screen of a virtual X display that keeps its frame buffer in a file (Xvfb -fbdir), from outside the
+// program that draws on it: it waits for the first picture in an area that is more than one plain colour, or saves an
+// area as a PNG.
+//
+//     palq-screen-watch plain FILE X Y WIDTH HEIGHT     # waits until the area is of one colour, as an empty screen is
+//     palq-screen-watch shown FILE X Y WIDTH HEIGHT     # when the area first differs from what it was at the start
+//     palq-screen-watch varied FILE X Y WIDTH HEIGHT    # when the area first holds more than one colour
+//     palq-screen-watch shot FILE X Y WIDTH HEIGHT PNG
+//
+// A time is printed as the wall clock's seconds since the epoch. The software cursor is drawn into the frame buffer, so
+// it should be kept out of the area.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/render/Bitmap.hpp"
+
+namespace {
+
+using palq::Pixels;
+
+/// The fields of the file's header that are needed here; all are big-endian words.
+struct Layout {
+    std::uint32_t headerSize = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t bitsPerPixel = 0;
+    std::uint32_t bytesPerLine = 0;
+    std::uint32_t colours = 0;
+
+    std::size_t FirstPixel() const {
+        constexpr std::size_t kColourEntry = 12;
+        return headerSize + colours * kColourEntry;
+    }
+};
+
+std::uint32_t Word(const unsigned char* bytes, int index) {
+    const unsigned char* word = bytes + static_cast<std::ptrdiff_t>(index) * 4;
+    return std::uint32_t{word[0]} << 24 | std::uint32_t{word[1]} << 16 | std::uint32_t{word[2]} << 8 | word[3];
+}
+
+class FrameBuffer {
+public:
+    explicit FrameBuffer(const char* path) {
+        const int file = open(path, O_RDONLY);
+        struct stat status{};
+        if (file < 0 || fstat(file, &status) != 0) {
+            Fail("Cannot open the frame buffer");
+        }
+        size = static_cast<std::size_t>(status.st_size);
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_SHARED, file, 0);
+        close(file);
+        if (mapped == MAP_FAILED) {
+            Fail("Cannot map the frame buffer");
+        }
+        bytes = static_cast<const unsigned char*>(mapped);
+        constexpr int kHeaderSize = 0;
+        constexpr int kWidth = 4;
+        constexpr int kHeight = 5;
+        constexpr int kBitsPerPixel = 11;
+        constexpr int kBytesPerLine = 12;
+        constexpr int kColours = 19;
+        layout = {Word(bytes, kHeaderSize),   Word(bytes, kWidth),        Word(bytes, kHeight),
+                  Word(bytes, kBitsPerPixel), Word(bytes, kBytesPerLine), Word(bytes, kColours)};
+        if (layout.bitsPerPixel != 32 ||
+            layout.FirstPixel() + std::size_t{layout.bytesPerLine} * layout.height > size) {
+            Fail("The frame buffer is not of 32-bit pixels");
+        }
+    }
+
+    /// The area's rows, clipped to the screen.
+    const std::uint32_t* Row(int y) const {
+        return reinterpret_cast<const std::uint32_t*>(bytes + layout.FirstPixel() +
+                                                      static_cast<std::size_t>(y) * layout.bytesPerLine);
+    }
+    Pixels Size() const { return {layout.width, layout.height}; }
+
+    [[noreturn]] static void Fail(const char* why) {
+        std::fprintf(stderr, "%s\n", why);
+        std::exit(EXIT_FAILURE);
+    }
+
+private:
+    const unsigned char* bytes = nullptr;
+    std::size_t size = 0;
+    Layout layout;
+};
+
+struct Area {
+    Pixels corner;
+    Pixels size;
+};
+
+Area ClippedArea(const FrameBuffer& screen, char** numbers) {
+    const Pixels corner = glm::max(Pixels(std::atoi(numbers[0]), std::atoi(numbers[1])), 0);
+    const Pixels end = glm::min(corner + Pixels(std::atoi(numbers[2]), std::atoi(numbers[3])), screen.Size());
+    if (glm::any(glm::lessThanEqual(end, corner))) {
+        FrameBuffer::Fail("The area lies off the screen");
+    }
+    return {corner, end - corner};
+}
+
+/// The area's colours, without the unused top byte.
+std::vector<std::uint32_t> ColoursIn(const FrameBuffer& screen, const Area& area) {
+    constexpr std::uint32_t kColour = 0xffffff;
+    std::vector<std::uint32_t> colours;
+    colours.reserve(static_cast<std::size_t>(area.size.x) * area.size.y);
+    for (int y = area.corner.y; y < area.corner.y + area.size.y; ++y) {
+        const std::uint32_t* row = screen.Row(y) + area.corner.x;
+        for (int x = 0; x < area.size.x; ++x) {
+            colours.push_back(row[x] & kColour);
+        }
+    }
+    return colours;
+}
+
+bool IsVaried(const std::vector<std::uint32_t>& colours) {
+    return std::ranges::any_of(colours, [&](std::uint32_t colour) { return colour != colours.front(); });
+}
+
+int WaitUntil(const FrameBuffer& screen, const Area& area,
+              const std::function<bool(const std::vector<std::uint32_t>&)>& done) {
+    constexpr std::chrono::milliseconds kPoll(2);
+    constexpr std::chrono::seconds kLongest(60);
+    const auto giveUp = std::chrono::steady_clock::now() + kLongest;
+    while (!done(ColoursIn(screen, area))) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            FrameBuffer::Fail("The area stayed as it was");
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("%.6f\n", now.count());
+    return EXIT_SUCCESS;
+}
+
+int Shoot(const FrameBuffer& screen, const Area& area, const char* file) {
+    constexpr std::uint32_t kOpaque = 0xff000000;
+    palq::Bitmap picture(area.size);
+    for (int y = 0; y < area.size.y; ++y) {
+        const std::uint32_t* row = screen.Row(area.corner.y + y) + area.corner.x;
+        for (int x = 0; x < area.size.x; ++x) {
+            picture.At(x, y) = row[x] | kOpaque;
+        }
+    }
+    return picture.SavePng(file) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    constexpr int kAreaArguments = 7;
+    if (argc < kAreaArguments) {
+        FrameBuffer::Fail("Usage: palq-screen-watch varied|shot FILE X Y WIDTH HEIGHT [PNG]");
+    }
+    const std::string command = argv[1];
+    const FrameBuffer screen(argv[2]);
+    const Area area = ClippedArea(screen, argv + 3);
+    if (command == "shown") {
+        const std::vector<std::uint32_t> before = ColoursIn(screen, area);
+        return WaitUntil(screen, area, [&](const std::vector<std::uint32_t>& now) { return now != before; });
+    }
+    if (command == "plain") {
+        return WaitUntil(screen, area, [](const std::vector<std::uint32_t>& now) { return !IsVaried(now); });
+    }
+    if (command == "varied") {
+        return WaitUntil(screen, area, IsVaried);
+    }
+    if (command == "shot" && argc == kAreaArguments + 1) {
+        return Shoot(screen, area, argv[kAreaArguments]);
+    }
+    FrameBuffer::Fail("Unknown command");
+}
