@@ -94,14 +94,17 @@ void SheetBuilder::Hurry(const std::shared_ptr<SheetBuild>& build) {
     }
 }
 
-SheetBuilder::Task SheetBuilder::NextTask() {
+SheetBuilder::Task SheetBuilder::NextTask(bool waiting) {
     // A few neighbours at a time, as they mostly share a file that then need be opened only once.
     constexpr std::size_t kSpritesPerTask = 6;
     std::unique_lock lock(mutex);
     while (true) {
+        if (!waiting && !stopping && queue.empty()) {
+            return {};
+        }
         changed.wait(lock, [this] { return stopping || !queue.empty(); });
         if (stopping) {
-            return {};
+            return {.stopping = true};
         }
         const std::shared_ptr<SheetBuild> build = queue.front().lock();
         if (build && build->handedOut < build->sprites.size()) {
@@ -116,7 +119,11 @@ SheetBuilder::Task SheetBuilder::NextTask() {
 void SheetBuilder::Work() {
     SpriteRasteriser rasteriser;
     while (true) {
-        const Task task = NextTask();
+        Task task = NextTask(false);
+        if (!task.build && !task.stopping) {
+            rasteriser.CloseFile();
+            task = NextTask(true);
+        }
         if (!task.build) {
             return;
         }

@@ -64,10 +64,11 @@ private:
         std::shared_ptr<SheetBuild> build;
         std::size_t first = 0;
         std::size_t end = 0;
+        bool stopping = false;
     };
 
-    /// Waits for work; the task has no build when the thread is to end.
-    Task NextTask();
+    /// Has no build when there is nothing to do, or when the thread is to end.
+    Task NextTask(bool waiting);
     void Work();
 
     std::mutex mutex;

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include <librsvg/rsvg.h>
 #include <unistd.h>
 
+#include "engine/render/SvgLibrary.hpp"
 #include "engine/storage/Paths.hpp"
 
 namespace palq {
@@ -66,11 +66,16 @@ fs::path SpriteRasteriser::FolderOf(const ArtFamily& family) const {
     return cacheFolder / fmt::format("{}-{:016x}", family.file.stem().string(), family.contentHash);
 }
 
+void SpriteRasteriser::CloseFile() {
+    document.reset();
+    openFamily = nullptr;
+}
+
 RsvgHandle& SpriteRasteriser::Open(const ArtFamily& family) {
     if (openFamily != &family) {
         GError* error = nullptr;
         // Includes are only followed within the file's real folder.
-        Owned<RsvgHandle> opened(rsvg_handle_new_from_file(fs::weakly_canonical(family.file).c_str(), &error));
+        Owned<RsvgHandle> opened(SvgLibrary::Get().NewFromFile(fs::weakly_canonical(family.file).c_str(), &error));
         if (!opened) {
             Fail(family.file, error);
         }
@@ -90,7 +95,7 @@ Bitmap SpriteRasteriser::Draw(const SpriteRecord& sprite, Pixels size) {
         const RsvgRectangle viewport{-sprite.offset.x, -sprite.offset.y, family.size.x, family.size.y};
         GError* error = nullptr;
         // As a layer: drawing it as an element drops the shapes that have filters.
-        if (!rsvg_handle_render_layer(&svg, canvas, ("#" + sprite.name).c_str(), &viewport, &error)) {
+        if (!SvgLibrary::Get().RenderLayer(&svg, canvas, ("#" + sprite.name).c_str(), &viewport, &error)) {
             Fail(family.file, error);
         }
     });

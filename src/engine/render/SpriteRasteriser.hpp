@@ -21,6 +21,8 @@ public:
     Bitmap Rasterise(const SpriteRecord& sprite, Pixels size);
     /// Removes what was cached, days ago, for art that has changed since.
     void PruneCache(const ArtCatalog& catalog) const;
+    /// Lets go of the file it keeps open for the next sprite, whose document can take megabytes.
+    void CloseFile();
 
 private:
     std::filesystem::path FolderOf(const ArtFamily& family) const;
