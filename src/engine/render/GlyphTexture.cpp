@@ -4,7 +4,7 @@ namespace palq {
 namespace {
 
 constexpr int kBorder = 1;
-constexpr int kSmallestSide = 1024;
+constexpr int kSmallestSide = 512;
 
 /// Letters stand between the window's pixels. At up to twice its resolution, filtering keeps them sharp there.
 float GlyphScale(float windowScale) {
@@ -17,31 +17,34 @@ float GlyphScale(float windowScale) {
 } // namespace
 
 void GlyphTexture::Prepare(const DrawList& list, float windowScale) {
-    if (scale == GlyphScale(windowScale) && AddAll(RasteriseMissing(list))) {
-        return;
+    if (scale == GlyphScale(windowScale)) {
+        const std::vector<Raster> rasters = RasteriseMissing(list);
+        if (AddAll(rasters)) {
+            return;
+        }
+        Compact(list, rasters);
+        if (AddAll(rasters)) {
+            return;
+        }
     }
     scale = GlyphScale(windowScale);
-    coordinates.clear();
+    places.clear();
     ++revision;
     const std::vector<Raster> rasters = RasteriseMissing(list);
-
-    // With room to spare beyond this frame's letters, or it would be refilled all the time.
-    constexpr double kRoom = 2.5;
     double area = 0;
     for (const Raster& raster : rasters) {
         area += static_cast<double>(raster.bitmap.pixels.size());
     }
-    const int side = std::clamp(CeilToInt(std::sqrt(area * kRoom)), kSmallestSide, canvas.LongestTextureSide());
-    if (texture.Size() != Pixels(side)) {
-        texture = Texture(canvas.SdlRenderer(), Pixels(side));
+    if (texture.Size() != Pixels(SideFor(area))) {
+        texture = Texture(canvas.SdlRenderer(), Pixels(SideFor(area)), SDL_TEXTUREACCESS_TARGET);
     }
-    packer = ShelfPacker(side, kBorder);
+    packer = ShelfPacker(texture.Size().x, kBorder);
     AddAll(rasters);
 }
 
 Rect GlyphTexture::CoordinatesOf(const Picture& glyph) const {
-    const auto found = coordinates.find(&glyph);
-    return found == coordinates.end() ? Rect{} : found->second;
+    const auto found = places.find(&glyph);
+    return found == places.end() ? Rect{} : found->second.coordinates;
 }
 
 std::vector<GlyphTexture::Raster> GlyphTexture::RasteriseMissing(const DrawList& list) const {
@@ -49,7 +52,7 @@ std::vector<GlyphTexture::Raster> GlyphTexture::RasteriseMissing(const DrawList&
     std::unordered_set<const Picture*> seen;
     for (const DrawList::Run& run : list.Runs()) {
         const bool isGlyph = run.picture && run.picture->sheet == Picture::kGlyphSheet;
-        if (isGlyph && !coordinates.contains(run.picture) && seen.insert(run.picture).second) {
+        if (isGlyph && !places.contains(run.picture) && seen.insert(run.picture).second) {
             rasters.push_back({run.picture, static_cast<const GlyphPicture*>(run.picture)->Rasterise(scale)});
         }
     }
@@ -59,6 +62,9 @@ std::vector<GlyphTexture::Raster> GlyphTexture::RasteriseMissing(const DrawList&
 
 bool GlyphTexture::AddAll(const std::vector<Raster>& rasters) {
     for (const auto& [glyph, bitmap] : rasters) {
+        if (places.contains(glyph)) {
+            continue;
+        }
         const Placement place = packer.Place(bitmap.size);
         if (glm::any(glm::greaterThan(packer.Extent(), texture.Size()))) {
             return false;
@@ -66,9 +72,55 @@ bool GlyphTexture::AddAll(const std::vector<Raster>& rasters) {
         Bitmap bordered(bitmap.size + 2 * kBorder);
         bordered.Paste(bitmap, Pixels(kBorder), kBorder);
         texture.Write(bordered, place.corner - kBorder);
-        coordinates.emplace(glyph, texture.CoordinatesOf(place));
+        places.emplace(glyph, Place{place, texture.CoordinatesOf(place)});
     }
     return true;
+}
+
+void GlyphTexture::Compact(const DrawList& list, const std::vector<Raster>& rasters) {
+    std::vector<std::pair<const Picture*, Placement>> kept;
+    std::unordered_set<const Picture*> seen;
+    double area = 0;
+    for (const DrawList::Run& run : list.Runs()) {
+        const auto found = places.find(run.picture);
+        if (found != places.end() && seen.insert(run.picture).second) {
+            kept.emplace_back(run.picture, found->second.pixels);
+            area += static_cast<double>(found->second.pixels.size.x) * found->second.pixels.size.y;
+        }
+    }
+    for (const Raster& raster : rasters) {
+        area += seen.contains(raster.glyph) ? 0 : static_cast<double>(raster.bitmap.pixels.size());
+    }
+    std::ranges::sort(kept, std::greater(), [](const auto& entry) { return entry.second.size.y; });
+
+    SDL_Renderer& renderer = canvas.SdlRenderer();
+    const Texture old = std::exchange(texture, Texture(renderer, Pixels(SideFor(area)), SDL_TEXTUREACCESS_TARGET));
+    packer = ShelfPacker(texture.Size().x, kBorder);
+    places.clear();
+    ++revision;
+    SDL_Texture* target = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, texture.Get());
+    // Pixel for pixel, borders and all.
+    SDL_SetTextureBlendMode(old.Get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(old.Get(), SDL_ScaleModeNearest);
+    const auto withBorder = [](const Placement& place) {
+        return SDL_Rect{place.corner.x - kBorder, place.corner.y - kBorder, place.size.x + 2 * kBorder,
+                        place.size.y + 2 * kBorder};
+    };
+    for (const auto& [glyph, from] : kept) {
+        const Placement to = packer.Place(from.size);
+        const SDL_Rect source = withBorder(from);
+        const SDL_Rect destination = withBorder(to);
+        SDL_RenderCopy(&renderer, old.Get(), &source, &destination);
+        places.emplace(glyph, Place{to, texture.CoordinatesOf(to)});
+    }
+    SDL_SetRenderTarget(&renderer, target);
+}
+
+int GlyphTexture::SideFor(double area) const {
+    // With room to spare beyond this frame's letters, or it would be refilled all the time.
+    constexpr double kRoom = 2.5;
+    return std::clamp(CeilToInt(std::sqrt(area * kRoom)), kSmallestSide, canvas.LongestTextureSide());
 }
 
 } // namespace palq

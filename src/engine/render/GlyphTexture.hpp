@@ -8,7 +8,8 @@
 
 namespace palq {
 
-/// The one texture that holds the letters of all labels. When it is full it begins again with those on the screen.
+/// The one texture that holds the letters of all labels. When it is full it begins again with those on the screen,
+/// copied over from the old one.
 class GlyphTexture {
 public:
     explicit GlyphTexture(const Canvas& target) : canvas(target) {}
@@ -27,16 +28,23 @@ private:
         const Picture* glyph;
         Bitmap bitmap;
     };
+    struct Place {
+        Placement pixels;
+        Rect coordinates;
+    };
 
     /// The tallest come first.
     std::vector<Raster> RasteriseMissing(const DrawList& list) const;
-    /// False when the texture is full.
+    /// Leaves out those it has; false when the texture is full.
     bool AddAll(const std::vector<Raster>& rasters);
+    /// Begins a new texture with the list's letters that the old one holds, copied over, and room for the rasters.
+    void Compact(const DrawList& list, const std::vector<Raster>& rasters);
+    int SideFor(double area) const;
 
     const Canvas& canvas;
     Texture texture;
     ShelfPacker packer{0, 0};
-    std::unordered_map<const Picture*, Rect> coordinates;
+    std::unordered_map<const Picture*, Place> places;
     float scale = 0;
     int revision = 0;
 };

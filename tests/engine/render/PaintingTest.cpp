@@ -130,6 +130,27 @@ TEST_F(PaintingTest, LettersLookTheSameAfterTheirTextureHasOverflowed) {
     }
 }
 
+TEST_F(PaintingTest, LettersThatStayOnTheScreenKeepTheirLookWhileOthersFillTheirTexture) {
+    auto& kept = Spawn<TextRenderer>();
+    kept.Text = "Sweet";
+    kept.Object().SetPosition({0, 0.25f, 0});
+    auto& changing = Spawn<TextRenderer>();
+    changing.Object().SetPosition({0, -0.35f, 0});
+    const auto keptRow = [&] {
+        const Snapshot shot = offscreen.Capture();
+        return std::vector(shot.pixels.begin() + 20 * shot.width, shot.pixels.begin() + 30 * shot.width);
+    };
+    const std::vector<std::uint32_t> first = keptRow();
+    EXPECT_GT(std::ranges::count(first, 0xffffffff), 20);
+
+    // Letters of several times the texture's least area, none of them near the others.
+    for (int size = 20; size < 60; ++size) {
+        changing.Text = fmt::format("Jelly {}", size);
+        changing.Style.size = static_cast<float>(size);
+        EXPECT_EQ(keptRow(), first) << "at " << size;
+    }
+}
+
 TEST_F(PaintingTest, PaintingOverTheLastFrameWhatChangedLooksAsPaintingAnew) {
     Screen::SetBackdrop({.color = Color::Hex(0x203040), .picture = Sprite("app-icon")});
     SpriteRenderer& back = Patch(kRed, {-0.5f, 0, 1});
