@@ -98,11 +98,12 @@ void GlyphTexture::Compact(const DrawList& list, const std::vector<Raster>& rast
     packer = ShelfPacker(texture.Size().x, kBorder);
     places.clear();
     ++revision;
+    // Pixel for pixel, borders and all, onto a cleared texture, and painted as letters always are: a way of painting
+    // that the renderer has not met yet can take it longer than a frame to prepare.
     SDL_Texture* target = SDL_GetRenderTarget(&renderer);
     SDL_SetRenderTarget(&renderer, texture.Get());
-    // Pixel for pixel, borders and all.
-    SDL_SetTextureBlendMode(old.Get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(old.Get(), SDL_ScaleModeNearest);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 0);
+    SDL_RenderClear(&renderer);
     const auto withBorder = [](const Placement& place) {
         return SDL_Rect{place.corner.x - kBorder, place.corner.y - kBorder, place.size.x + 2 * kBorder,
                         place.size.y + 2 * kBorder};
