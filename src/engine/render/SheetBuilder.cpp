@@ -1,5 +1,6 @@
 #include "engine/render/SheetBuilder.hpp"
 
+#include "engine/render/SkylinePacker.hpp"
 #include "engine/render/SpriteRasteriser.hpp"
 
 namespace palq {
@@ -26,24 +27,30 @@ SheetBuild::SheetBuild(const ArtSheet& sheet, float scale, int longestSide)
 }
 
 void SheetBuild::Pack(float scale) {
+    // Each sprite's room begins and ends on a pixel of the smallest copy, which is then made from its own pixels and
+    // border alone, whatever lies beside it.
+    const int grain = std::max(border, 1);
+    const auto room = [&](Pixels pixels) { return (pixels + grain - 1) / grain * grain; };
     double area = 0;
+    int widest = 0;
     for (std::size_t index = 0; index < sprites.size(); ++index) {
         const SpriteRecord& sprite = *sprites[index];
         const Pixels pixels = glm::max(Pixels(glm::round(sprite.size * scale * sprite.family->detail)), 1);
         Placements[index].size = pixels;
-        area += static_cast<double>(pixels.x + 2 * border) * (pixels.y + 2 * border);
+        const Pixels bordered = room(pixels) + 2 * border;
+        area += static_cast<double>(bordered.x) * bordered.y;
+        widest = std::max(widest, bordered.x);
     }
     std::vector<std::size_t> tallestFirst(sprites.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
     std::ranges::sort(tallestFirst, {}, [&](std::size_t index) { return std::pair(-Placements[index].size.y, index); });
 
-    ShelfPacker packer(CeilToInt(std::sqrt(area)), border);
+    SkylinePacker packer(std::max(CeilToInt(std::sqrt(area)), widest), border);
     for (const std::size_t index : tallestFirst) {
-        Placements[index] = packer.Place(Placements[index].size);
+        const Pixels pixels = Placements[index].size;
+        Placements[index] = {packer.Place(room(pixels)).corner, pixels};
     }
-    // So that the halved copies line up with the whole.
-    const int multiple = std::max(border, 1);
-    size = (packer.Extent() + multiple - 1) / multiple * multiple;
+    size = room(packer.Extent());
 }
 
 // Threads write to the one picture at once, each within the places of its own sprites.

@@ -89,11 +89,28 @@ TEST_F(ArtTest, AnAtlasKeepsItsSpritesApartAndFitsTheGraphicsCard) {
 
     std::vector<Rect> taken;
     for (const Placement& place : build.Placements) {
+        // On the grid of the smallest halved copy, which then holds nothing of a neighbour.
+        ASSERT_EQ(place.corner % 4, Pixels(0, 0));
         const Rect withBorder{place.corner - 4, place.corner + place.size + 4};
         ASSERT_EQ(withBorder.Intersection({{0, 0}, {2048, 2048}}), withBorder);
         ASSERT_TRUE(
             std::ranges::all_of(taken, [&](const Rect& other) { return other.Intersection(withBorder).IsEmpty(); }));
         taken.push_back(withBorder);
+    }
+}
+
+TEST_F(ArtTest, TheAtlasesThatAreAlwaysKeptLeaveLittleOfThemselvesUnused) {
+    const ArtCatalog& catalog = ArtCatalog::Shared();
+    for (const char* atlas : {"board", "ui"}) {
+        // At the scale of the window's usual size.
+        const SheetBuild build(catalog.Sheet(catalog.FindAtlas(atlas).value()), 0.875f, 8192);
+        double used = 0;
+        Pixels extent{};
+        for (const Placement& place : build.Placements) {
+            used += static_cast<double>(place.size.x + 8) * (place.size.y + 8);
+            extent = glm::max(extent, place.corner + place.size + 4);
+        }
+        EXPECT_GT(used / (static_cast<double>(extent.x) * extent.y), 0.88) << atlas;
     }
 }
 
