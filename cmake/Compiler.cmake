@@ -14,6 +14,10 @@ add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthr
 # Fused multiply-adds round differently, and a seed must give the same game on every processor.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=mold -pthread)
+# A release program leaves out the code and data that nothing uses, and keeps one copy of functions that compile alike,
+# so that less of it is read in.
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
+add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections,--icf=safe>)
 
 find_program(CCACHE ccache)
 if(CCACHE)
