@@ -65,15 +65,15 @@ void Bitmap::Draw(const std::function<void(cairo_t*)>& draw) {
     cairo_surface_flush(surface.get());
 }
 
-void Bitmap::Paste(const Bitmap& source, Pixels place, int border) {
+void Bitmap::Paste(const Bitmap& source, Pixels place, Pixels before, Pixels after) {
     const int width = source.size.x;
-    for (int y = -border; y < source.size.y + border; ++y) {
+    for (int y = -before.y; y < source.size.y + after.y; ++y) {
         const auto row = static_cast<std::size_t>(std::clamp(y, 0, source.size.y - 1));
         const std::uint32_t* from = &source.pixels[row * width];
         std::uint32_t* to = &At(place.x, place.y + y);
-        std::fill_n(to - border, border, from[0]);
+        std::fill_n(to - before.x, before.x, from[0]);
         std::copy_n(from, width, to);
-        std::fill_n(to + width, border, from[width - 1]);
+        std::fill_n(to + width, after.x, from[width - 1]);
     }
 }
 

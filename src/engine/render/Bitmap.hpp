@@ -31,7 +31,9 @@ struct Bitmap {
     void Draw(const std::function<void(cairo_t*)>& draw);
     /// Copies `source` to a place, and repeats its edge pixels `border` times around it, so that filtering neither
     /// reads a neighbour nor opens a seam between tiles.
-    void Paste(const Bitmap& source, Pixels place, int border);
+    void Paste(const Bitmap& source, Pixels place, int border) { Paste(source, place, Pixels(border), Pixels(border)); }
+    /// The same with a border of its own before it (left and top) and after it (right and bottom).
+    void Paste(const Bitmap& source, Pixels place, Pixels before, Pixels after);
     Bitmap Halved() const;
     /// Each pass averages every pixel with its neighbours.
     Bitmap Blurred(int passes) const;

@@ -101,6 +101,8 @@ void GlyphTexture::Compact(const DrawList& list, const std::vector<Raster>& rast
     // Pixel for pixel, borders and all, onto a cleared texture, and painted as letters always are: a way of painting
     // that the renderer has not met yet can take it longer than a frame to prepare.
     SDL_Texture* target = SDL_GetRenderTarget(&renderer);
+    SDL_Color color{};
+    SDL_GetRenderDrawColor(&renderer, &color.r, &color.g, &color.b, &color.a);
     SDL_SetRenderTarget(&renderer, texture.Get());
     SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 0);
     SDL_RenderClear(&renderer);
@@ -116,6 +118,7 @@ void GlyphTexture::Compact(const DrawList& list, const std::vector<Raster>& rast
         places.emplace(glyph, Place{to, texture.CoordinatesOf(to)});
     }
     SDL_SetRenderTarget(&renderer, target);
+    SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);
 }
 
 int GlyphTexture::SideFor(double area) const {

@@ -14,7 +14,8 @@ class GlyphTexture {
 public:
     explicit GlyphTexture(const Canvas& target) : canvas(target) {}
 
-    /// Makes the list's glyphs that it lacks, for a window of `windowScale` pixels for each layout pixel.
+    /// Makes the list's glyphs that it lacks, for a window of `windowScale` pixels for each layout pixel. The window
+    /// must be the renderer's target.
     void Prepare(const DrawList& list, float windowScale);
 
     const Texture& Get() const { return texture; }

@@ -26,18 +26,21 @@ SheetBuild::SheetBuild(const ArtSheet& sheet, float scale, int longestSide)
     }
 }
 
-void SheetBuild::Pack(float scale) {
-    // Each sprite's room begins and ends on a pixel of the smallest copy, which is then made from its own pixels and
-    // border alone, whatever lies beside it.
+// Each sprite's room begins and ends on a pixel of the smallest copy, and its border fills the room, so that the copy
+// is made from the sprite alone, whatever lies beside it.
+Pixels SheetBuild::RoomFor(Pixels pixels) const {
     const int grain = std::max(border, 1);
-    const auto room = [&](Pixels pixels) { return (pixels + grain - 1) / grain * grain; };
+    return (pixels + grain - 1) / grain * grain;
+}
+
+void SheetBuild::Pack(float scale) {
     double area = 0;
     int widest = 0;
     for (std::size_t index = 0; index < sprites.size(); ++index) {
         const SpriteRecord& sprite = *sprites[index];
         const Pixels pixels = glm::max(Pixels(glm::round(sprite.size * scale * sprite.family->detail)), 1);
         Placements[index].size = pixels;
-        const Pixels bordered = room(pixels) + 2 * border;
+        const Pixels bordered = RoomFor(pixels) + 2 * border;
         area += static_cast<double>(bordered.x) * bordered.y;
         widest = std::max(widest, bordered.x);
     }
@@ -48,9 +51,9 @@ void SheetBuild::Pack(float scale) {
     SkylinePacker packer(std::max(CeilToInt(std::sqrt(area)), widest), border);
     for (const std::size_t index : tallestFirst) {
         const Pixels pixels = Placements[index].size;
-        Placements[index] = {packer.Place(room(pixels)).corner, pixels};
+        Placements[index] = {packer.Place(RoomFor(pixels)).corner, pixels};
     }
-    size = room(packer.Extent());
+    size = RoomFor(packer.Extent());
 }
 
 // Threads write to the one picture at once, each within the places of its own sprites.
@@ -58,7 +61,8 @@ void SheetBuild::Rasterise(std::size_t index, SpriteRasteriser& rasteriser) {
     std::call_once(allocated, [this] { Levels.emplace_back(size); });
     try {
         const Placement& place = Placements[index];
-        Levels.front().Paste(rasteriser.Rasterise(*sprites[index], place.size), place.corner, border);
+        Levels.front().Paste(rasteriser.Rasterise(*sprites[index], place.size), place.corner, Pixels(border),
+                             RoomFor(place.size) - place.size + border);
     } catch (const std::exception& error) {
         Failures[index] = error.what();
     }
@@ -126,10 +130,10 @@ SheetBuilder::Task SheetBuilder::NextTask(bool waiting) {
 void SheetBuilder::Work() {
     SpriteRasteriser rasteriser;
     while (true) {
-        Task task = NextTask(false);
+        Task task = NextTask(/*waiting=*/false);
         if (!task.build && !task.stopping) {
             rasteriser.CloseFile();
-            task = NextTask(true);
+            task = NextTask(/*waiting=*/true);
         }
         if (!task.build) {
             return;

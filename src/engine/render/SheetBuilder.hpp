@@ -35,6 +35,7 @@ private:
     friend class SheetBuilder;
 
     void Pack(float scale);
+    Pixels RoomFor(Pixels pixels) const;
     void Rasterise(std::size_t index, SpriteRasteriser& rasteriser);
 
     std::vector<const SpriteRecord*> sprites;
@@ -67,7 +68,7 @@ private:
         bool stopping = false;
     };
 
-    /// Has no build when there is nothing to do, or when the thread is to end.
+    /// Waits for work when `waiting`. Has no build when there is nothing to do, or when the thread is to end.
     Task NextTask(bool waiting);
     void Work();
 

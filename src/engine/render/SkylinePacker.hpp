@@ -24,7 +24,7 @@ private:
     };
 
     /// The height at which a rectangle of that width lies when it begins at the step.
-    int HeightAt(std::size_t first, int width) const;
+    int HeightAt(std::size_t first, int roomWidth) const;
 
     int width;
     int border;
