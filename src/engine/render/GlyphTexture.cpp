@@ -1,5 +1,7 @@
 #include "engine/render/GlyphTexture.hpp"
 
+#include <future>
+
 namespace palq {
 namespace {
 
@@ -53,8 +55,26 @@ std::vector<GlyphTexture::Raster> GlyphTexture::RasteriseMissing(const DrawList&
     for (const DrawList::Run& run : list.Runs()) {
         const bool isGlyph = run.picture && run.picture->sheet == Picture::kGlyphSheet;
         if (isGlyph && !places.contains(run.picture) && seen.insert(run.picture).second) {
-            rasters.push_back({run.picture, static_cast<const GlyphPicture*>(run.picture)->Rasterise(scale)});
+            rasters.push_back({run.picture, {}});
         }
+    }
+    // A screen that opens brings a hundred letters or more at once, too many to draw one by one in a frame. Each is
+    // drawn on a surface of its own, and the text library's fonts may be shared between threads.
+    constexpr std::size_t kLettersPerThread = 24;
+    constexpr std::size_t kMostThreads = 4;
+    const std::size_t threads = std::clamp<std::size_t>(rasters.size() / kLettersPerThread, 1, kMostThreads);
+    const auto rasterise = [&](std::size_t first) {
+        for (std::size_t index = first; index < rasters.size(); index += threads) {
+            rasters[index].bitmap = static_cast<const GlyphPicture*>(rasters[index].glyph)->Rasterise(scale);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t thread = 1; thread < threads; ++thread) {
+        helpers.push_back(std::async(std::launch::async, rasterise, thread));
+    }
+    rasterise(0);
+    for (std::future<void>& helper : helpers) {
+        helper.get();
     }
     std::ranges::sort(rasters, std::greater(), [](const Raster& raster) { return raster.bitmap.size.y; });
     return rasters;

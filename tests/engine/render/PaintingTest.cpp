@@ -151,6 +151,28 @@ TEST_F(PaintingTest, LettersThatStayOnTheScreenKeepTheirLookWhileOthersFillTheir
     }
 }
 
+TEST_F(PaintingTest, ManyLettersAtOnceLookAsTheyDoWhenTheyComeOneWordAtATime) {
+    // More letters than one thread draws.
+    const std::array<std::string, 4> lines{"Sweet jelly fox quips", "0123456789 & BAKED", "WHIMSY CAKE vivid JOY!",
+                                           "Rugby ZEN? GLOP, FRUIT TQ"};
+    std::vector<TextRenderer*> labels;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        auto& label = Spawn<TextRenderer>();
+        label.Style.size = 12;
+        label.Object().SetPosition({0, 0.3f - 0.2f * static_cast<float>(line), 0});
+        labels.push_back(&label);
+    }
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        std::istringstream words(lines[line]);
+        for (std::string word; words >> word;) {
+            labels[line]->Text += (labels[line]->Text.empty() ? "" : " ") + word;
+            offscreen.Capture();
+        }
+    }
+    const Snapshot byWords = offscreen.Capture();
+    EXPECT_EQ(Offscreen().Capture().pixels, byWords.pixels);
+}
+
 TEST_F(PaintingTest, PaintingOverTheLastFrameWhatChangedLooksAsPaintingAnew) {
     Screen::SetBackdrop({.color = Color::Hex(0x203040), .picture = Sprite("app-icon")});
     SpriteRenderer& back = Patch(kRed, {-0.5f, 0, 1});
