@@ -6,6 +6,9 @@
 #     command-line.sh PROGRAM WORK_FOLDER
 set -uo pipefail
 
+# shellcheck source=tests/desktop/helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
+
 program=$1
 work=$2
 rm -rf "$work"
@@ -16,11 +19,6 @@ finish() {
     [[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null || true
 }
 trap finish EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 
 "$program" --help >"$work/help.out" 2>"$work/help.err" || fail "--help ended with status $?"
 grep -q '^Usage: palq ' "$work/help.out" || fail "--help does not name palq: $(head -n 3 "$work/help.out")"

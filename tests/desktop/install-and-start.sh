@@ -6,6 +6,9 @@
 #     install-and-start.sh BUILD_FOLDER WORK_FOLDER
 set -euo pipefail
 
+# shellcheck source=tests/desktop/helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
+
 build=$1
 work=$2
 rm -rf "$work"
@@ -17,18 +20,6 @@ finish() {
     [[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null || true
 }
 trap finish EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
-# Whether the process has not ended; one that has, and is not yet waited for, still answers a signal.
-running() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    [[ ${stat##*) } != Z* ]]
-}
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "the installation failed: $(cat "$work/install.log")"
 

@@ -6,19 +6,16 @@
 #     quit-during-notice.sh PALQ WORK_FOLDER
 set -euo pipefail
 
+# shellcheck source=tests/desktop/helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
+
 palq=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work/data"
 journal=$work/data/analytics.jsonl
+hint="The game's logs are in $work"
 pids=()
-
-# Whether the process has not ended; one that has, and is not yet waited for, still answers a signal.
-running() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    [[ ${stat##*) } != Z* ]]
-}
 
 # Ends what this script started and is still running, by its id, the game first.
 finish() {
@@ -31,12 +28,6 @@ finish() {
     done
 }
 trap finish EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    echo "The game's logs are in $work" >&2
-    exit 1
-}
 
 # Waits up to SECONDS for the Nth line of the journal that matches PATTERN, while the game runs.
 await_journal() {

@@ -8,19 +8,16 @@
 # it clicks are layout pixels of level 1's popup, board and pause as they stand; a new layout moves them.
 set -euo pipefail
 
+# shellcheck source=tests/desktop/helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
+
 palq=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work"
 journal=$work/data/analytics.jsonl
+hint="The game's log is in $work/palq.log; its journal in $journal"
 pids=()
-
-# Whether the process has not ended; one that has, and is not yet waited for, still answers a signal.
-running() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    [[ ${stat##*) } != Z* ]]
-}
 
 # Ends what this script started, by its id, the game first.
 finish() {
@@ -37,12 +34,6 @@ finish() {
     done
 }
 trap finish EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    echo "The game's log is in $work/palq.log; its journal in $journal" >&2
-    exit 1
-}
 
 # Waits up to SECONDS for the journal to hold a line that matches PATTERN.
 await_journal() {
