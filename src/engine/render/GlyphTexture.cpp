@@ -1,6 +1,7 @@
 #include "engine/render/GlyphTexture.hpp"
 
 #include <future>
+#include <thread>
 
 namespace palq {
 namespace {
@@ -59,10 +60,12 @@ std::vector<GlyphTexture::Raster> GlyphTexture::RasteriseMissing(const DrawList&
         }
     }
     // A screen that opens brings a hundred letters or more at once, too many to draw one by one in a frame. Each is
-    // drawn on a surface of its own, and the text library's fonts may be shared between threads.
+    // drawn on a surface of its own, from a font whose drawing state was made when its letter was (see `Glyph`).
     constexpr std::size_t kLettersPerThread = 24;
     constexpr std::size_t kMostThreads = 4;
-    const std::size_t threads = std::clamp<std::size_t>(rasters.size() / kLettersPerThread, 1, kMostThreads);
+    const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
+    const std::size_t threads =
+        std::clamp<std::size_t>(rasters.size() / kLettersPerThread, 1, std::min(kMostThreads, cores));
     const auto rasterise = [&](std::size_t first) {
         for (std::size_t index = first; index < rasters.size(); index += threads) {
             rasters[index].bitmap = static_cast<const GlyphPicture*>(rasters[index].glyph)->Rasterise(scale);
@@ -70,7 +73,8 @@ std::vector<GlyphTexture::Raster> GlyphTexture::RasteriseMissing(const DrawList&
     };
     std::vector<std::future<void>> helpers;
     for (std::size_t thread = 1; thread < threads; ++thread) {
-        helpers.push_back(std::async(std::launch::async, rasterise, thread));
+        // Drawn in this thread after all when no other can be started.
+        helpers.push_back(std::async(std::launch::async | std::launch::deferred, rasterise, thread));
     }
     rasterise(0);
     for (std::future<void>& helper : helpers) {

@@ -20,7 +20,7 @@ public:
     GlyphPicture() : Picture{kGlyphSheet} {}
     virtual ~GlyphPicture() = default;
 
-    /// At `scale` pixels for each layout pixel.
+    /// At `scale` pixels for each layout pixel. Called from several threads at once, so it writes nothing shared.
     virtual Bitmap Rasterise(float scale) const = 0;
 };
 

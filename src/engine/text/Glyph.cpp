@@ -17,6 +17,8 @@ const Glyph& Glyph::Get(PangoFont& font, std::uint32_t index, float size, float 
 Glyph::Glyph(const Kind& glyphKind) : kind(glyphKind) {
     constexpr float kClearMargin = 1.5f;
     g_object_ref(kind.font);
+    // The font's drawing state is made here, once, on the main thread: letters are then drawn from it on several.
+    pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(kind.font));
     PangoRectangle extents{};
     pango_font_get_glyph_extents(kind.font, kind.index, &extents, nullptr);
     const float toLayout = kind.size / (Fonts::kShapingSize * PANGO_SCALE);

@@ -152,20 +152,22 @@ TEST_F(PaintingTest, LettersThatStayOnTheScreenKeepTheirLookWhileOthersFillTheir
 }
 
 TEST_F(PaintingTest, ManyLettersAtOnceLookAsTheyDoWhenTheyComeOneWordAtATime) {
-    // More letters than one thread draws.
+    // 112 letters, 56 at each of two sizes: as many as four threads draw.
     const std::array<std::string, 4> lines{"Sweet jelly fox quips", "0123456789 & BAKED", "WHIMSY CAKE vivid JOY!",
                                            "Rugby ZEN? GLOP, FRUIT TQ"};
     std::vector<TextRenderer*> labels;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        auto& label = Spawn<TextRenderer>();
-        label.Style.size = 12;
-        label.Object().SetPosition({0, 0.3f - 0.2f * static_cast<float>(line), 0});
-        labels.push_back(&label);
+    for (const float size : {12.0f, 13.0f}) {
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            auto& label = Spawn<TextRenderer>();
+            label.Style.size = size;
+            label.Object().SetPosition({0, 0.3f - 0.2f * static_cast<float>(line), size > 12 ? 1.0f : 0.0f});
+            labels.push_back(&label);
+        }
     }
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        std::istringstream words(lines[line]);
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        std::istringstream words(lines[index % lines.size()]);
         for (std::string word; words >> word;) {
-            labels[line]->Text += (labels[line]->Text.empty() ? "" : " ") + word;
+            labels[index]->Text += (labels[index]->Text.empty() ? "" : " ") + word;
             offscreen.Capture();
         }
     }
