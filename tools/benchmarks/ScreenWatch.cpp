@@ -1,16 +1,18 @@
 // Reads the screen of a virtual X display that keeps its frame buffer in a file (Xvfb -fbdir), from outside the
 // program that draws on it: it waits for the first picture in an area that is more than one plain colour, or saves an
-// area as a PNG.
+// area as a PNG. It also compares two pictures of windows (xwd -id), which are files of the same form.
 //
 //     palq-screen-watch plain FILE X Y WIDTH HEIGHT     # waits until the area is of one colour, as an empty screen is
 //     palq-screen-watch shown FILE X Y WIDTH HEIGHT     # when the area first differs from what it was at the start
 //     palq-screen-watch varied FILE X Y WIDTH HEIGHT    # when the area first holds more than one colour
 //     palq-screen-watch shot FILE X Y WIDTH HEIGHT PNG
+//     palq-screen-watch differ FILE FILE [PNG]          # the share of pixels that differ, in percent
 //
 // A time is printed as the wall clock's seconds since the epoch. The software cursor is drawn into the frame buffer, so
 // it should be kept out of the area.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -158,14 +160,48 @@ int Shoot(const FrameBuffer& screen, const Area& area, const char* file) {
     return picture.SavePng(file) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// Prints the share of pixels in which a channel differs by more than a little, which two paintings of one picture
+/// never do, and saves those pixels in white on black where a file is named.
+int Differ(const FrameBuffer& one, const FrameBuffer& other, const char* file) {
+    constexpr int kTolerance = 24;
+    constexpr std::uint32_t kMarked = 0xffffffff;
+    constexpr std::uint32_t kSame = 0xff000000;
+    if (one.Size() != other.Size()) {
+        std::fprintf(stderr, "The pictures are %dx%d and %dx%d\n", one.Size().x, one.Size().y, other.Size().x,
+                     other.Size().y);
+        return EXIT_FAILURE;
+    }
+    const auto channel = [](std::uint32_t colour, int shift) { return static_cast<int>((colour >> shift) & 0xff); };
+    palq::Bitmap marks(one.Size());
+    std::size_t differing = 0;
+    for (int y = 0; y < one.Size().y; ++y) {
+        for (int x = 0; x < one.Size().x; ++x) {
+            const std::uint32_t a = one.Row(y)[x];
+            const std::uint32_t b = other.Row(y)[x];
+            const bool differs = std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+                return std::abs(channel(a, shift) - channel(b, shift)) > kTolerance;
+            });
+            differing += differs ? 1 : 0;
+            marks.At(x, y) = differs ? kMarked : kSame;
+        }
+    }
+    std::printf("%.2f\n", 100.0 * static_cast<double>(differing) / (static_cast<double>(one.Size().x) * one.Size().y));
+    return !file || marks.SavePng(file) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     constexpr int kAreaArguments = 7;
-    if (argc < kAreaArguments) {
-        FrameBuffer::Fail("Usage: palq-screen-watch varied|shot FILE X Y WIDTH HEIGHT [PNG]");
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "differ" && (argc == 4 || argc == 5)) {
+        return Differ(FrameBuffer(argv[2]), FrameBuffer(argv[3]), argc == 5 ? argv[4] : nullptr);
     }
-    const std::string command = argv[1];
+    if (argc < kAreaArguments) {
+        FrameBuffer::Fail(
+            "Usage: palq-screen-watch plain|shown|varied|shot FILE X Y WIDTH HEIGHT [PNG], or differ "
+            "FILE FILE [PNG]");
+    }
     const FrameBuffer screen(argv[2]);
     const Area area = ClippedArea(screen, argv + 3);
     if (command == "shown") {

@@ -10,6 +10,8 @@ namespace palq {
 namespace {
 
 constexpr int kGlxScreen = 0x800C;
+constexpr int kGlxWidth = 0x801D;
+constexpr int kGlxHeight = 0x801E;
 constexpr int kGlxBackBufferAge = 0x20F4;
 constexpr std::int32_t kEglDraw = 0x3059;
 constexpr std::int32_t kEglExtensions = 0x3055;
@@ -43,9 +45,20 @@ bool UsesGlx() {
            !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
 }
 
+/// Set to "whole", every frame is painted whole and swapped, whatever the driver offers: for comparing pictures, and
+/// for a driver that misbehaves.
+bool PaintsWhole() {
+    const char* value = SDL_getenv("PALQ_PAINT");
+    return value && std::string_view(value) == "whole";
+}
+
 } // namespace
 
 BackBuffer::BackBuffer(const Canvas& target) : canvas(target) {
+    if (PaintsWhole()) {
+        Log::Info("Every frame is painted whole, as PALQ_PAINT asks");
+        return;
+    }
     if (UsesGlx()) {
         FindGlx();
     } else {
@@ -107,10 +120,25 @@ void BackBuffer::FindEgl() {
     }
 }
 
+// A driver sizes a buffer that is copied from anew only when it is swapped, and till then copies would reach outside
+// it, or land where the old size puts them. So it is swapped once, and the next frame is painted whole at the new size.
+void BackBuffer::Follow(Pixels windowSize) {
+    if (windowSize == size) {
+        return;
+    }
+    size = windowSize;
+    if (kind == Kind::Copied && presented) {
+        SDL_RenderPresent(&canvas.SdlRenderer());
+    }
+    presented = false;
+}
+
 int BackBuffer::Age() const {
     switch (kind) {
     case Kind::Aged:
-        if (glxQueryDrawable) {
+        if (!presented) {
+            return 0;
+        } else if (glxQueryDrawable) {
             unsigned age = 0;
             glxQueryDrawable(display, drawable, kGlxBackBufferAge, &age);
             return static_cast<int>(age);
@@ -126,20 +154,39 @@ int BackBuffer::Age() const {
     }
 }
 
-void BackBuffer::Present(const Damage& changed) {
+bool BackBuffer::Present(const Damage& changed) {
     SDL_Renderer* renderer = &canvas.SdlRenderer();
-    presented = true;
     if (kind != Kind::Copied) {
         SDL_RenderPresent(renderer);
-        return;
+    } else {
+        SDL_RenderFlush(renderer);
+        // The window may have changed its size again since the frame began; the swap has the driver follow it, and
+        // the next frame is painted whole.
+        if (const std::optional<Pixels> now = DrawableSize(); now && *now != changed.WindowSize()) {
+            SDL_RenderPresent(renderer);
+            presented = false;
+            return false;
+        }
+        // The driver counts rows from the bottom.
+        const int height = changed.WindowSize().y;
+        for (const PixelArea& area : changed.Areas(kMostCopies)) {
+            glxCopySubBuffer(display, drawable, area.corner.x, height - area.corner.y - area.size.y, area.size.x,
+                             area.size.y);
+        }
     }
-    SDL_RenderFlush(renderer);
-    // The driver counts rows from the bottom.
-    const int height = changed.WindowSize().y;
-    for (const PixelArea& area : changed.Areas(kMostCopies)) {
-        glxCopySubBuffer(display, drawable, area.corner.x, height - area.corner.y - area.size.y, area.size.x,
-                         area.size.y);
+    presented = true;
+    return true;
+}
+
+std::optional<Pixels> BackBuffer::DrawableSize() const {
+    if (!glxQueryDrawable) {
+        return std::nullopt;
     }
+    unsigned width = 0;
+    unsigned height = 0;
+    glxQueryDrawable(display, drawable, kGlxWidth, &width);
+    glxQueryDrawable(display, drawable, kGlxHeight, &height);
+    return Pixels(static_cast<int>(width), static_cast<int>(height));
 }
 
 } // namespace palq

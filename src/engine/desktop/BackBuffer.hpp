@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/render/Damage.hpp"
 
@@ -9,16 +10,21 @@ namespace palq {
 class Canvas;
 
 /// The window's back buffer, and what it is known to hold when a frame begins, so that a frame can be painted over
-/// the last where only a little has changed. Where the driver says nothing of it, every frame is painted whole.
+/// the last where only a little has changed. Where the driver says nothing of it, or `PALQ_PAINT=whole` is set, every
+/// frame is painted whole.
 class BackBuffer {
 public:
     /// Needs the canvas's renderer to be current.
     explicit BackBuffer(const Canvas& target);
 
+    /// Makes the buffer the window's size before a frame is painted at `windowSize`. After a change of size, nothing
+    /// is known of what it holds.
+    void Follow(Pixels windowSize);
     /// The frame in it was shown that many frames ago; 0 when nothing is known of it.
     int Age() const;
-    /// Shows what was painted, where `changed` is what differs from the frame shown before.
-    void Present(const Damage& changed);
+    /// Shows what was painted, where `changed` is what differs from the frame shown before. False when the window's
+    /// size changed again while it was painted, so that it is not shown as it was painted.
+    bool Present(const Damage& changed);
 
 private:
     enum class Kind {
@@ -37,10 +43,14 @@ private:
 
     void FindGlx();
     void FindEgl();
+    /// The size of the window's drawable as the display has it now, or none where the driver does not tell.
+    std::optional<Pixels> DrawableSize() const;
 
     const Canvas& canvas;
     Kind kind = Kind::Unknown;
     bool presented = false;
+    /// The size that the last frame was painted at.
+    Pixels size{};
     void* display = nullptr;
     unsigned long drawable = 0;
     void* surface = nullptr;

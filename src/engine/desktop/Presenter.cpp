@@ -1,5 +1,6 @@
 #include "engine/desktop/Presenter.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/render/Art.hpp"
 #include "engine/render/Frame.hpp"
 
@@ -29,6 +30,7 @@ bool Presenter::Present(bool verticalSync) {
         return false;
     }
     const PaintPlan::Setting setting{letterbox, Screen::CurrentBackdrop(), painter.TextureRevision()};
+    backBuffer.Follow(Pixels(letterbox.WindowSize()));
     const PaintPlan::Job job = plan.Plan(list, setting, backBuffer.Age());
     changedShare = plan.Changed().Share();
     if (job.damage.IsEmpty()) {
@@ -48,8 +50,12 @@ bool Presenter::Present(bool verticalSync) {
     } else {
         painter.PaintAreas(list, letterbox, setting.backdrop, job.damage.Areas(kMostAreas), job.cachedRuns);
     }
-    backBuffer.Present(plan.Changed());
+    const bool shown = backBuffer.Present(plan.Changed());
     paintTime = RealClock::now() - paintStart;
+    if (shown && painter.IsSharp() && Pixels(letterbox.WindowSize()) != sharpSize) {
+        sharpSize = Pixels(letterbox.WindowSize());
+        Log::Debug("The window shows a frame of {}x{} with all its art", sharpSize.x, sharpSize.y);
+    }
     plan.Shown(list);
     return true;
 }

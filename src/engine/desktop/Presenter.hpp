@@ -41,6 +41,8 @@ private:
     bool synced = false;
     std::chrono::nanoseconds paintTime{};
     float changedShare = 0;
+    /// The size of the window when a frame with all its art at the window's scale was last shown.
+    Pixels sharpSize{};
 };
 
 } // namespace palq

@@ -107,6 +107,7 @@ private:
     }
 
     void HandleWindowEvent(Uint8 what) {
+        windowChanged = true;
         switch (what) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             focused = true;
@@ -136,15 +137,21 @@ private:
         lastTick = RealClock::now();
     }
 
-    /// Wakes now and then only to show art that has arrived, or the window at a new size.
+    /// Wakes now and then only to show art that has arrived, or the window at a new size or uncovered. What the
+    /// display asked for is drawn as soon as drawings are due again, not after a whole nap.
     void Doze(const Engine& engine) {
-        constexpr int kNapMilliseconds = 500;
-        constexpr std::chrono::milliseconds kBetweenDrawings(100);
-        if (RealClock::now() - lastTick >= kBetweenDrawings) {
+        using Milliseconds = std::chrono::milliseconds;
+        constexpr Milliseconds kNap(500);
+        constexpr Milliseconds kBetweenDrawings(100);
+        const RealClock::duration sinceDrawing = RealClock::now() - lastTick;
+        if (sinceDrawing >= kBetweenDrawings) {
             lastTick = RealClock::now();
+            windowChanged = false;
             Guarded("Drawing", [&] { Draw(engine); });
         }
-        SDL_WaitEventTimeout(nullptr, kNapMilliseconds);
+        const Milliseconds wait =
+            windowChanged ? std::chrono::ceil<Milliseconds>(kBetweenDrawings - sinceDrawing) : kNap;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(wait, Milliseconds(1), kNap).count()));
     }
 
     void Advance(Engine& engine) {
@@ -215,6 +222,8 @@ private:
     /// A window that never had the focus has not lost it.
     bool focused = true;
     bool asleep = false;
+    /// The display has told of a change to the window since the last drawing.
+    bool windowChanged = false;
     int paintedFrames = 0;
     int slowFrames = 0;
     double slowestWork = 0;

@@ -46,6 +46,7 @@ bool Painter::Prepare(const DrawList& list, float scale) {
         }
     }
     sprites.Update();
+    sharp = std::ranges::all_of(sheets, [this](int sheet) { return sprites.IsFinished(sheet); });
     return std::ranges::all_of(sheets, [this](int sheet) { return TextureOf(sheet) != nullptr; });
 }
 

@@ -18,6 +18,8 @@ public:
     /// Asks for the list's art, takes over what has been made and makes its letters. False while some of the art has
     /// no texture yet.
     bool Prepare(const DrawList& list, float scale);
+    /// All the art of the list that was last prepared is there at the scale it was prepared for.
+    bool IsSharp() const { return sharp; }
     /// Changes whenever a picture of a list that was painted before may look different now.
     int TextureRevision() const { return sprites.Revision() + glyphs.Revision(); }
     /// Paints a prepared list, without the art that is not there yet.
@@ -49,6 +51,7 @@ private:
     Sprite barsPicture;
     Texture barsTexture;
     Texture cache;
+    bool sharp = false;
     /// For each batch; kept for their memory.
     std::vector<std::vector<SDL_Vertex>> gathered;
     /// The triangles of a batch that reach into an area; kept for its memory.

@@ -38,6 +38,11 @@ void SpriteTextures::Request(int sheet, Need need) {
     }
 }
 
+bool SpriteTextures::IsFinished(int sheet) const {
+    const auto found = slots.find(sheet);
+    return found != slots.end() && found->second.texture && !found->second.build;
+}
+
 void SpriteTextures::Wait() const {
     for (const auto& [sheet, slot] : slots) {
         if (slot.build) {

@@ -40,6 +40,8 @@ public:
     int Revision() const { return revision; }
     /// Empty until it is made.
     const Texture& TextureOf(int sheet) const { return slots.at(sheet).texture; }
+    /// The sheet has a texture, and none is being made to replace it.
+    bool IsFinished(int sheet) const;
     Rect CoordinatesOf(const SpriteRecord& sprite) const;
 
 private:

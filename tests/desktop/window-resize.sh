@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# Changes the size of the game's window 50 times in a row while it animates, as a player would: random sizes, and
+# between them maximising, minimising, covering and moving it partly off the screen. The game must live through it,
+# and at every tenth size the window must hold the picture that a whole painting gives: the same as a second game
+# that paints every frame whole (PALQ_PAINT=whole), resting at the same size, but for what moves on its own, and
+# exactly the same as its own picture once the display has had it painted whole again.
+#
+#     window-resize.sh BIN WORK_FOLDER game|slot [SEED]      # BIN holds palq, palq-screen-watch, palq-empty-window
+#
+# In `game` a new player rests before level 1; in `slot` the first machine of the slot lobby is opened. The work folder
+# keeps the logs and the pictures that were compared.
+set -euo pipefail
+
+# shellcheck source=tests/desktop/helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
+
+bin=$1
+work=$2
+mode=$3
+RANDOM=${4:-1}
+rm -rf "$work"
+mkdir -p "$work"
+hint="The games' logs and the pictures compared are in $work"
+pids=()
+# Two whole paintings of the same screen differ only where something moves on its own (turning rays, a countdown).
+most_differing=20
+screen_size=(2400 1200)
+
+finish() {
+    local pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        running "$pid" || continue
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap finish EXIT
+
+Xvfb -displayfd 3 -screen 0 "${screen_size[0]}x${screen_size[1]}x24" -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in {1..100}; do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+HOME=$work jwm >"$work/jwm.log" 2>&1 &
+pids+=($!)
+
+# A third window to hold the focus, so that both games rest, as a game does when the player turns away.
+"$bin/palq-empty-window" >/dev/null 2>&1 &
+pids+=($!)
+bystander=$(timeout 30 xdotool search --sync --onlyvisible --pid "${pids[-1]}" | head -n 1) || fail "no bystander appeared"
+xdotool windowsize "$bystander" 60 60 windowmove "$bystander" $((screen_size[0] - 80)) $((screen_size[1] - 80))
+
+# Starts a game with the environment given, and sets $window to its window.
+start_game() {
+    local name=$1
+    shift
+    local options=(--data-dir "$work/$name" --seed 1)
+    [[ $mode == slot ]] && options+=(--slot)
+    env PALQ_LOG=debug "$@" "$bin/palq" "${options[@]}" >"$work/$name.log" 2>&1 &
+    pids+=($!)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "${pids[-1]}" | head -n 1) ||
+        fail "no window appeared for $name"
+}
+
+alive() {
+    running "$game_pid" || fail "the game ended at step $step ($1): $(tail -n 5 "$work/partial.log")"
+}
+
+geometry() {
+    local WIDTH=0 HEIGHT=0
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
+    echo "$WIDTH $HEIGHT"
+}
+
+# A point of the layout (720x1280, or 1280x720 in the slot) in the letterboxed window.
+to_window() {
+    local width height
+    read -r width height < <(geometry "$1")
+    local layout=(720 1280)
+    [[ $mode == slot ]] && layout=(1280 720)
+    awk -v w="$width" -v h="$height" -v lw="${layout[0]}" -v lh="${layout[1]}" -v x="$2" -v y="$3" 'BEGIN {
+        s = w / lw < h / lh ? w / lw : h / lh
+        printf "%d %d", (w - lw * s) / 2 + x * s, (h - lh * s) / 2 + y * s }'
+}
+
+click() {
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$1" $(to_window "$1" "$2" "$3") click 1
+}
+
+# Takes the window's picture into FILE once the window has stopped changing: three pictures in a row are the same.
+settled_picture() {
+    local window=$1 file=$2 same=0
+    xwd -silent -id "$window" >"$file"
+    for _ in {1..200}; do
+        sleep 0.2
+        mv "$file" "$file.last"
+        xwd -silent -id "$window" >"$file"
+        if cmp -s "$file" "$file.last"; then
+            ((++same < 2)) || { rm "$file.last"; return 0; }
+        else
+            same=0
+        fi
+        alive "waiting for a steady picture"
+    done
+    fail "the picture in $file never came to rest"
+}
+
+# Waits until the game logged by NAME has shown a frame of the size WIDTH HEIGHT more often than COUNT times.
+await_frame() {
+    local name=$1 count=$2 width=$3 height=$4
+    for _ in {1..600}; do
+        (($(frames_shown "$name" "$width" "$height") > count)) && return 0
+        sleep 0.1
+    done
+    fail "$name never showed a frame of ${width}x$height"
+}
+
+frames_shown() {
+    grep -c "The window shows a frame of $2x$3 with all its art" "$work/$1.log" || true
+}
+
+# Waits until a game shows its first screen, from its own record of it: the offer of level 1 or the slot's lobby.
+await_first_screen() {
+    local name=$1 pattern='"play_level_start".*"level":1,'
+    [[ $mode == slot ]] && pattern='Loaded the scene SlotLobby'
+    for _ in {1..900}; do
+        grep -qsE "$pattern" "$work/$name/analytics.jsonl" "$work/$name.log" && return 0
+        sleep 0.1
+    done
+    fail "$name never showed its first screen"
+}
+
+# The slot's daily reward is closed, and the first machine opened, with the pointer of the player.
+enter_machine() {
+    local window=$1 name=$2 before
+    before=$(grep -c 'Loaded the scene ' "$work/$name.log" || true)
+    for _ in {1..20}; do
+        click "$window" 1198 141
+        sleep 0.5
+        click "$window" 409 633
+        sleep 1
+        (($(grep -c 'Loaded the scene ' "$work/$name.log" || true) > before)) && return 0
+    done
+    fail "$name did not open a machine"
+}
+
+prepare() {
+    local name=$1 window=$2
+    xdotool windowactivate --sync "$window"
+    await_first_screen "$name"
+    [[ $mode == slot ]] && enter_machine "$window" "$name"
+    return 0
+}
+
+start_game partial
+partial=$window
+game_pid=${pids[-1]}
+prepare partial "$partial"
+start_game whole PALQ_PAINT=whole
+whole=$window
+prepare whole "$whole"
+
+differing() {
+    "$bin/palq-screen-watch" differ "$1" "$2" "$3"
+}
+
+# Both games rest at the same size, side by side. The one that paints what changed must look as the one that paints
+# whole, and as itself once the display has had it painted whole again, uncovered.
+compare() {
+    local width=$((240 + RANDOM % 900)) height=$((240 + RANDOM % 800)) share partial_frames whole_frames
+    partial_frames=$(frames_shown partial "$width" "$height")
+    whole_frames=$(frames_shown whole "$width" "$height")
+    xdotool windowsize "$partial" "$width" "$height" windowmove "$partial" 0 0
+    xdotool windowsize "$whole" "$width" "$height" windowmove "$whole" 1200 0
+    xdotool windowactivate --sync "$bystander"
+    await_frame partial "$partial_frames" "$width" "$height"
+    await_frame whole "$whole_frames" "$width" "$height"
+    settled_picture "$partial" "$work/$step-partial.xwd"
+    settled_picture "$whole" "$work/$step-whole.xwd"
+    share=$(differing "$work/$step-partial.xwd" "$work/$step-whole.xwd" "$work/$step-against-whole.png") ||
+        fail "the pictures at step $step are not of one size"
+    echo "Step $step at ${width}x$height: $share % differ from the whole painting"
+    awk -v s="$share" -v m="$most_differing" 'BEGIN { exit !(s <= m) }' ||
+        fail "at step $step, $share % of the window differs from the game that paints whole"
+
+    xdotool windowsize "$bystander" "${screen_size[@]}" windowmove "$bystander" 0 0
+    xdotool windowsize "$bystander" 60 60 windowmove "$bystander" $((screen_size[0] - 80)) $((screen_size[1] - 80))
+    settled_picture "$partial" "$work/$step-uncovered.xwd"
+    share=$(differing "$work/$step-partial.xwd" "$work/$step-uncovered.xwd" "$work/$step-against-itself.png")
+    [[ $share == 0.00 ]] || fail "at step $step, $share % of the window changed when it was painted whole again"
+    xdotool windowactivate --sync "$partial"
+}
+
+# One change to the partial game's window while it has the focus and animates.
+disturb() {
+    local width=$((240 + RANDOM % (screen_size[0] - 240))) height=$((240 + RANDOM % (screen_size[1] - 240)))
+    case $((RANDOM % 8)) in
+    0)
+        wmctrl -i -r "$partial" -b add,maximized_vert,maximized_horz
+        sleep 0.$((RANDOM % 5))
+        alive "maximised"
+        wmctrl -i -r "$partial" -b remove,maximized_vert,maximized_horz
+        ;;
+    1)
+        xdotool windowminimize "$partial"
+        sleep 0.$((RANDOM % 5))
+        alive "minimised"
+        xdotool windowactivate "$partial"
+        ;;
+    2)
+        xdotool windowraise "$bystander" windowsize "$bystander" "$width" "$height" windowmove "$bystander" 100 100
+        sleep 0.$((RANDOM % 5))
+        alive "covered"
+        xdotool windowsize "$bystander" 60 60 windowmove "$bystander" $((screen_size[0] - 80)) $((screen_size[1] - 80))
+        xdotool windowactivate "$partial"
+        ;;
+    3)
+        xdotool windowmove "$partial" -$((RANDOM % 400)) -$((RANDOM % 300))
+        sleep 0.$((RANDOM % 5))
+        alive "moved partly off the screen"
+        xdotool windowmove "$partial" 0 0
+        ;;
+    *)
+        xdotool windowsize "$partial" "$width" "$height"
+        ;;
+    esac
+    sleep 0.$((RANDOM % 5))
+    alive "a change of size"
+}
+
+xdotool windowactivate --sync "$partial"
+for step in $(seq 1 50); do
+    disturb
+    ((step % 10 == 0)) && compare
+done
+echo "The game lived through 50 changes of its window, and showed the right picture at each tenth"
