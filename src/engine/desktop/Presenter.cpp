@@ -43,9 +43,8 @@ bool Presenter::Present(bool verticalSync) {
     }
     const RealClock::time_point paintStart = RealClock::now();
     if (job.fillsCache) {
-        painter.FillCache(list, job.cachedRuns, letterbox, setting.backdrop);
-    }
-    if (job.damage.IsWhole() && job.cachedRuns == 0) {
+        painter.PaintAndCache(list, job.cachedRuns, letterbox, setting.backdrop);
+    } else if (job.damage.IsWhole() && job.cachedRuns == 0) {
         painter.Paint(list, letterbox, setting.backdrop);
     } else {
         painter.PaintAreas(list, letterbox, setting.backdrop, job.damage.Areas(kMostAreas), job.cachedRuns);

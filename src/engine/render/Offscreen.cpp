@@ -49,11 +49,20 @@ void Snapshot::SavePng(const std::filesystem::path& file) const {
 
 class Offscreen::Studio {
 public:
+    explicit Studio(Pixels window) : canvas("", window), windowSize(window) {}
+
     Snapshot Take(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
         Prepare(list, letterbox);
-        const Texture target(canvas.SdlRenderer(), letterbox.WindowSize(), SDL_TEXTUREACCESS_TARGET);
+        Texture target;
+        if (Pixels(letterbox.WindowSize()) != windowSize) {
+            target = Texture(canvas.SdlRenderer(), letterbox.WindowSize(), SDL_TEXTUREACCESS_TARGET);
+        }
         SDL_SetRenderTarget(&canvas.SdlRenderer(), target.Get());
         painter.Paint(list, letterbox, backdrop);
+        if (!target) {
+            // The window holds this frame now, not the last that was painted over.
+            plan.Forget();
+        }
         return Read(letterbox.WindowSize());
     }
 
@@ -62,16 +71,15 @@ public:
         constexpr std::size_t kMostAreas = 16;
         Prepare(list, letterbox);
         const Pixels size = letterbox.WindowSize();
-        if (kept.Size() != size) {
+        if (size != windowSize && kept.Size() != size) {
             kept = Texture(canvas.SdlRenderer(), size, SDL_TEXTUREACCESS_TARGET);
             plan.Forget();
         }
-        SDL_SetRenderTarget(&canvas.SdlRenderer(), kept.Get());
+        SDL_SetRenderTarget(&canvas.SdlRenderer(), size != windowSize ? kept.Get() : nullptr);
         const PaintPlan::Job job = plan.Plan(list, {letterbox, backdrop, painter.TextureRevision()}, 1);
         if (job.fillsCache) {
-            painter.FillCache(list, job.cachedRuns, letterbox, backdrop);
-        }
-        if (job.damage.IsWhole() && job.cachedRuns == 0) {
+            painter.PaintAndCache(list, job.cachedRuns, letterbox, backdrop);
+        } else if (job.damage.IsWhole() && job.cachedRuns == 0) {
             painter.Paint(list, letterbox, backdrop);
         } else if (!job.damage.IsEmpty()) {
             painter.PaintAreas(list, letterbox, backdrop, job.damage.Areas(kMostAreas), job.cachedRuns);
@@ -99,15 +107,19 @@ private:
         return {size.x, size.y, std::move(bitmap.pixels)};
     }
 
-    Canvas canvas{"", {1, 1}};
+    Canvas canvas;
+    /// Frames of this size are painted on the canvas's own window.
+    Pixels windowSize;
     Painter painter{canvas};
     Texture kept;
     PaintPlan plan;
 };
 
-Offscreen::Offscreen() {
+Offscreen::Offscreen() : Offscreen(Pixels(1, 1)) {}
+
+Offscreen::Offscreen(Pixels window) {
     VideoSystem::Start(VideoSystem::Kind::Offscreen);
-    studio = std::make_unique<Studio>();
+    studio = std::make_unique<Studio>(window);
 }
 
 Offscreen::~Offscreen() = default;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Math.hpp"
+#include "engine/render/Bitmap.hpp"
 
 namespace palq {
 
@@ -25,7 +25,11 @@ struct Snapshot {
 /// constructor throws when there is no OpenGL.
 class Offscreen {
 public:
+    /// Paints on textures.
     Offscreen();
+    /// Paints frames of the window's size on a hidden window's own picture, as the window paints on the screen;
+    /// others on textures.
+    explicit Offscreen(Pixels window);
     ~Offscreen();
 
     /// What the cameras see now, at `scale` pixels for each layout pixel.

@@ -56,21 +56,30 @@ void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Scre
     PaintGathered(list);
 }
 
-void Painter::FillCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
-                        const Screen::Backdrop& backdrop) {
+// The steady runs are painted where the frame goes and read back from there, not painted on a texture of their own:
+// a texture's rows run the other way from a window's, and a triangle's edge that lies on the middle of a row then takes
+// that row on the one and not on the other.
+void Painter::PaintAndCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
+                            const Screen::Backdrop& backdrop) {
     SDL_Renderer* renderer = &canvas.SdlRenderer();
-    if (cache.Size() != Pixels(letterbox.WindowSize())) {
-        cache = Texture(*renderer, letterbox.WindowSize(), SDL_TEXTUREACCESS_TARGET);
+    const Pixels size(letterbox.WindowSize());
+    if (cache.Size() != size) {
+        cache = Texture(*renderer, size);
         // It is copied pixel for pixel, over what was there.
         SDL_SetTextureBlendMode(cache.Get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(cache.Get(), SDL_ScaleModeNearest);
+        cachedPixels = Bitmap(size);
     }
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, cache.Get());
     PaintBackdrop(letterbox, backdrop, nullptr);
     GatherAll(list, letterbox, 0, runs);
     PaintGathered(list);
-    SDL_SetRenderTarget(renderer, target);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cachedPixels.pixels.data(),
+                             size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+        throw std::runtime_error(fmt::format("Cannot read the frame back: {}", SDL_GetError()));
+    }
+    cache.Write(cachedPixels);
+    GatherAll(list, letterbox, runs);
+    PaintGathered(list);
 }
 
 void Painter::PaintGathered(const DrawList& list) {

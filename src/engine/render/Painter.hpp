@@ -28,10 +28,10 @@ public:
     /// copied from the cache, which must hold that many runs at the start of the list, and only the rest is painted.
     void PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
                     std::span<const PixelArea> areas, std::size_t cachedRuns = 0);
-    /// Paints the backdrop and that many runs at the start of a prepared list on the cache, a picture of the window's
-    /// size, as they would come out on the window.
-    void FillCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
-                   const Screen::Backdrop& backdrop);
+    /// Paints a prepared list whole, as `Paint` does, and keeps the backdrop and that many runs at the start of it
+    /// in the cache, with the pixels that they came out with.
+    void PaintAndCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
+                       const Screen::Backdrop& backdrop);
 
 private:
     /// Clears the window, or the area that the renderer is clipped to, to the backdrop.
@@ -52,6 +52,8 @@ private:
     Texture barsTexture;
     Texture cache;
     bool sharp = false;
+    /// What is read back into the cache; kept for its memory.
+    Bitmap cachedPixels;
     /// For each batch; kept for their memory.
     std::vector<std::vector<SDL_Vertex>> gathered;
     /// The triangles of a batch that reach into an area; kept for its memory.

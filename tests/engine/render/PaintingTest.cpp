@@ -178,7 +178,9 @@ TEST_F(PaintingTest, ManyLettersAtOnceLookAsTheyDoWhenTheyComeOneWordAtATime) {
 TEST_F(PaintingTest, PaintingOverTheLastFrameWhatChangedLooksAsPaintingAnew) {
     Screen::SetBackdrop({.color = Color::Hex(0x203040), .picture = Sprite("app-icon")});
     SpriteRenderer& back = Patch(kRed, {-0.5f, 0, 1});
-    back.Size = {1.2f, 0.9f};
+    // Its upper and lower edges lie on the middles of rows of the smaller window, where a texture, whose rows run the
+    // other way, would take one row more or less.
+    back.Size = {1.2f, 0.61f};
     SpriteRenderer& piece = Patch(kBlue.WithAlpha(0.6f));
     piece.Sprite = Sprite("piece-red");
     SpriteRenderer& glow = Patch(kGreen, {0.4f, 0.1f, -1});
@@ -209,16 +211,18 @@ TEST_F(PaintingTest, PaintingOverTheLastFrameWhatChangedLooksAsPaintingAnew) {
     }
     changes.emplace_back("what lies under it changes", [&] { back.Color = kBlue; });
     changes.emplace_back("the piece slides on", [&] { piece.Object().SetPosition({0.4f, 0, 0}); });
-    // A window with bars, and one as nearly of the screen's shape as whole pixels allow.
+    // A window with bars, and one as nearly of the screen's shape as whole pixels allow. Both are painted on windows,
+    // whose rows run the other way from a texture's.
     for (const Pixels window : {Pixels(300, 100), Pixels(401, 201)}) {
         SCOPED_TRACE(window.x);
-        Offscreen painter;
+        Offscreen painter(window);
+        Offscreen whole(window);
         painter.CaptureChanges(window.x, window.y);
         for (const auto& [what, change] : changes) {
             SCOPED_TRACE(what);
             change();
             const Snapshot changed = painter.CaptureChanges(window.x, window.y);
-            const Snapshot anew = offscreen.CaptureWindow(window.x, window.y);
+            const Snapshot anew = whole.CaptureWindow(window.x, window.y);
             EXPECT_EQ(std::ranges::mismatch(changed.pixels, anew.pixels).in1 - changed.pixels.begin(),
                       std::ssize(anew.pixels));
         }
