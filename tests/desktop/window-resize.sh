@@ -3,7 +3,7 @@
 # between them maximising, minimising, covering and moving it partly off the screen. The game must live through it,
 # and at every tenth size the window must hold the picture that a whole painting gives: the same as a second game
 # that paints every frame whole (PALQ_PAINT=whole), resting at the same size, but for what moves on its own, and
-# exactly the same as its own picture once the display has had it painted whole again.
+# exactly the same as its own picture once it has been covered and painted whole again.
 #
 #     window-resize.sh BIN WORK_FOLDER game|slot [SEED]      # BIN holds palq, palq-screen-watch, palq-empty-window
 #
@@ -22,8 +22,10 @@ rm -rf "$work"
 mkdir -p "$work"
 hint="The games' logs and the pictures compared are in $work"
 pids=()
-# Two whole paintings of the same screen differ only where something moves on its own (turning rays, a countdown).
-most_differing=20
+# Two whole paintings of the same screen differ only where something moves on its own (turning rays, a countdown), and
+# that is left out but where it happens to rest in the one picture and in none of the other's. A picture painted at
+# another size or place differs nearly everywhere.
+most_differing=10
 screen_size=(2400 1200)
 
 finish() {
@@ -54,7 +56,15 @@ pids+=($!)
 "$bin/palq-empty-window" >/dev/null 2>&1 &
 pids+=($!)
 bystander=$(timeout 30 xdotool search --sync --onlyvisible --pid "${pids[-1]}" | head -n 1) || fail "no bystander appeared"
-xdotool windowsize "$bystander" 60 60 windowmove "$bystander" $((screen_size[0] - 80)) $((screen_size[1] - 80))
+
+# The bystander takes the focus back, in its corner, with the pointer over it: the window manager gives the focus to
+# the window under the pointer.
+turn_away() {
+    xdotool windowsize "$bystander" 60 60 windowmove "$bystander" $((screen_size[0] - 80)) $((screen_size[1] - 80))
+    xdotool mousemove $((screen_size[0] - 50)) $((screen_size[1] - 50))
+    xdotool windowactivate --sync "$bystander"
+}
+turn_away
 
 # Starts a game with the environment given, and sets $window to its window.
 start_game() {
@@ -168,7 +178,7 @@ whole=$window
 prepare whole "$whole"
 
 differing() {
-    "$bin/palq-screen-watch" differ "$1" "$2" "$3"
+    "$bin/palq-screen-watch" differ "$@"
 }
 
 # Both games rest at the same size, side by side. The one that paints what changed must look as the one that paints
@@ -179,21 +189,31 @@ compare() {
     whole_frames=$(frames_shown whole "$width" "$height")
     xdotool windowsize "$partial" "$width" "$height" windowmove "$partial" 0 0
     xdotool windowsize "$whole" "$width" "$height" windowmove "$whole" 1200 0
-    xdotool windowactivate --sync "$bystander"
+    turn_away
     await_frame partial "$partial_frames" "$width" "$height"
     await_frame whole "$whole_frames" "$width" "$height"
     settled_picture "$partial" "$work/$step-partial.xwd"
     settled_picture "$whole" "$work/$step-whole.xwd"
-    share=$(differing "$work/$step-partial.xwd" "$work/$step-whole.xwd" "$work/$step-against-whole.png") ||
-        fail "the pictures at step $step are not of one size"
+    # The whole painter rests three times more after moving on for a while: what differs then moves on its own.
+    local moments=()
+    for moment in 1 2 3; do
+        xdotool windowactivate --sync "$whole"
+        sleep 1.$((RANDOM % 10))
+        turn_away
+        settled_picture "$whole" "$work/$step-whole-$moment.xwd"
+        moments+=("$work/$step-whole-$moment.xwd")
+    done
+    share=$(differing "$work/$step-partial.xwd" "$work/$step-whole.xwd" "$work/$step-against-whole.png" \
+        "${moments[@]}") || fail "the pictures at step $step are not of one size"
     echo "Step $step at ${width}x$height: $share % differ from the whole painting"
     awk -v s="$share" -v m="$most_differing" 'BEGIN { exit !(s <= m) }' ||
         fail "at step $step, $share % of the window differs from the game that paints whole"
 
     xdotool windowsize "$bystander" "${screen_size[@]}" windowmove "$bystander" 0 0
-    xdotool windowsize "$bystander" 60 60 windowmove "$bystander" $((screen_size[0] - 80)) $((screen_size[1] - 80))
+    turn_away
     settled_picture "$partial" "$work/$step-uncovered.xwd"
-    share=$(differing "$work/$step-partial.xwd" "$work/$step-uncovered.xwd" "$work/$step-against-itself.png")
+    share=$(differing "$work/$step-partial.xwd" "$work/$step-uncovered.xwd" "$work/$step-against-itself.png") ||
+        fail "the pictures at step $step are not of one size"
     [[ $share == 0.00 ]] || fail "at step $step, $share % of the window changed when it was painted whole again"
     xdotool windowactivate --sync "$partial"
 }
@@ -218,7 +238,7 @@ disturb() {
         xdotool windowraise "$bystander" windowsize "$bystander" "$width" "$height" windowmove "$bystander" 100 100
         sleep 0.$((RANDOM % 5))
         alive "covered"
-        xdotool windowsize "$bystander" 60 60 windowmove "$bystander" $((screen_size[0] - 80)) $((screen_size[1] - 80))
+        turn_away
         xdotool windowactivate "$partial"
         ;;
     3)

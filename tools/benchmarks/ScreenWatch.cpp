@@ -6,7 +6,7 @@
 //     palq-screen-watch shown FILE X Y WIDTH HEIGHT     # when the area first differs from what it was at the start
 //     palq-screen-watch varied FILE X Y WIDTH HEIGHT    # when the area first holds more than one colour
 //     palq-screen-watch shot FILE X Y WIDTH HEIGHT PNG
-//     palq-screen-watch differ FILE FILE [PNG]          # the share of pixels that differ, in percent
+//     palq-screen-watch differ FILE FILE PNG [FILE...]  # the share of pixels that differ, in percent
 //
 // A time is printed as the wall clock's seconds since the epoch. The software cursor is drawn into the frame buffer, so
 // it should be kept out of the area.
@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,15 @@ public:
     const std::uint32_t* Row(int y) const {
         return reinterpret_cast<const std::uint32_t*>(bytes + layout.FirstPixel() +
                                                       static_cast<std::size_t>(y) * layout.bytesPerLine);
+    }
+    /// The colour of one pixel, which may be in any place of a window's picture, whose header has its name.
+    std::uint32_t At(int x, int y) const {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel,
+                    bytes + layout.FirstPixel() + static_cast<std::size_t>(y) * layout.bytesPerLine +
+                        static_cast<std::size_t>(x) * sizeof(pixel),
+                    sizeof(pixel));
+        return pixel;
     }
     Pixels Size() const { return {layout.width, layout.height}; }
 
@@ -160,33 +170,43 @@ int Shoot(const FrameBuffer& screen, const Area& area, const char* file) {
     return picture.SavePng(file) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-/// Prints the share of pixels in which a channel differs by more than a little, which two paintings of one picture
-/// never do, and saves those pixels in white on black where a file is named.
-int Differ(const FrameBuffer& one, const FrameBuffer& other, const char* file) {
+bool Differs(std::uint32_t a, std::uint32_t b) {
     constexpr int kTolerance = 24;
+    return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > kTolerance;
+    });
+}
+
+/// Prints the share of pixels in which a channel of one picture differs from the other's by more than a little, which
+/// two paintings of one picture never do, and saves those pixels in white on black. Further pictures are of the other
+/// window at other moments: where they differ from it, something moves on its own, and those pixels are left out.
+int Differ(const FrameBuffer& one, const FrameBuffer& other, const char* file, std::span<char*> moments) {
     constexpr std::uint32_t kMarked = 0xffffffff;
     constexpr std::uint32_t kSame = 0xff000000;
-    if (one.Size() != other.Size()) {
-        std::fprintf(stderr, "The pictures are %dx%d and %dx%d\n", one.Size().x, one.Size().y, other.Size().x,
-                     other.Size().y);
+    constexpr std::uint32_t kMoving = 0xff404040;
+    std::vector<FrameBuffer> others;
+    for (const char* moment : moments) {
+        others.emplace_back(moment);
+    }
+    if (std::ranges::any_of(others, [&](const FrameBuffer& picture) { return picture.Size() != one.Size(); }) ||
+        one.Size() != other.Size()) {
+        std::fprintf(stderr, "The pictures are not of one size\n");
         return EXIT_FAILURE;
     }
-    const auto channel = [](std::uint32_t colour, int shift) { return static_cast<int>((colour >> shift) & 0xff); };
     palq::Bitmap marks(one.Size());
     std::size_t differing = 0;
     for (int y = 0; y < one.Size().y; ++y) {
         for (int x = 0; x < one.Size().x; ++x) {
-            const std::uint32_t a = one.Row(y)[x];
-            const std::uint32_t b = other.Row(y)[x];
-            const bool differs = std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
-                return std::abs(channel(a, shift) - channel(b, shift)) > kTolerance;
-            });
+            const std::uint32_t b = other.At(x, y);
+            const bool moving =
+                std::ranges::any_of(others, [&](const FrameBuffer& picture) { return Differs(picture.At(x, y), b); });
+            const bool differs = !moving && Differs(one.At(x, y), b);
             differing += differs ? 1 : 0;
-            marks.At(x, y) = differs ? kMarked : kSame;
+            marks.At(x, y) = moving ? kMoving : differs ? kMarked : kSame;
         }
     }
     std::printf("%.2f\n", 100.0 * static_cast<double>(differing) / (static_cast<double>(one.Size().x) * one.Size().y));
-    return !file || marks.SavePng(file) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return marks.SavePng(file) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace
@@ -194,8 +214,8 @@ int Differ(const FrameBuffer& one, const FrameBuffer& other, const char* file) {
 int main(int argc, char** argv) {
     constexpr int kAreaArguments = 7;
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "differ" && (argc == 4 || argc == 5)) {
-        return Differ(FrameBuffer(argv[2]), FrameBuffer(argv[3]), argc == 5 ? argv[4] : nullptr);
+    if (command == "differ" && argc >= 5) {
+        return Differ(FrameBuffer(argv[2]), FrameBuffer(argv[3]), argv[4], std::span(argv + 5, argv + argc));
     }
     if (argc < kAreaArguments) {
         FrameBuffer::Fail(
