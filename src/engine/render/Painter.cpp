@@ -1,5 +1,6 @@
 #include "engine/render/Painter.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/render/SpriteRasteriser.hpp"
 
 namespace palq {
@@ -68,16 +69,18 @@ void Painter::PaintAndCache(const DrawList& list, std::size_t runs, const Letter
         // It is copied pixel for pixel, over what was there.
         SDL_SetTextureBlendMode(cache.Get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(cache.Get(), SDL_ScaleModeNearest);
-        cachedPixels = Bitmap(size);
     }
     PaintBackdrop(letterbox, backdrop, nullptr);
     GatherAll(list, letterbox, 0, runs);
     PaintGathered(list);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cachedPixels.pixels.data(),
+    // Not kept: a cache is filled seldom, and the window's pixels are many.
+    Bitmap steady(size);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, steady.pixels.data(),
                              size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
         throw std::runtime_error(fmt::format("Cannot read the frame back: {}", SDL_GetError()));
     }
-    cache.Write(cachedPixels);
+    cache.Write(steady);
+    Log::Debug("Cached the first {} of the frame's {} runs", runs, list.Runs().size());
     GatherAll(list, letterbox, runs);
     PaintGathered(list);
 }

@@ -52,8 +52,6 @@ private:
     Texture barsTexture;
     Texture cache;
     bool sharp = false;
-    /// What is read back into the cache; kept for its memory.
-    Bitmap cachedPixels;
     /// For each batch; kept for their memory.
     std::vector<std::vector<SDL_Vertex>> gathered;
     /// The triangles of a batch that reach into an area; kept for its memory.
