@@ -17,17 +17,7 @@ journal=$work/data/analytics.jsonl
 hint="The game's logs are in $work"
 pids=()
 
-# Ends what this script started and is still running, by its id, the game first.
-finish() {
-    local pid
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
-        running "$pid" || continue
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap finish EXIT
+trap kill_started EXIT
 
 # Waits up to SECONDS for the Nth line of the journal that matches PATTERN, while the game runs.
 await_journal() {
@@ -54,16 +44,7 @@ quit_within() {
     ((status == 0)) || fail "the game ended with $status"
 }
 
-# A display that no other server has: Xvfb chooses it and says which.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in {1..100}; do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_display 1280x1024
 
 echo "no saved game" >"$work/data/palq.db"
 PALQ_LOG=info "$palq" --data-dir "$work/data" --seed 1 >"$work/run-1.log" 2>&1 &

@@ -77,16 +77,7 @@ drag() {
     xdotool mouseup 1
 }
 
-# A display that no other server has: Xvfb chooses it and says which.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in {1..100}; do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_display 1280x1024
 
 "$palq" --data-dir "$work/data" --seed 1 >"$work/palq.log" 2>&1 &
 pids+=($!)

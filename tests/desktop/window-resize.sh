@@ -28,27 +28,8 @@ pids=()
 most_differing=10
 screen_size=(2400 1200)
 
-finish() {
-    local pid
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
-        running "$pid" || continue
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap finish EXIT
-
-Xvfb -displayfd 3 -screen 0 "${screen_size[0]}x${screen_size[1]}x24" -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in {1..100}; do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+trap kill_started EXIT
+start_display "${screen_size[0]}x${screen_size[1]}"
 HOME=$work jwm >"$work/jwm.log" 2>&1 &
 pids+=($!)
 
