@@ -3,7 +3,7 @@
 # between them maximising, minimising, covering and moving it partly off the screen. The game must live through it,
 # and at every tenth size the window must hold the picture that a whole painting gives: the same as a second game
 # that paints every frame whole (PALQ_PAINT=whole), resting at the same size, but for what moves on its own, and
-# exactly the same as its own picture once it has been covered and painted whole again.
+# exactly the same as its own picture once it has been covered and painted anew.
 #
 #     window-resize.sh BIN WORK_FOLDER game|slot [SEED]      # BIN holds palq, palq-screen-watch, palq-empty-window
 #
@@ -24,9 +24,17 @@ hint="The games' logs and the pictures compared are in $work"
 pids=()
 # Two whole paintings of the same screen differ only where something moves on its own (turning rays, a countdown), and
 # that is left out but where it happens to rest in the one picture and in none of the other's. A picture painted at
-# another size or place differs nearly everywhere.
+# another size or place differs nearly everywhere; what painting over the last frame gets wrong shows to the pixel when
+# the game is painted anew.
 most_differing=10
 screen_size=(2400 1200)
+# The window's smallest side, and how much larger than that the windows that are compared side by side may be.
+smallest=240
+compared_room=(900 800)
+# Where the whole painter stands, beside the other.
+beside=1200
+# How long a game plays on between two of its rests at most, in hundredths of a second.
+between_rests=250
 
 trap kill_started EXIT
 start_display "${screen_size[0]}x${screen_size[1]}"
@@ -36,7 +44,8 @@ pids+=($!)
 # A third window to hold the focus, so that both games rest, as a game does when the player turns away.
 "$bin/palq-empty-window" >/dev/null 2>&1 &
 pids+=($!)
-bystander=$(timeout 30 xdotool search --sync --onlyvisible --pid "${pids[-1]}" | head -n 1) || fail "no bystander appeared"
+bystander=$(timeout 30 xdotool search --sync --onlyvisible --pid "${pids[-1]}" | head -n 1) ||
+    fail "no bystander appeared"
 
 # The bystander takes the focus back, in its corner, with the pointer over it: the window manager gives the focus to
 # the window under the pointer.
@@ -103,18 +112,20 @@ settled_picture() {
     fail "the picture in $file never came to rest"
 }
 
-# Waits until the game logged by NAME has shown a frame of the size WIDTH HEIGHT more often than COUNT times.
-await_frame() {
-    local name=$1 count=$2 width=$3 height=$4
-    for _ in {1..600}; do
-        (($(frames_shown "$name" "$width" "$height") > count)) && return 0
-        sleep 0.1
-    done
-    fail "$name never showed a frame of ${width}x$height"
+# How often the game logged by NAME has logged TEXT.
+times_logged() {
+    grep -cF "$2" "$work/$1.log" || true
 }
 
-frames_shown() {
-    grep -c "The window shows a frame of $2x$3 with all its art" "$work/$1.log" || true
+# Waits until the game logged by NAME has logged TEXT more often than COUNT times.
+await_log() {
+    local name=$1 count=$2 text=$3
+    for _ in {1..600}; do
+        (($(times_logged "$name" "$text") > count)) && return 0
+        alive "waiting for $name to log \"$text\""
+        sleep 0.1
+    done
+    fail "$name never logged \"$text\""
 }
 
 # Waits until a game shows its first screen, from its own record of it: the offer of level 1 or the slot's lobby.
@@ -128,16 +139,18 @@ await_first_screen() {
     fail "$name never showed its first screen"
 }
 
-# The slot's daily reward is closed, and the first machine opened, with the pointer of the player.
+# The slot's daily reward is closed, and the first machine opened, with the pointer of the player. The points are
+# layout pixels of the reward's close button and of the first machine's Play as they stand.
 enter_machine() {
     local window=$1 name=$2 before
-    before=$(grep -c 'Loaded the scene ' "$work/$name.log" || true)
+    local close=(1198 141) play=(409 633)
+    before=$(times_logged "$name" 'Loaded the scene ')
     for _ in {1..20}; do
-        click "$window" 1198 141
+        click "$window" "${close[@]}"
         sleep 0.5
-        click "$window" 409 633
+        click "$window" "${play[@]}"
         sleep 1
-        (($(grep -c 'Loaded the scene ' "$work/$name.log" || true) > before)) && return 0
+        (($(times_logged "$name" 'Loaded the scene ') > before)) && return 0
     done
     fail "$name did not open a machine"
 }
@@ -158,50 +171,57 @@ start_game whole PALQ_PAINT=whole
 whole=$window
 prepare whole "$whole"
 
-differing() {
-    "$bin/palq-screen-watch" differ "$@"
+# The game plays on at its new size for a while, and rests, three times over, into NAME-1.xwd to NAME-3.xwd of this
+# step: the last is the one compared, and the others show what moves on its own.
+rests() {
+    local name=$1 window=$2
+    for rest in 1 2 3; do
+        xdotool windowactivate --sync "$window"
+        sleep "$(awk -v t=$((RANDOM % between_rests)) 'BEGIN { print t / 100 }')"
+        turn_away
+        settled_picture "$window" "$work/$step-$name-$rest.xwd"
+    done
 }
 
-# Both games rest at the same size, side by side. The one that paints what changed must look as the one that paints
-# whole, and as itself once the display has had it painted whole again, uncovered.
+# Both games play at the same size and rest side by side. The one that paints what changed must look as the one that
+# paints whole, and to the pixel as itself once it has been covered and painted anew.
 compare() {
-    local width=$((240 + RANDOM % 900)) height=$((240 + RANDOM % 800)) share partial_frames whole_frames
-    partial_frames=$(frames_shown partial "$width" "$height")
-    whole_frames=$(frames_shown whole "$width" "$height")
+    local width=$((smallest + RANDOM % compared_room[0])) height=$((smallest + RANDOM % compared_room[1]))
+    local sharp="The window shows a frame of ${width}x$height with all its art" anew="The window was painted anew"
+    local partial_frames whole_frames share differing
+    partial_frames=$(times_logged partial "$sharp")
+    whole_frames=$(times_logged whole "$sharp")
     xdotool windowsize "$partial" "$width" "$height" windowmove "$partial" 0 0
-    xdotool windowsize "$whole" "$width" "$height" windowmove "$whole" 1200 0
+    xdotool windowsize "$whole" "$width" "$height" windowmove "$whole" "$beside" 0
     turn_away
-    await_frame partial "$partial_frames" "$width" "$height"
-    await_frame whole "$whole_frames" "$width" "$height"
-    settled_picture "$partial" "$work/$step-partial.xwd"
-    settled_picture "$whole" "$work/$step-whole.xwd"
-    # The whole painter rests three times more after moving on for a while: what differs then moves on its own.
-    local moments=()
-    for moment in 1 2 3; do
-        xdotool windowactivate --sync "$whole"
-        sleep 1.$((RANDOM % 10))
-        turn_away
-        settled_picture "$whole" "$work/$step-whole-$moment.xwd"
-        moments+=("$work/$step-whole-$moment.xwd")
-    done
-    share=$(differing "$work/$step-partial.xwd" "$work/$step-whole.xwd" "$work/$step-against-whole.png" \
-        "${moments[@]}") || fail "the pictures at step $step are not of one size"
+    await_log partial "$partial_frames" "$sharp"
+    await_log whole "$whole_frames" "$sharp"
+    rests partial "$partial"
+    rests whole "$whole"
+    local at=$work/$step
+    share=$("$bin/palq-screen-watch" differ "$at-partial-3.xwd" "$at-whole-3.xwd" "$at-against-whole.png" \
+        "$at-partial-1.xwd" "$at-partial-2.xwd" -- "$at-whole-1.xwd" "$at-whole-2.xwd") ||
+        fail "the pictures at step $step are not of one size"
     echo "Step $step at ${width}x$height: $share % differ from the whole painting"
     awk -v s="$share" -v m="$most_differing" 'BEGIN { exit !(s <= m) }' ||
         fail "at step $step, $share % of the window differs from the game that paints whole"
 
+    local repaints
+    repaints=$(times_logged partial "$anew")
     xdotool windowsize "$bystander" "${screen_size[@]}" windowmove "$bystander" 0 0
     turn_away
-    settled_picture "$partial" "$work/$step-uncovered.xwd"
-    share=$(differing "$work/$step-partial.xwd" "$work/$step-uncovered.xwd" "$work/$step-against-itself.png") ||
+    await_log partial "$repaints" "$anew"
+    settled_picture "$partial" "$at-uncovered.xwd"
+    differing=$("$bin/palq-screen-watch" same "$at-partial-3.xwd" "$at-uncovered.xwd" "$at-against-itself.png") ||
         fail "the pictures at step $step are not of one size"
-    [[ $share == 0.00 ]] || fail "at step $step, $share % of the window changed when it was painted whole again"
+    ((differing == 0)) || fail "at step $step, $differing pixels changed when the window was painted anew"
     xdotool windowactivate --sync "$partial"
 }
 
 # One change to the partial game's window while it has the focus and animates.
 disturb() {
-    local width=$((240 + RANDOM % (screen_size[0] - 240))) height=$((240 + RANDOM % (screen_size[1] - 240)))
+    local width=$((smallest + RANDOM % (screen_size[0] - smallest)))
+    local height=$((smallest + RANDOM % (screen_size[1] - smallest)))
     case $((RANDOM % 8)) in
     0)
         wmctrl -i -r "$partial" -b add,maximized_vert,maximized_horz

@@ -6,7 +6,8 @@
 //     palq-screen-watch shown FILE X Y WIDTH HEIGHT     # when the area first differs from what it was at the start
 //     palq-screen-watch varied FILE X Y WIDTH HEIGHT    # when the area first holds more than one colour
 //     palq-screen-watch shot FILE X Y WIDTH HEIGHT PNG
-//     palq-screen-watch differ FILE FILE PNG [FILE...]  # the share of pixels that differ, in percent
+//     palq-screen-watch differ A B PNG [A...] [-- B...]  # the share of pixels that differ, in percent
+//     palq-screen-watch same A B PNG                    # how many pixels differ at all
 //
 // A time is printed as the wall clock's seconds since the epoch. The software cursor is drawn into the frame buffer, so
 // it should be kept out of the area.
@@ -88,7 +89,8 @@ public:
         return reinterpret_cast<const std::uint32_t*>(bytes + layout.FirstPixel() +
                                                       static_cast<std::size_t>(y) * layout.bytesPerLine);
     }
-    /// The colour of one pixel, which may be in any place of a window's picture, whose header has its name.
+    /// The colour of one pixel, copied out byte by byte: the name of the window in the header of its picture leaves
+    /// the pixels anywhere, not on whole words.
     std::uint32_t At(int x, int y) const {
         std::uint32_t pixel = 0;
         std::memcpy(&pixel,
@@ -170,43 +172,78 @@ int Shoot(const FrameBuffer& screen, const Area& area, const char* file) {
     return picture.SavePng(file) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-bool Differs(std::uint32_t a, std::uint32_t b) {
-    constexpr int kTolerance = 24;
+bool Differs(std::uint32_t a, std::uint32_t b, int tolerance) {
     return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
-        return std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > kTolerance;
+        return std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > tolerance;
     });
 }
 
-/// Prints the share of pixels in which a channel of one picture differs from the other's by more than a little, which
-/// two paintings of one picture never do, and saves those pixels in white on black. Further pictures are of the other
-/// window at other moments: where they differ from it, something moves on its own, and those pixels are left out.
-int Differ(const FrameBuffer& one, const FrameBuffer& other, const char* file, std::span<char*> moments) {
-    constexpr std::uint32_t kMarked = 0xffffffff;
-    constexpr std::uint32_t kSame = 0xff000000;
-    constexpr std::uint32_t kMoving = 0xff404040;
-    std::vector<FrameBuffer> others;
-    for (const char* moment : moments) {
-        others.emplace_back(moment);
+std::vector<FrameBuffer> Pictures(std::span<char* const> files) {
+    std::vector<FrameBuffer> pictures;
+    for (const char* file : files) {
+        pictures.emplace_back(file);
     }
-    if (std::ranges::any_of(others, [&](const FrameBuffer& picture) { return picture.Size() != one.Size(); }) ||
-        one.Size() != other.Size()) {
-        std::fprintf(stderr, "The pictures are not of one size\n");
-        return EXIT_FAILURE;
-    }
-    palq::Bitmap marks(one.Size());
-    std::size_t differing = 0;
-    for (int y = 0; y < one.Size().y; ++y) {
-        for (int x = 0; x < one.Size().x; ++x) {
-            const std::uint32_t b = other.At(x, y);
-            const bool moving =
-                std::ranges::any_of(others, [&](const FrameBuffer& picture) { return Differs(picture.At(x, y), b); });
-            const bool differs = !moving && Differs(one.At(x, y), b);
-            differing += differs ? 1 : 0;
-            marks.At(x, y) = moving ? kMoving : differs ? kMarked : kSame;
+    return pictures;
+}
+
+/// Two windows' pictures, each with more of itself taken at other moments: where one of those differs from it,
+/// something moves on its own, and that pixel is left out.
+struct Comparison {
+    FrameBuffer one;
+    FrameBuffer other;
+    std::vector<FrameBuffer> oneMoments;
+    std::vector<FrameBuffer> otherMoments;
+
+    /// Counts the pixels in which a channel differs by more than `tolerance` and marks them in white, those left out
+    /// in grey, in a picture saved as `file`.
+    std::size_t Count(int tolerance, const char* file) const {
+        constexpr int kMoving = 24;
+        constexpr std::uint32_t kMarked = 0xffffffff;
+        constexpr std::uint32_t kSame = 0xff000000;
+        constexpr std::uint32_t kLeftOut = 0xff404040;
+        palq::Bitmap marks(one.Size());
+        std::size_t differing = 0;
+        for (int y = 0; y < one.Size().y; ++y) {
+            for (int x = 0; x < one.Size().x; ++x) {
+                const auto moves = [&](const std::vector<FrameBuffer>& moments, const FrameBuffer& picture) {
+                    return std::ranges::any_of(moments, [&](const FrameBuffer& moment) {
+                        return Differs(moment.At(x, y), picture.At(x, y), kMoving);
+                    });
+                };
+                const bool leftOut = moves(oneMoments, one) || moves(otherMoments, other);
+                const bool differs = !leftOut && Differs(one.At(x, y), other.At(x, y), tolerance);
+                differing += differs ? 1 : 0;
+                marks.At(x, y) = leftOut ? kLeftOut : differs ? kMarked : kSame;
+            }
         }
+        if (!marks.SavePng(file)) {
+            FrameBuffer::Fail("Cannot write the picture of the differences");
+        }
+        return differing;
     }
-    std::printf("%.2f\n", 100.0 * static_cast<double>(differing) / (static_cast<double>(one.Size().x) * one.Size().y));
-    return marks.SavePng(file) ? EXIT_SUCCESS : EXIT_FAILURE;
+};
+
+/// `differ A B PNG [A...] [-- B...]` prints the share of pixels that differ by more than a little, in percent: two
+/// paintings of one picture never do. `same A B PNG` prints how many differ at all.
+int Compare(const std::string& command, int argc, char** argv) {
+    constexpr int kLittle = 24;
+    const std::span<char* const> rest(argv + 5, argv + argc);
+    const auto separator = std::ranges::find(rest, std::string_view("--"));
+    Comparison comparison{FrameBuffer(argv[2]), FrameBuffer(argv[3]), Pictures({rest.begin(), separator}),
+                          Pictures({separator == rest.end() ? separator : separator + 1, rest.end()})};
+    const auto ofOtherSize = [&](const FrameBuffer& picture) { return picture.Size() != comparison.one.Size(); };
+    if (ofOtherSize(comparison.other) || std::ranges::any_of(comparison.oneMoments, ofOtherSize) ||
+        std::ranges::any_of(comparison.otherMoments, ofOtherSize)) {
+        FrameBuffer::Fail("The pictures are not of one size");
+    }
+    if (command == "same") {
+        std::printf("%zu\n", comparison.Count(0, argv[4]));
+    } else {
+        const Pixels size = comparison.one.Size();
+        const double share = static_cast<double>(comparison.Count(kLittle, argv[4])) / (size.x * size.y);
+        std::printf("%.2f\n", 100 * share);
+    }
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -214,8 +251,9 @@ int Differ(const FrameBuffer& one, const FrameBuffer& other, const char* file, s
 int main(int argc, char** argv) {
     constexpr int kAreaArguments = 7;
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "differ" && argc >= 5) {
-        return Differ(FrameBuffer(argv[2]), FrameBuffer(argv[3]), argv[4], std::span(argv + 5, argv + argc));
+    constexpr int kComparisonArguments = 5;
+    if ((command == "differ" || command == "same") && argc >= kComparisonArguments) {
+        return Compare(command, argc, argv);
     }
     if (argc < kAreaArguments) {
         FrameBuffer::Fail(

@@ -47,7 +47,7 @@ bool UsesGlx() {
 
 /// Set to "whole", every frame is painted whole and swapped, whatever the driver offers: for comparing pictures, and
 /// for a driver that misbehaves.
-bool PaintsWhole() {
+bool IsWholePaintingAsked() {
     const char* value = SDL_getenv("PALQ_PAINT");
     return value && std::string_view(value) == "whole";
 }
@@ -55,7 +55,8 @@ bool PaintsWhole() {
 } // namespace
 
 BackBuffer::BackBuffer(const Canvas& target) : canvas(target) {
-    if (PaintsWhole()) {
+    if (IsWholePaintingAsked()) {
+        paintsWhole = true;
         Log::Info("Every frame is painted whole, as PALQ_PAINT asks");
         return;
     }

@@ -22,6 +22,8 @@ public:
     void Follow(Pixels windowSize);
     /// The frame in it was shown that many frames ago; 0 when nothing is known of it.
     int Age() const;
+    /// Every frame is to be painted whole, with nothing taken from the last: `PALQ_PAINT=whole` asks it.
+    bool PaintsWhole() const { return paintsWhole; }
     /// Shows what was painted, where `changed` is what differs from the frame shown before. False when the window's
     /// size changed again while it was painted, so that it is not shown as it was painted.
     bool Present(const Damage& changed);
@@ -48,6 +50,7 @@ private:
 
     const Canvas& canvas;
     Kind kind = Kind::Unknown;
+    bool paintsWhole = false;
     bool presented = false;
     /// The size that the last frame was painted at.
     Pixels size{};

@@ -42,7 +42,9 @@ bool Presenter::Present(bool verticalSync) {
         SDL_RenderSetVSync(&canvas.SdlRenderer(), verticalSync ? 1 : 0);
     }
     const RealClock::time_point paintStart = RealClock::now();
-    if (job.fillsCache) {
+    if (backBuffer.PaintsWhole()) {
+        painter.Paint(list, letterbox, setting.backdrop);
+    } else if (job.fillsCache) {
         painter.PaintAndCache(list, job.cachedRuns, letterbox, setting.backdrop);
     } else if (job.damage.IsWhole() && job.cachedRuns == 0) {
         painter.Paint(list, letterbox, setting.backdrop);
@@ -51,9 +53,13 @@ bool Presenter::Present(bool verticalSync) {
     }
     const bool shown = backBuffer.Present(plan.Changed());
     paintTime = RealClock::now() - paintStart;
+    // These say when the window's picture may be compared with another, as the tests of the real window do.
     if (shown && painter.IsSharp() && Pixels(letterbox.WindowSize()) != sharpSize) {
         sharpSize = Pixels(letterbox.WindowSize());
         Log::Debug("The window shows a frame of {}x{} with all its art", sharpSize.x, sharpSize.y);
+    }
+    if (shown && std::exchange(invalidated, false)) {
+        Log::Debug("The window was painted anew, as the display asked");
     }
     plan.Shown(list);
     return true;

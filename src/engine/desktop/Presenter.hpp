@@ -22,7 +22,10 @@ public:
     /// How long the last frame took to paint and hand to the display, which the graphics card's speed decides.
     std::chrono::nanoseconds PaintTime() const { return paintTime; }
     /// The window has lost its picture.
-    void Invalidate() { plan.Forget(); }
+    void Invalidate() {
+        plan.Forget();
+        invalidated = true;
+    }
     /// The share of the window that differed in the last frame from the one before, from 0 to 1.
     float ChangedShare() const { return changedShare; }
 
@@ -43,6 +46,7 @@ private:
     float changedShare = 0;
     /// The size of the window when a frame with all its art at the window's scale was last shown.
     Pixels sharpSize{};
+    bool invalidated = false;
 };
 
 } // namespace palq

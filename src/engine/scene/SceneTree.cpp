@@ -176,6 +176,7 @@ void SceneTree::Apply(const SceneChange& change) {
     SceneObject& root = **scenes.insert(place, MakeRoot(change.name, false));
     Guarded("Building the scene " + change.name, [&] { change.build(root); });
     root.SetActive(true);
+    // Also what the tests of the real window wait for.
     Log::Debug("Loaded the scene {}", change.name);
 }
 
