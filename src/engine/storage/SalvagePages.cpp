@@ -119,7 +119,7 @@ SalvagePages::SalvagePages(const std::filesystem::path& damaged) : bytes(Files::
     tail = bytes.substr(bytes.size() / pageSize * pageSize);
     bytes.resize(bytes.size() - tail.size());
     if (!tail.empty()) {
-        // Read only as what the two fillers give alike.
+        // Its rows are read on their own, by TailRows.
         tailPage = bytes.size() / pageSize + 1;
     }
     // The list of tables is refused whole when a table's first page lies past the end; each page that the file lacks

@@ -282,6 +282,38 @@ TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost
     }
 }
 
+TEST_F(StorageTest, WhatTheJournalOfADamagedStoreHoldsIsKept) {
+    constexpr int kLevels = 300;
+    for (int level = 1; level <= kLevels; ++level) {
+        Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
+    }
+    Preferences::SetInt("gold", 1);
+    Step();
+    Storage::Current().RequestSync();
+    Step();
+    // The last frame is in the journal alone, as after a crash.
+    Preferences::SetInt("gold", 2);
+    Step();
+    const std::filesystem::path crashed = Path() / "crashed";
+    std::filesystem::create_directories(crashed);
+    for (const char* name : {"palq.db", "palq.db-wal"}) {
+        std::filesystem::copy_file(Path() / name, crashed / name);
+    }
+    engine.reset();
+    for (const char* name : {"palq.db", "palq.db-wal"}) {
+        std::filesystem::rename(crashed / name, Path() / name);
+    }
+    std::string file = Files::Read(Path() / "palq.db");
+    // One that the journal does not hold anew, as it holds the page of the gold.
+    Spoil(file, Pages(file, page_kind::kTableLeaf, "Level_").front());
+    Files::Replace(Path() / "palq.db", file);
+
+    Reopen();
+    EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr("some of your progress")));
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+    EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels / 2);
+}
+
 TEST_F(StorageTest, ASecondCopyIsRefused) {
     EXPECT_THAT([&] { Storage().Open(Path()); }, ThrowsMessage<StorageError>(HasSubstr("already running")));
 }
