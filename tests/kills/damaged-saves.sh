@@ -69,6 +69,7 @@ level=$(field currentLevel "$work/original-start.log")
 
 kept_all=0
 told_truly=0
+declare -A notices=()
 for ((copy = 1; copy <= copies; copy++)); do
     folder=$work/copy-$copy
     mkdir -p "$folder/game" "$folder/reference"
@@ -129,5 +130,11 @@ for ((copy = 1; copy <= copies; copy++)); do
         fail "copy $copy ($what) says that all could be read, but has $kept_gold gold on level $kept_level"
     fi
     told_truly=$((told_truly + 1))
+    notice=$({ grep -o -E "all of it could be read|could not be read|starts a new one" "$folder/game.log" || echo "no notice"; } |
+        head -n 1)
+    notices[$notice]=$((${notices[$notice]:-0} + 1))
 done
 echo "$copies damaged copies passed, 0 failed: $kept_all kept at least what the database reads, $told_truly told truly"
+for notice in "${!notices[@]}"; do
+    echo "  ${notices[$notice]}: $notice"
+done

@@ -129,7 +129,9 @@ void StorageFile::Salvage() {
             unreadable.push_back(kTables[index].section);
         }
     }
-    if (std::ranges::find(unreadable, &Storage::PreferenceValues) != unreadable.end()) {
+    // Only where a service's record is left to make good what the preferences lost.
+    if (std::ranges::find(unreadable, &Storage::PreferenceValues) != unreadable.end() &&
+        !storage.ServiceValues.values.empty()) {
         storage.ServiceValues.values.emplace(Storage::kPreferencesDamagedKey, "1");
     }
 }

@@ -6,10 +6,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include "engine/core/Log.hpp"
-#include "engine/storage/Files.hpp"
 #include "engine/storage/SalvagePages.hpp"
 
 namespace palq {

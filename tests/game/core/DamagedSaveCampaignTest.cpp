@@ -168,8 +168,14 @@ TEST(DamagedSaveCampaign, KeepsAtLeastWhatTheDatabaseReadsAndTellsTheTruth) {
             } else if (notice.find("starts a new one") != std::string::npos) {
                 true_ = kept.preferences.empty() && kept.services.empty();
             } else if (!notice.empty()) {
-                true_ = (!progressLost || notice.find("progress and settings") != std::string::npos) &&
-                        (!recordsLost || notice.find("purchases and cloud saves") != std::string::npos);
+                // A part named whole is all gone; one of which only some is lost is named with "some of".
+                const auto toldOf = [&](const std::string& part, const Rows& rows, bool lost) {
+                    const bool named = notice.find(part) != std::string::npos;
+                    const bool some = notice.find("some of " + part) != std::string::npos;
+                    return (!lost || named) && (!named || some == !rows.empty());
+                };
+                true_ = toldOf("your progress and settings", kept.preferences, progressLost) &&
+                        toldOf("the records of your purchases and cloud saves", kept.services, recordsLost);
             }
             EXPECT_TRUE(true_) << notice;
             toldTruly += true_;
