@@ -152,8 +152,9 @@ void SalvagePages::FoldJournal(const std::filesystem::path& journal) {
         // Whole pages, or the database would refuse the file.
         const OpenFile file(copy, O_WRONLY | O_CREAT | O_TRUNC);
         const std::size_t size = PageSizeOf(bytes);
-        bytes.resize((bytes.size() + size - 1) / size * size, '\0');
-        file.Write(bytes);
+        std::string whole = bytes;
+        whole.resize((whole.size() + size - 1) / size * size, '\0');
+        file.Write(whole);
     }
     std::filesystem::copy_file(journal, copy.string() + "-wal");
     try {
