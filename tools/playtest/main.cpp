@@ -51,8 +51,15 @@ void AddGalleryCommand(CLI::App& program, TestAppOptions& options) {
     command->add_option_function<std::string>(
         "--size", [&options](const std::string& text) { options.window = WindowSize(text); },
         "The game's window, WIDTHxHEIGHT pixels such as 480x854, turned for a wide screen");
-    command->callback(
-        [&options, folder, language] { MakeGallery(folder->as<std::string>(), language->as<std::string>(), options); });
+    command->callback([&options, folder, language] {
+        // Each journey begins where the one before it left a shared folder, and would no longer find its way.
+        if (!options.dataDir.empty()) {
+            throw CLI::ValidationError("--data-dir",
+                                       "The gallery plays each of its journeys as a new player, in a "
+                                       "fresh folder of its own, and so takes no data folder");
+        }
+        MakeGallery(folder->as<std::string>(), language->as<std::string>(), options);
+    });
 }
 
 void AddSketchCommand(CLI::App& program) {

@@ -48,6 +48,10 @@ public:
 
     static Storage& Current();
 
+    /// A service value that a damaged database which lost some of the preferences leaves in the one read from it,
+    /// for the services that must make good what the preferences held. The first to act on it removes it.
+    static constexpr std::string_view kPreferencesDamagedKey = "storage/preferences-damaged";
+
     /// Behind the Preferences class.
     StorageSection PreferenceValues;
     /// The local services' own data. It is committed with the preferences, and stays when those are wiped.

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/storage/StorageSalvage.hpp"
 
 namespace palq {
 namespace {
@@ -41,62 +42,6 @@ void CreateTables(SQLite::Database& database) {
     for (const Table& table : kTables) {
         database.exec(fmt::format("CREATE TABLE IF NOT EXISTS {} (key TEXT PRIMARY KEY, value BLOB)", table.name));
     }
-}
-
-bool HasTable(SQLite::Database& database, std::string_view table) {
-    SQLite::Statement query(database, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
-    query.bind(1, std::string(table));
-    return query.executeStep() && query.getColumn(0).getInt() > 0;
-}
-
-/// The rows of the table that its key index counts, or nothing when that index cannot be read.
-std::optional<std::size_t> RowsCountedByIndex(SQLite::Database& database, std::string_view table) try {
-    return database.execAndGet(fmt::format("SELECT count(*) FROM {0} INDEXED BY sqlite_autoindex_{0}_1", table))
-        .getInt64();
-} catch (const SQLite::Exception&) {
-    return std::nullopt;
-}
-
-/// Whether the table's rows from `rowid` on can be sought without meeting a damaged page.
-bool CanSeek(SQLite::Database& database, std::string_view table, std::int64_t rowid) try {
-    SQLite::Statement seek(database, fmt::format("SELECT rowid FROM {} NOT INDEXED WHERE rowid >= ? LIMIT 1", table));
-    seek.bind(1, rowid);
-    seek.executeStep();
-    return true;
-} catch (const SQLite::Exception&) {
-    return false;
-}
-
-/// Past a damaged page whose rows begin at `rowid`, the first rowid from which the rest of the table can be read, or
-/// nothing when none can.
-std::optional<std::int64_t> FirstReachableRow(SQLite::Database& database, std::string_view table, std::int64_t rowid) {
-    // Distances between rowids can exceed what a signed number holds.
-    const auto after = [](std::int64_t from, std::uint64_t distance) {
-        return static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + distance);
-    };
-    const auto room = [](std::int64_t from) {
-        return static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) - static_cast<std::uint64_t>(from);
-    };
-    // Leaps of growing length find a point beyond the damage, and halving the last leap finds where it ends.
-    std::int64_t failed = rowid;
-    std::uint64_t leap = 1;
-    while (room(failed) > 0 && !CanSeek(database, table, after(failed, leap))) {
-        failed = after(failed, leap);
-        leap = leap > room(failed) / 2 ? room(failed) : leap * 2;
-    }
-    if (room(failed) == 0) {
-        return std::nullopt;
-    }
-    while (leap > 1) {
-        const std::uint64_t half = leap / 2;
-        if (CanSeek(database, table, after(failed, half))) {
-            leap = half;
-        } else {
-            failed = after(failed, half);
-            leap -= half;
-        }
-    }
-    return after(failed, leap);
 }
 
 } // namespace
@@ -169,12 +114,25 @@ void StorageFile::Load() {
 }
 
 void StorageFile::Salvage() {
+    std::vector<std::string_view> names;
     for (const Table& table : kTables) {
-        StorageSection& section = storage.*table.section;
+        names.push_back(table.name);
+    }
+    std::vector<StorageSalvage::Table> read = StorageSalvage::Read(path, names);
+    for (std::size_t index = 0; index < kTables.size(); ++index) {
+        StorageSection& section = storage.*kTables[index].section;
         section = {};
-        if (!database || !ReadWhatCan(*database, table.name, section)) {
-            unreadable.push_back(table.section);
+        for (auto& [key, row] : read[index].rows) {
+            section.values.emplace(key, std::move(row.value));
         }
+        if (!read[index].whole) {
+            unreadable.push_back(kTables[index].section);
+        }
+    }
+    // Only where a service's record is left to make good what the preferences lost.
+    if (std::ranges::find(unreadable, &Storage::PreferenceValues) != unreadable.end() &&
+        !storage.ServiceValues.values.empty()) {
+        storage.ServiceValues.values.emplace(Storage::kPreferencesDamagedKey, "1");
     }
 }
 
@@ -233,39 +191,6 @@ void StorageFile::Write(SQLite::Database& database, const Storage& storage, Rows
         }
     }
     transaction.commit();
-}
-
-bool StorageFile::ReadWhatCan(SQLite::Database& database, std::string_view table, StorageSection& section) {
-    try {
-        if (!HasTable(database, table)) {
-            return true;
-        }
-    } catch (const SQLite::Exception& error) {
-        Log::Warning("The damaged database has no readable list of its tables: {}", error.what());
-        return false;
-    }
-
-    bool whole = true;
-    std::size_t read = 0;
-    for (std::optional<std::int64_t> from = std::numeric_limits<std::int64_t>::min(); from;) {
-        try {
-            SQLite::Statement rows(database,
-                                   fmt::format("SELECT rowid, key, value FROM {} NOT INDEXED WHERE rowid >= ?", table));
-            rows.bind(1, *from);
-            while (rows.executeStep()) {
-                from = rows.getColumn(0).getInt64() + 1;
-                section.values[rows.getColumn(1).getString()] = rows.getColumn(2).getString();
-                ++read;
-            }
-            from.reset();
-        } catch (const SQLite::Exception& error) {
-            Log::Warning("Some rows of {} in the damaged database cannot be read: {}", table, error.what());
-            whole = false;
-            from = FirstReachableRow(database, table, *from);
-        }
-    }
-    // A damaged page between the table's root and its rows can hide some of them without an error.
-    return whole && RowsCountedByIndex(database, table).value_or(0) <= read;
 }
 
 void StorageFile::Sync() {

@@ -38,8 +38,6 @@ private:
 
     /// Writes the rows of every section in one transaction, or throws and writes none.
     static void Write(SQLite::Database& database, const Storage& storage, Rows which);
-    /// Reads every row of the table that can be reached without its index. False when some could not be.
-    static bool ReadWhatCan(SQLite::Database& database, std::string_view table, StorageSection& section);
 
     void Open();
     /// Runs the action, and turns a failure for want of room into the error of the file system that it is.

@@ -1,8 +1,10 @@
 #include "game/flow/MatchFlow.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/level/GameDataSystem.hpp"
+#include "game/core/level/LevelCheck.hpp"
 #include "game/core/settings/GameSettings.hpp"
 #include "game/match/rules/MatchModel.hpp"
 #include "game/match/rules/MissionViewModel.hpp"
@@ -41,13 +43,14 @@ bool MatchFlow::LoadLevel(const LevelChoice& choice) {
     return true;
 }
 
-// The percent comes from the remote configuration, which may hold any number: a level keeps a move at least, and no
-// more than an int counts.
+// The percent comes from the remote configuration, and the moves stay within what a level file may hold: the bonus
+// phase after a clear takes a turn for each move left.
 void MatchFlow::ScaleMoveLimit() {
-    constexpr float kLeastMoves = 1;
-    constexpr float kMostMoves = 2147483520.0f; // the largest float below the largest int
-    const float share = static_cast<float>(GameSettings->LimitMovePercent) / 100;
-    const float scaled = share * static_cast<float>(LevelData->limit_Move);
+    constexpr double kLeastMoves = 1;
+    constexpr double kMostMoves = LevelBounds::kMostMoves;
+    // In a double, which holds the product of any percent and any move limit.
+    const double share = static_cast<double>(GameSettings->LimitMovePercent) / 100;
+    const double scaled = std::floor(share * LevelData->limit_Move);
     LevelData->limit_Move = static_cast<int>(std::clamp(scaled, kLeastMoves, kMostMoves));
 }
 

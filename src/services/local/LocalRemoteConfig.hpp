@@ -7,7 +7,8 @@
 
 namespace palq {
 
-/// Fetches the JSON object in remote-config.json of the data folder. Reading it is cheap, so nothing is cached.
+/// Fetches the JSON object in remote-config.json of the data folder, and refuses one that is too large to be a
+/// configuration. A value of the wrong kind gives the default, with a warning.
 class LocalRemoteConfig final : public RemoteConfig, public Referable {
 public:
     /// Replaces what later fetches find.
@@ -26,6 +27,9 @@ public:
 
 private:
     Json ReadPublished() const;
+    /// What was activated, in this run or an earlier one.
+    const Json& Active() const;
+    Json ActiveValue(const std::string& key) const;
     CallResult FetchNow();
     template <class T>
     T DefaultOf(const std::string& key) const;
@@ -34,6 +38,7 @@ private:
     std::string published = "{}";
     Values defaults;
     std::optional<Json> fetched;
+    mutable std::optional<Json> active;
     FetchStatus lastFetch = FetchStatus::Pending;
 };
 

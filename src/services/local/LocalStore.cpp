@@ -1,6 +1,7 @@
 #include "services/local/LocalStore.hpp"
 
 #include "engine/core/Guid.hpp"
+#include "engine/storage/Storage.hpp"
 #include "services/local/LocalRecords.hpp"
 #include "services/local/LocalTexts.hpp"
 #include "services/local/Sheet.hpp"
@@ -33,6 +34,7 @@ void LocalStore::Initialize(std::vector<ProductDefinition> catalogue, StoreListe
         Switchboard::Answer(kService, listener.initializeFailed, InitializationFailureReason::NoProductsAvailable);
     } else {
         Switchboard::Answer(kService, listener.initialized);
+        RedeliverOwned();
         ForEachTransaction(kPending, std::bind_front(&LocalStore::Deliver, this));
     }
 }
@@ -85,6 +87,18 @@ void LocalStore::RestoreTransactions(Callback<bool> done) {
             Deliver(productId, transactionId);
         }
     });
+}
+
+void LocalStore::RedeliverOwned() const {
+    if (!ServiceValues().Has(Storage::kPreferencesDamagedKey)) {
+        return;
+    }
+    // What the game granted may have gone with the preferences: each product that is still owned is pending again, to
+    // be granted once more and acknowledged as ever, in one commit with the notice removed.
+    ForEachTransaction(kOwned, [](const std::string& productId, const std::string& transactionId) {
+        ServiceValues().Set(kPending + transactionId, productId);
+    });
+    ServiceValues().Remove(Storage::kPreferencesDamagedKey);
 }
 
 std::size_t LocalStore::PendingCount() const {

@@ -29,6 +29,8 @@ public:
 private:
     void Confirm(const StoreProduct& product);
     void Fail(const StoreProduct& product, PurchaseFailureReason reason) const;
+    /// After a damaged save lost some of the preferences.
+    void RedeliverOwned() const;
     void Deliver(const std::string& productId, const std::string& transactionId) const;
 
     std::vector<ProductDefinition> products;

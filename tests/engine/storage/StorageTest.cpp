@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -211,19 +212,39 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideAndNeverOverwritten) {
 
 TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost) {
     constexpr int kLevels = 300;
+    constexpr std::size_t kIntoPage = 1000;
+    using Damage = std::function<void(std::string&)>;
     struct Case {
         const char* damage;
-        std::initializer_list<char> kinds;
+        Damage spoil;
         const char* told;
         // Of the levels and the gold.
         int fewestKept;
         int mostKept;
     };
-    // A lost page of rows costs only those rows: the rest of the table is read past it.
+    const auto spoilFirst = [](std::initializer_list<char> kinds, std::string_view text = "Level_") {
+        return [kinds, text](std::string& file) { Spoil(file, FirstPage(file, kinds, text)); };
+    };
+    // Past the page headers and the first rows of the last page of levels, as a file cut short leaves it.
+    const Damage cutInLastPage = [](std::string& file) {
+        file.resize(Pages(file, page_kind::kTableLeaf, "Level_").back() + kIntoPage);
+    };
+    const Damage cutBeforeLastPage = [](std::string& file) {
+        file.resize(Pages(file, page_kind::kTableLeaf, "Level_").back() - kIntoPage);
+    };
+    // A lost page of rows costs only those rows: the rest of the table is read past it, and a page that no longer
+    // leads to its rows loses none of them.
     const Case cases[] = {
-        {"an index", page_kind::kIndex, "all of it could be read", kLevels + 1, kLevels + 1},
-        {"a table", page_kind::kTableLeaf, "some of your progress and settings could not be read", kLevels * 2 / 3,
-         kLevels},
+        {"an index", spoilFirst(page_kind::kIndex), "all of it could be read", kLevels + 1, kLevels + 1},
+        {"a table", spoilFirst(page_kind::kTableLeaf), "some of your progress and settings could not be read",
+         kLevels * 2 / 3, kLevels},
+        // Only the table of preferences is large enough to have inner pages; they hold no keys.
+        {"the root of a table", spoilFirst(page_kind::kTableInterior, ""), "all of it could be read", kLevels + 1,
+         kLevels + 1},
+        {"a cut in the last page", cutInLastPage, "some of your progress and settings could not be read",
+         kLevels * 2 / 3, kLevels},
+        {"a cut before the last page", cutBeforeLastPage, "some of your progress and settings could not be read",
+         kLevels / 2, kLevels},
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
@@ -233,9 +254,10 @@ TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost
         }
         Preferences::SetInt("gold", 1);
         Storage::Current().ServiceValues.Set("purchase", "pending");
+        Storage::Current().ServiceValues.Remove(Storage::kPreferencesDamagedKey);
         engine.reset();
         std::string file = Files::Read(Path() / "palq.db");
-        Spoil(file, FirstPage(file, damaged.kinds, "Level_"));
+        damaged.spoil(file);
         Files::Replace(Path() / "palq.db", file);
 
         Reopen();
@@ -247,13 +269,49 @@ TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost
         });
         EXPECT_GE(kept, damaged.fewestKept);
         EXPECT_LE(kept, damaged.mostKept);
+        for (const std::string& key : Storage::Current().PreferenceValues.Keys("Level_")) {
+            EXPECT_EQ(Preferences::GetString(key), std::string(40, 'x')) << key;
+        }
 
         // What was saved from it is in the new file, which is sound.
         Reopen();
         EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
         EXPECT_EQ(Storage::Current().PreferenceValues.Keys().size(), kept);
         EXPECT_EQ(Storage::Current().ServiceValues.Get("purchase"), "pending");
+        EXPECT_EQ(Storage::Current().ServiceValues.Has(Storage::kPreferencesDamagedKey), kept <= kLevels);
     }
+}
+
+TEST_F(StorageTest, WhatTheJournalOfADamagedStoreHoldsIsKept) {
+    constexpr int kLevels = 300;
+    for (int level = 1; level <= kLevels; ++level) {
+        Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
+    }
+    Preferences::SetInt("gold", 1);
+    Step();
+    Storage::Current().RequestSync();
+    Step();
+    // The last frame is in the journal alone, as after a crash.
+    Preferences::SetInt("gold", 2);
+    Step();
+    const std::filesystem::path crashed = Path() / "crashed";
+    std::filesystem::create_directories(crashed);
+    for (const char* name : {"palq.db", "palq.db-wal"}) {
+        std::filesystem::copy_file(Path() / name, crashed / name);
+    }
+    engine.reset();
+    for (const char* name : {"palq.db", "palq.db-wal"}) {
+        std::filesystem::rename(crashed / name, Path() / name);
+    }
+    std::string file = Files::Read(Path() / "palq.db");
+    // One that the journal does not hold anew, as it holds the page of the gold.
+    Spoil(file, Pages(file, page_kind::kTableLeaf, "Level_").front());
+    Files::Replace(Path() / "palq.db", file);
+
+    Reopen();
+    EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr("some of your progress")));
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+    EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels / 2);
 }
 
 TEST_F(StorageTest, ASecondCopyIsRefused) {

@@ -1,9 +1,11 @@
 #include "engine/desktop/Desktop.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/storage/Files.hpp"
 #include "game/core/boot/PersistentObjects.hpp"
 #include "game/core/boot/Singleton.hpp"
 #include "game/core/boot/Splash.hpp"
 #include "game/core/kernel/Kernel.hpp"
+#include "game/core/level/LevelCheck.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/BiosSettings.hpp"
 #include "game/core/settings/GameSettings.hpp"
@@ -12,12 +14,14 @@
 #include "game/core/time/TimeSystem.hpp"
 #include "game/core/util/EnumTools.hpp"
 #include "game/flow/GameModel.hpp"
+#include "playtest/Script.hpp"
 #include "playtest/TestApp.hpp"
 #include "scenes/boot/StartupScenes.hpp"
 #include "scenes/shell/ShellAssets.hpp"
 #include "services/local/LocalServices.hpp"
 #include "services/local/Switchboard.hpp"
 #include "support/EngineTest.hpp"
+#include "support/TempFolder.hpp"
 #include "support/TimeZone.hpp"
 
 namespace palq {
@@ -86,6 +90,48 @@ TEST(Startup, AppliesRemoteValuesAndGivesTheConsoleToAListedAdminOnly) {
         EXPECT_EQ(consoles, expected);
         EXPECT_EQ(PerRun<SettingsAssets>().Game->LimitMovePercent, 70);
     }
+}
+
+TEST(Startup, RefusesRemoteValuesOutsideTheirFieldsAndAHugeConfigurationAndKeepsALevelWithinItsMoves) {
+    const TempFolder folder;
+    struct Case {
+        std::string config;
+        std::int64_t percent;
+        double adSeconds;
+        std::int64_t adsFromLevel;
+        // Of level 13, whose file gives it 18.
+        int moves;
+    };
+    const std::string padding(100'000, ' ');
+    // One too large to be a configuration is not fetched, and the last that was stands: here the authored values.
+    const Case cases[] = {
+        {R"({"limit_move_percent": 50,)" + padding + "}", 100, 120, 12, 18},
+        {R"({"limit_move_percent": 9223372036854775807})", 100, 120, 12, 18},
+        {R"({"limit_move_percent": -50, "auto_impression_ads_duration": -1, "auto_impression_ads_start_level": 0})",
+         100, 120, 12, 18},
+        {R"({"limit_move_percent": 1.5, "auto_impression_ads_duration": 1e308, "native_ads_refresh_duration": "x"})",
+         100, 120, 12, 18},
+        {R"({"limit_move_percent": 9900, "auto_impression_ads_duration": 30, "auto_impression_ads_start_level": 20})",
+         9900, 30, 20, LevelBounds::kMostMoves},
+        {R"({"limit_move_percent": 1})", 1, 120, 12, 1},
+    };
+    for (const Case& remote : cases) {
+        SCOPED_TRACE(remote.config.substr(0, 100));
+        Files::Replace(folder.Path() / "remote-config.json", remote.config);
+        TestApp app({.dataDir = folder.Path()});
+        app.RestartAtLevel(13);
+        const GameSettings& settings = *PerRun<SettingsAssets>().Game;
+        EXPECT_EQ(settings.LimitMovePercent, remote.percent);
+        EXPECT_EQ(settings.DynamicAutoImpressionAdsDuration, remote.adSeconds);
+        EXPECT_EQ(settings.DynamicNativeAdsRefreshDuration, settings.NativeAdsRefreshDuration);
+        EXPECT_EQ(settings.DynamicAutoImpressionAdsStartLevel, remote.adsFromLevel);
+        Script script(app);
+        script.RunLine("no-tutorials");
+        script.RunLine("tap Stage13");
+        script.RunLine("until popups Prepare");
+        EXPECT_EQ(app.State().Find("moves")->AsInt(), remote.moves);
+    }
+    EXPECT_LT(std::filesystem::file_size(folder.Path() / "palq.db"), 100'000U);
 }
 
 TEST(Startup, TellsThePlayerWhenTheWorldIsMissing) {

@@ -17,6 +17,16 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
+constexpr std::size_t kPageBytes = 4096;
+
+int Count(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 /// What the screens show of the player: the wallet, the level, and the stars on the map.
 std::string Progress(const TestApp& app) {
     const Json state = app.State();
@@ -60,6 +70,26 @@ TEST_F(StoredProgress, ADamagedIndexPageLosesNothing) {
     EXPECT_EQ(Progress(*app), before);
     EXPECT_THAT(ui::Label::VisibleTexts(), testing::Contains(HasSubstr("all of it could be read")));
     EXPECT_TRUE(std::filesystem::exists(Path() / "palq-damaged-1.db"));
+}
+
+TEST_F(StoredProgress, APurchaseWhoseStoreRecordOutlivesTheProgressIsGrantedAgainOnce) {
+    app->Tap("Shop");
+    app->Tap("AdFree");
+    app->Tap("StoreConfirm");
+    app->WaitUntil("the end of the ads", [&] { return app->State().Find("adFree")->AsBool(); });
+    app.reset();
+    // Cut past the page of the store's records, so that the progress's pages after it are lost.
+    std::string file = Files::Read(Path() / "palq.db");
+    file.resize(FirstPage(file, page_kind::kTableLeaf, "store/owned/") + kPageBytes);
+    Files::Replace(Path() / "palq.db", file);
+
+    for (int start = 0; start < 2; ++start) {
+        Reopen();
+        EXPECT_TRUE(app->State().Find("adFree")->AsBool());
+        EXPECT_EQ(app->State().Find("purchasesPending")->AsInt(), 0);
+    }
+    const std::string analytics = Files::Read(Path() / "analytics.jsonl");
+    EXPECT_EQ(Count(analytics, R"("purchase_end","parameters":{"product_id":"com.tessary.palq.adsfree")"), 2);
 }
 
 TEST_F(StoredProgress, ACurrentLevelThatCannotBeThePlayersIsFoundFromTheLevelsRecords) {

@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.hpp"
+#include "game/core/level/LevelCheck.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
 #include "game/flow/WorldMatchViewModel.hpp"
@@ -72,10 +73,13 @@ TEST_F(MatchFlows, TheLevelNumberIsClampedToTheLevelsThatExistAfterZeroIsResolve
 TEST_F(MatchFlows, TheMoveLimitIsScaledAndCutOff) {
     Prepare(3);
     const int moves = driver.LoadLevel(3).limit_Move;
-    // The percent comes from the remote configuration, which may say anything: a level keeps one move at least, and
-    // no more than an int holds.
-    for (const auto [percent, scaled] :
-         {std::pair<std::int64_t, int>{199, 2 * moves - 1}, {0, 1}, {-50, 1}, {std::int64_t{1} << 40, 2147483520}}) {
+    // Whatever the percent, a level keeps one move at least, and no more than a level file may hold: the bonus phase
+    // after a clear takes a turn for each move left.
+    for (const auto [percent, scaled] : {std::pair<std::int64_t, int>{199, 2 * moves - 1},
+                                         {0, 1},
+                                         {-50, 1},
+                                         {std::int64_t{1} << 40, LevelBounds::kMostMoves},
+                                         {std::numeric_limits<std::int64_t>::max(), LevelBounds::kMostMoves}}) {
         SCOPED_TRACE(percent);
         Prepare(3);
         Settings().LimitMovePercent = percent;

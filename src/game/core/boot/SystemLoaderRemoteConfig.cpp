@@ -1,6 +1,7 @@
 #include "engine/core/Json.hpp"
 #include "engine/core/Strings.hpp"
 #include "game/core/boot/SystemLoader.hpp"
+#include "game/core/level/LevelCheck.hpp"
 #include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
 #include "game/core/settings/FirebaseSetting.hpp"
@@ -18,6 +19,27 @@ constexpr const char* kAdsStartLevel = "auto_impression_ads_start_level";
 constexpr const char* kAdsDuration = "auto_impression_ads_duration";
 constexpr const char* kNativeAdsRefresh = "native_ads_refresh_duration";
 constexpr const char* kDevelopmentConfigs = "development_configs";
+
+// A level's moves are scaled by the percent, and kept between 1 and the most that a level file may hold; a percent
+// beyond this would turn even the fewest into more than the most.
+constexpr std::int64_t kLeastMovePercent = 1;
+constexpr std::int64_t kMostMovePercent = 100 * LevelBounds::kMostMoves;
+// The pauses between automatic ads and between native ads' refreshes: from the shortest that the development options
+// use to a day.
+constexpr double kLeastAdSeconds = 5;
+constexpr double kMostAdSeconds = 24 * 60 * 60;
+
+/// The value when it lies in its field's range, and else the one in force, with a warning.
+template <class T>
+T InRange(const char* key, T value, T least, T most, T inForce) {
+    // Written so that a number that is none fails too.
+    if (value >= least && value <= most) {
+        return value;
+    }
+    Log::Warning("SystemLoader::UpdateRemoteConfigValues: {} {} is refused, as it is not from {} to {}; {} stands", key,
+                 value, least, most, inForce);
+    return inForce;
+}
 
 } // namespace
 
@@ -75,22 +97,28 @@ void SystemLoader::EndRemoteConfig(bool fetched, MilliSeconds began) {
 
 void SystemLoader::UpdateRemoteConfigValues() {
     const RemoteConfig& remote = Services::RemoteConfig();
-    Settings->LimitMovePercent = remote.GetInt64(kLimitMovePercent);
+    Settings->LimitMovePercent = InRange(kLimitMovePercent, remote.GetInt64(kLimitMovePercent), kLeastMovePercent,
+                                         kMostMovePercent, Settings->LimitMovePercent);
     Log::Info("SystemLoader::UpdateRemoteConfigValues: limit_move_percent: {}", Settings->LimitMovePercent);
 
     const bool useNativeAd = remote.GetBool(kUseNativeAd);
     Log::Info("SystemLoader::UpdateRemoteConfigValues: use native ad: {}", BoolText(useNativeAd));
     UseNativeAd->SetValue(useNativeAd);
 
-    Settings->DynamicAutoImpressionAdsStartLevel = remote.GetInt64(kAdsStartLevel);
+    Settings->DynamicAutoImpressionAdsStartLevel =
+        InRange<std::int64_t>(kAdsStartLevel, remote.GetInt64(kAdsStartLevel), 1, Settings->UsableMaxLevel,
+                              Settings->DynamicAutoImpressionAdsStartLevel);
     Log::Info("SystemLoader::UpdateRemoteConfigValues: auto impression ads start level: {}",
               Settings->DynamicAutoImpressionAdsStartLevel);
 
-    Settings->DynamicAutoImpressionAdsDuration = remote.GetDouble(kAdsDuration);
+    Settings->DynamicAutoImpressionAdsDuration = InRange(kAdsDuration, remote.GetDouble(kAdsDuration), kLeastAdSeconds,
+                                                         kMostAdSeconds, Settings->DynamicAutoImpressionAdsDuration);
     Log::Info("SystemLoader::UpdateRemoteConfigValues: auto impression ads duration: {}",
               Settings->DynamicAutoImpressionAdsDuration);
 
-    Settings->DynamicNativeAdsRefreshDuration = remote.GetDouble(kNativeAdsRefresh);
+    Settings->DynamicNativeAdsRefreshDuration =
+        InRange(kNativeAdsRefresh, remote.GetDouble(kNativeAdsRefresh), kLeastAdSeconds, kMostAdSeconds,
+                Settings->DynamicNativeAdsRefreshDuration);
     Log::Info("SystemLoader::UpdateRemoteConfigValues: native ads refresh duration: {}",
               Settings->DynamicNativeAdsRefreshDuration);
 

@@ -1,0 +1,311 @@
+#include "engine/storage/SalvagePages.hpp"
+
+#include <bit>
+#include <limits>
+#include <optional>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/storage/Files.hpp"
+#include "engine/storage/OpenFile.hpp"
+
+namespace palq {
+namespace {
+
+// Where the file's header keeps what the copy needs of it, in the database's file format.
+constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+constexpr std::size_t kPageSizeAt = 16;
+constexpr std::size_t kJournalFormatAt = 18;
+constexpr std::size_t kPageCountAt = 28;
+constexpr std::size_t kSmallestPage = 512;
+constexpr std::size_t kLargestPage = 65536;
+constexpr std::size_t kUsualPage = 4096;
+// The first byte of a page that holds rows of a table, and none of its inner pages.
+constexpr char kTableRowsPage = 0x0d;
+// A page of these is no page of the database, nor the continuation of a value: the number that it would name is larger
+// than any file that can be read.
+constexpr char kNoPage = '\xff';
+// The pages that a file cut short is taken to lack, at most, when its header says that it had more.
+constexpr std::size_t kMostPagesMissing = 4096;
+// What a new first page lists of the pages to read: each entry takes a little under a hundred bytes.
+constexpr std::size_t kListedBytes = 128;
+
+std::size_t PageSizeOf(std::string_view header) {
+    if (!header.starts_with(kMagic) || header.size() < kPageSizeAt + 2) {
+        return kUsualPage;
+    }
+    const std::size_t stored =
+        static_cast<unsigned char>(header[kPageSizeAt]) * 256 + static_cast<unsigned char>(header[kPageSizeAt + 1]);
+    const std::size_t size = stored == 1 ? kLargestPage : stored;
+    return size >= kSmallestPage && size <= kLargestPage && std::has_single_bit(size) ? size : kUsualPage;
+}
+
+void WriteBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int shift = 24, index = 0; shift >= 0; shift -= 8, ++index) {
+        bytes.at(at + index) = static_cast<char>((value >> shift) & 0xff);
+    }
+}
+
+std::size_t ReadBigEndian(const std::string& bytes, std::size_t at) {
+    std::size_t value = 0;
+    for (std::size_t index = at; index < at + 4 && index < bytes.size(); ++index) {
+        value = value << 8 | static_cast<unsigned char>(bytes[index]);
+    }
+    return value;
+}
+
+void RemoveCopy(const std::filesystem::path& copy) {
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        std::filesystem::remove(copy.string() + suffix);
+    }
+}
+
+/// Whether the table's first row from `rowid` on can be read, key and value, without meeting a damaged page.
+bool CanSeek(SQLite::Database& database, std::string_view table, std::int64_t rowid) try {
+    SQLite::Statement seek(database,
+                           fmt::format("SELECT key, value FROM {} NOT INDEXED WHERE rowid >= ? LIMIT 1", table));
+    seek.bind(1, rowid);
+    seek.executeStep();
+    return true;
+} catch (const SQLite::Exception&) {
+    return false;
+}
+
+/// Past a damaged page whose rows begin at `rowid`, the first rowid from which the rest of the table can be read, or
+/// nothing when none can.
+std::optional<std::int64_t> FirstReachableRow(SQLite::Database& database, std::string_view table, std::int64_t rowid) {
+    // Distances between rowids can exceed what a signed number holds.
+    const auto after = [](std::int64_t from, std::uint64_t distance) {
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(from) + distance);
+    };
+    const auto room = [](std::int64_t from) {
+        return static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) - static_cast<std::uint64_t>(from);
+    };
+    // Leaps of growing length find a point beyond the damage, and halving the last leap finds where it ends.
+    std::int64_t failed = rowid;
+    std::uint64_t leap = 1;
+    while (room(failed) > 0 && !CanSeek(database, table, after(failed, leap))) {
+        failed = after(failed, leap);
+        leap = leap > room(failed) / 2 ? room(failed) : leap * 2;
+    }
+    if (room(failed) == 0) {
+        return std::nullopt;
+    }
+    while (leap > 1) {
+        const std::uint64_t half = leap / 2;
+        if (CanSeek(database, table, after(failed, half))) {
+            leap = half;
+        } else {
+            failed = after(failed, half);
+            leap -= half;
+        }
+    }
+    return after(failed, leap);
+}
+
+} // namespace
+
+SalvagePages::SalvagePages(const std::filesystem::path& damaged) : bytes(Files::Read(damaged)) {
+    const std::filesystem::path journal = damaged.string() + "-wal";
+    if (std::filesystem::exists(journal) && std::filesystem::file_size(journal) > 0) {
+        FoldJournal(journal);
+    }
+    pageSize = PageSizeOf(bytes);
+    const std::size_t claimed = bytes.starts_with(kMagic) ? ReadBigEndian(bytes, kPageCountAt) : 0;
+    tail = bytes.substr(bytes.size() / pageSize * pageSize);
+    bytes.resize(bytes.size() - tail.size());
+    if (!tail.empty()) {
+        // Its rows are read on their own, by TailRows.
+        tailPage = bytes.size() / pageSize + 1;
+    }
+    // The list of tables is refused whole when a table's first page lies past the end; each page that the file lacks
+    // is one that the database refuses where it is met, and never reads as rows or as the rest of a value.
+    const std::size_t present = bytes.size() / pageSize + (tail.empty() ? 0 : 1);
+    const std::size_t pages = std::max(present, std::min(claimed, present + kMostPagesMissing));
+    bytes.resize(pages * pageSize, kNoPage);
+    if (bytes.starts_with(kMagic)) {
+        // Bytes in memory have no journal of their own.
+        bytes.at(kJournalFormatAt) = bytes.at(kJournalFormatAt + 1) = 1;
+    }
+    CountPages();
+}
+
+SalvagePages::~SalvagePages() = default;
+
+// A file shorter than its header says is refused whole; the copy is read as far as it goes, and the pages that it
+// lacks are faults where they are met.
+void SalvagePages::CountPages() {
+    if (bytes.starts_with(kMagic)) {
+        WriteBigEndian(bytes, kPageCountAt, static_cast<std::uint32_t>(bytes.size() / pageSize));
+    }
+}
+
+// The pages that the last transactions wrote are in the journal: they are folded into a copy of the file.
+void SalvagePages::FoldJournal(const std::filesystem::path& journal) {
+    const std::filesystem::path copy = journal.string() + ".reading";
+    RemoveCopy(copy);
+    {
+        // Whole pages, or the database would refuse the file.
+        const OpenFile file(copy, O_WRONLY | O_CREAT | O_TRUNC);
+        const std::size_t size = PageSizeOf(bytes);
+        std::string whole = bytes;
+        whole.resize((whole.size() + size - 1) / size * size, '\0');
+        file.Write(whole);
+    }
+    std::filesystem::copy_file(journal, copy.string() + "-wal");
+    try {
+        SQLite::Database folding(copy.string(), SQLite::OPEN_READWRITE);
+        folding.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SQLite::Exception& error) {
+        Log::Warning("The journal of the damaged database cannot be read: {}", error.what());
+        RemoveCopy(copy);
+        return;
+    }
+    bytes = Files::Read(copy);
+    RemoveCopy(copy);
+}
+
+std::unique_ptr<SQLite::Database> SalvagePages::OpenBytes() {
+    auto opened = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+    const int result = sqlite3_deserialize(opened->getHandle(), "main", reinterpret_cast<unsigned char*>(bytes.data()),
+                                           std::ssize(bytes), std::ssize(bytes), SQLITE_DESERIALIZE_READONLY);
+    if (result != SQLITE_OK) {
+        throw SQLite::Exception("the damaged database cannot be copied", result);
+    }
+    // A cell that reaches past its page is a fault, rather than bytes of the next one.
+    opened->exec("PRAGMA cell_size_check = ON");
+    return opened;
+}
+
+SQLite::Database& SalvagePages::Open() {
+    if (bytes.empty()) {
+        // Even the list of tables is cut off, and no bytes at all would read as an empty database.
+        throw SQLite::Exception("the file is shorter than a page", SQLITE_CORRUPT);
+    }
+    database = OpenBytes();
+    return *database;
+}
+
+std::string SalvagePages::FirstPageListing(const std::vector<std::size_t>& roots) const {
+    SQLite::Database listing(":memory:", SQLite::OPEN_READWRITE);
+    listing.exec(fmt::format("PRAGMA page_size = {}; PRAGMA writable_schema = ON", pageSize));
+    SQLite::Statement list(listing, "INSERT INTO sqlite_schema VALUES ('table', ?1, ?1, ?2, ?3)");
+    for (const std::size_t root : roots) {
+        const std::string name = fmt::format("page{}", root);
+        list.bind(1, name);
+        list.bind(2, static_cast<std::int64_t>(root));
+        list.bind(3, fmt::format("CREATE TABLE {}(key, value)", name));
+        list.exec();
+        list.reset();
+    }
+    sqlite3_int64 size = 0;
+    unsigned char* const serialized = sqlite3_serialize(listing.getHandle(), "main", &size, 0);
+    if (!serialized) {
+        throw std::bad_alloc();
+    }
+    std::string page(reinterpret_cast<const char*>(serialized), std::min<std::size_t>(size, pageSize));
+    sqlite3_free(serialized);
+    WriteBigEndian(page, kPageCountAt, static_cast<std::uint32_t>(bytes.size() / pageSize));
+    return page;
+}
+
+SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::string_view table) {
+    TreeRead read;
+    std::optional<std::int64_t> from = std::numeric_limits<std::int64_t>::min();
+    while (from) {
+        try {
+            SQLite::Statement rows(
+                database,
+                fmt::format("SELECT rowid, typeof(key), key, value FROM {} NOT INDEXED WHERE rowid >= ?", table));
+            rows.bind(1, *from);
+            while (rows.executeStep()) {
+                const std::int64_t rowid = rows.getColumn(0).getInt64();
+                // A slot of zeros, as a file cut short leaves, reads as a row without a key; and ids only rise.
+                const bool fits = rowid >= *from && rows.getColumn(1).getString() == "text";
+                if (!fits || !read.rows.try_emplace(rows.getColumn(2).getString(), rowid, rows.getColumn(3).getString())
+                                  .second) {
+                    read.clean = false;
+                }
+                if (rowid == std::numeric_limits<std::int64_t>::max()) {
+                    return read;
+                }
+                from = std::max(*from, rowid + 1);
+            }
+            from.reset();
+        } catch (const SQLite::Exception& error) {
+            Log::Warning("Some rows of {} in the damaged database cannot be read: {}", table, error.what());
+            read.clean = false;
+            from = FirstReachableRow(database, table, *from);
+        }
+    }
+    return read;
+}
+
+std::vector<SalvagePages::LooseRow> SalvagePages::ReadRoots(const std::vector<std::size_t>& roots) {
+    std::vector<LooseRow> rows;
+    bytes.replace(0, pageSize, FirstPageListing(roots));
+    const std::unique_ptr<SQLite::Database> pages = OpenBytes();
+    for (const std::size_t root : roots) {
+        // Read on past a damaged row, as a table is.
+        for (auto& [key, row] : ReadTree(*pages, fmt::format("page{}", root)).rows) {
+            rows.push_back({key, row.rowid, std::move(row.value), root});
+        }
+    }
+    return rows;
+}
+
+std::vector<SalvagePages::LooseRow> SalvagePages::LooseRows() {
+    database.reset();
+    if (bytes.empty()) {
+        return {};
+    }
+    std::vector<std::size_t> roots;
+    // The first page holds the list of tables, and is replaced below.
+    for (std::size_t page = 2; page <= bytes.size() / pageSize; ++page) {
+        if (bytes[(page - 1) * pageSize] == kTableRowsPage) {
+            roots.push_back(page);
+        }
+    }
+    std::vector<LooseRow> rows;
+    const std::size_t perListing = std::max<std::size_t>(1, pageSize / kListedBytes);
+    for (std::size_t first = 0; first < roots.size(); first += perListing) {
+        const std::vector<std::size_t> listed(roots.begin() + first,
+                                              roots.begin() + std::min(roots.size(), first + perListing));
+        std::ranges::move(ReadRoots(listed), std::back_inserter(rows));
+    }
+    std::ranges::move(TailRows(), std::back_inserter(rows));
+    return rows;
+}
+
+// The rows of the page that the file ends in, those only that are all within its bytes: the page is read with the
+// bytes that it lacks set twice over to two values, and a row that the two readings give alike lies in what is left.
+std::vector<SalvagePages::LooseRow> SalvagePages::TailRows() {
+    if (tail.empty() || tail.front() != kTableRowsPage) {
+        return {};
+    }
+    const std::size_t at = (tailPage - 1) * pageSize;
+    std::vector<std::vector<LooseRow>> readings;
+    for (const char filler : {'\0', '\1'}) {
+        std::string padded = tail;
+        padded.resize(pageSize, filler);
+        bytes.replace(at, pageSize, padded);
+        readings.push_back(ReadRoots({tailPage}));
+    }
+    bytes.replace(at, pageSize, pageSize, kNoPage);
+    std::vector<LooseRow> alike;
+    for (const LooseRow& row : readings[0]) {
+        const auto same = [&](const LooseRow& other) {
+            return other.key == row.key && other.rowid == row.rowid && other.value == row.value;
+        };
+        if (std::ranges::any_of(readings[1], same)) {
+            alike.push_back(row);
+        }
+    }
+    return alike;
+}
+
+} // namespace palq

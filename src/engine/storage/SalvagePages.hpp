@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/StorageSalvage.hpp"
+
+namespace SQLite {
+class Database;
+}
+
+namespace palq {
+
+/// A damaged database's pages, copied into memory with its journal folded in. A file cut short is read as far as it
+/// goes: as its whole pages, and the rows of its last page that lie wholly within what is left of it.
+class SalvagePages {
+public:
+    /// A row of a table's page, which does not say to which table it belongs.
+    struct LooseRow {
+        std::string key;
+        std::int64_t rowid = 0;
+        std::string value;
+        std::size_t page = 0;
+    };
+
+    /// The rows that a table's B-tree still leads to, and whether it led to all without a fault.
+    struct TreeRead {
+        std::map<std::string, StorageSalvage::Row, std::less<>> rows;
+        bool clean = true;
+    };
+
+    explicit SalvagePages(const std::filesystem::path& damaged);
+    ~SalvagePages();
+
+    /// The copy as a database, to be read only. Throws when even its first page is not one.
+    SQLite::Database& Open();
+    /// Every row of every page that holds a table's rows, whether or not a B-tree still leads to it. The database
+    /// reads each page itself, as the root of a table of its own that a new first page lists; so this ends what
+    /// Open gave.
+    std::vector<LooseRow> LooseRows();
+
+    /// Every row that the table's B-tree leads to, in the order of their ids, read on past each damaged page.
+    static TreeRead ReadTree(SQLite::Database& database, std::string_view table);
+
+private:
+    /// Has the header count the whole pages.
+    void CountPages();
+    void FoldJournal(const std::filesystem::path& journal);
+    std::vector<LooseRow> ReadRoots(const std::vector<std::size_t>& roots);
+    std::vector<LooseRow> TailRows();
+    std::unique_ptr<SQLite::Database> OpenBytes();
+    std::string FirstPageListing(const std::vector<std::size_t>& roots) const;
+
+    /// The pages, where the file lacks one a page that is none.
+    std::string bytes;
+    /// What is left of a page that the file was cut in, and the number of that page.
+    std::string tail;
+    std::size_t tailPage = 0;
+    std::size_t pageSize = 0;
+    std::unique_ptr<SQLite::Database> database;
+};
+
+} // namespace palq

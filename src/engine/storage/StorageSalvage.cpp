@@ -1,0 +1,164 @@
+#include "engine/storage/StorageSalvage.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/storage/SalvagePages.hpp"
+
+namespace palq {
+namespace {
+
+using TreeRead = SalvagePages::TreeRead;
+
+/// The keys of a table's index, each with its row's id.
+struct IndexRead {
+    std::map<std::string, std::int64_t, std::less<>> entries;
+    bool full = true;
+};
+
+/// The pages that a table's B-tree still leads to, its first among them.
+std::set<std::size_t> PagesOf(SQLite::Database& database, std::string_view table) {
+    std::set<std::size_t> pages;
+    try {
+        SQLite::Statement root(database, "SELECT rootpage FROM sqlite_schema WHERE type = 'table' AND name = ?");
+        root.bind(1, std::string(table));
+        while (root.executeStep()) {
+            pages.insert(root.getColumn(0).getInt64());
+        }
+        SQLite::Statement walk(database, "SELECT pageno FROM dbstat WHERE name = ?");
+        walk.bind(1, std::string(table));
+        while (walk.executeStep()) {
+            pages.insert(walk.getColumn(0).getInt64());
+        }
+    } catch (const SQLite::Exception&) {
+        // As far as the tree goes.
+    }
+    return pages;
+}
+
+bool HasTable(SQLite::Database& database, std::string_view table) {
+    SQLite::Statement query(database, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
+    query.bind(1, std::string(table));
+    return query.executeStep() && query.getColumn(0).getInt() > 0;
+}
+
+/// The index's entries from each end up to its first damaged page.
+IndexRead ReadIndex(SQLite::Database& database, std::string_view table) {
+    IndexRead read;
+    for (const char* order : {"ASC", "DESC"}) {
+        try {
+            SQLite::Statement entries(
+                database, fmt::format("SELECT typeof(key), key, rowid FROM {0} INDEXED BY sqlite_autoindex_{0}_1 "
+                                      "ORDER BY key {1}",
+                                      table, order));
+            while (entries.executeStep()) {
+                if (entries.getColumn(0).getString() == "text") {
+                    read.entries.try_emplace(entries.getColumn(1).getString(), entries.getColumn(2).getInt64());
+                } else {
+                    read.full = false;
+                }
+            }
+            if (read.full) {
+                return read;
+            }
+        } catch (const SQLite::Exception&) {
+            read.full = false;
+        }
+    }
+    return read;
+}
+
+bool HoldsRow(const TreeRead& table, const SalvagePages::LooseRow& row) {
+    const auto found = table.rows.find(row.key);
+    return found != table.rows.end() && found->second.rowid == row.rowid;
+}
+
+/// Gives each row of a page that no tree leads to the table whose B-tree or index leads to it, or else the one table
+/// that lost rows. A row that could be either's is left out, and counts as lost to both.
+void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vector<TreeRead>& trees,
+                    const std::vector<IndexRead>& indexes, const std::vector<std::set<std::size_t>>& pages) {
+    std::vector<std::size_t> damaged;
+    for (std::size_t table = 0; table < trees.size(); ++table) {
+        if (!trees[table].clean) {
+            damaged.push_back(table);
+        }
+    }
+    const auto ownerOf = [&](const SalvagePages::LooseRow& row) -> std::optional<std::size_t> {
+        for (std::size_t table = 0; table < trees.size(); ++table) {
+            if (pages[table].contains(row.page)) {
+                return table;
+            }
+        }
+        for (std::size_t table = 0; table < trees.size(); ++table) {
+            const auto listed = indexes[table].entries.find(row.key);
+            if (listed != indexes[table].entries.end() && listed->second == row.rowid) {
+                return table;
+            }
+        }
+        return damaged.size() == 1 ? std::optional(damaged.front()) : std::nullopt;
+    };
+    for (const SalvagePages::LooseRow& row : loose) {
+        if (std::ranges::any_of(trees, [&](const TreeRead& tree) { return HoldsRow(tree, row); })) {
+            continue;
+        }
+        if (const std::optional<std::size_t> owner = ownerOf(row)) {
+            trees[*owner].rows.try_emplace(row.key, row.rowid, row.value);
+        }
+    }
+}
+
+/// Whether the rows are all that the table held: its index lists them and no more, or, where the index cannot be
+/// read whole, its tree had no fault.
+StorageSalvage::Table Conclude(TreeRead tree, const IndexRead& index) {
+    StorageSalvage::Table table;
+    for (const auto& [key, rowid] : index.entries) {
+        if (!HoldsRow(tree, {key, rowid, {}})) {
+            table.lostKeys.push_back(key);
+        }
+    }
+    const bool indexAgrees = index.full && table.lostKeys.empty() && index.entries.size() == tree.rows.size();
+    table.whole = index.full ? indexAgrees : tree.clean && table.lostKeys.empty();
+    table.rows = std::move(tree.rows);
+    return table;
+}
+
+} // namespace
+
+std::vector<StorageSalvage::Table> StorageSalvage::Read(const std::filesystem::path& path,
+                                                        std::span<const std::string_view> names) {
+    SalvagePages copy(path);
+    std::vector<TreeRead> trees(names.size(), TreeRead{.clean = false});
+    std::vector<IndexRead> indexes(names.size(), IndexRead{.full = false});
+    std::vector<std::set<std::size_t>> pages(names.size());
+    try {
+        SQLite::Database& database = copy.Open();
+        for (std::size_t table = 0; table < names.size(); ++table) {
+            if (!HasTable(database, names[table])) {
+                trees[table].clean = true;
+                indexes[table].full = true;
+                continue;
+            }
+            trees[table] = SalvagePages::ReadTree(database, names[table]);
+            indexes[table] = ReadIndex(database, names[table]);
+            pages[table] = PagesOf(database, names[table]);
+        }
+    } catch (const SQLite::Exception& error) {
+        Log::Warning("The damaged database has no readable list of its tables: {}", error.what());
+    }
+    if (std::ranges::any_of(trees, [](const TreeRead& tree) { return !tree.clean; })) {
+        PlaceLooseRows(copy.LooseRows(), trees, indexes, pages);
+    }
+
+    std::vector<Table> tables;
+    for (std::size_t table = 0; table < names.size(); ++table) {
+        tables.push_back(Conclude(std::move(trees[table]), indexes[table]));
+    }
+    return tables;
+}
+
+} // namespace palq

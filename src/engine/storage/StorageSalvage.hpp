@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace palq {
+
+/// Reads what a damaged database still holds, from a copy beside it, so that the damaged file is never written. Each
+/// table of keys and values is read through its B-tree past any broken page, and then from the pages of rows that
+/// the tree no longer reaches; its index of keys tells what could not be found.
+class StorageSalvage {
+public:
+    struct Row {
+        std::int64_t rowid = 0;
+        std::string value;
+    };
+
+    struct Table {
+        std::map<std::string, Row, std::less<>> rows;
+        /// Every row that the table held is among `rows`.
+        bool whole = false;
+        /// The keys that its index still lists and no page still holds.
+        std::vector<std::string> lostKeys;
+    };
+
+    /// The tables of these names, in their order, read from the database at `path` and its journal.
+    static std::vector<Table> Read(const std::filesystem::path& path, std::span<const std::string_view> names);
+};
+
+} // namespace palq
