@@ -33,6 +33,11 @@ constexpr char kNoPage = '\xff';
 constexpr std::size_t kMostPagesMissing = 4096;
 // What a new first page lists of the pages to read: each entry takes a little under a hundred bytes.
 constexpr std::size_t kListedBytes = 128;
+// Inner pages that lead to one page by many pointers, as hostile bytes may have them, make a tree that is read for
+// ever. So a reading of the copy may take a number of the database's steps for each of its bytes: many times what
+// reading every table, index and page of it takes, and then every statement fails.
+constexpr std::uint64_t kStepsPerByte = 256;
+constexpr int kStepsBetweenChecks = 8;
 
 std::size_t PageSizeOf(std::string_view header) {
     if (!header.starts_with(kMagic) || header.size() < kPageSizeAt + 2) {
@@ -178,6 +183,15 @@ std::unique_ptr<SQLite::Database> SalvagePages::OpenBytes() {
     }
     // A cell that reaches past its page is a fault, rather than bytes of the next one.
     opened->exec("PRAGMA cell_size_check = ON");
+    checksLeft = kStepsPerByte * bytes.size() / kStepsBetweenChecks;
+    sqlite3_progress_handler(
+        opened->getHandle(), kStepsBetweenChecks,
+        [](void* left) {
+            std::uint64_t& checks = *static_cast<std::uint64_t*>(left);
+            checks -= checks > 0 ? 1 : 0;
+            return checks == 0 ? 1 : 0;
+        },
+        &checksLeft);
     return opened;
 }
 

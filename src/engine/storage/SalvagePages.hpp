@@ -36,7 +36,8 @@ public:
     explicit SalvagePages(const std::filesystem::path& damaged);
     ~SalvagePages();
 
-    /// The copy as a database, to be read only. Throws when even its first page is not one.
+    /// The copy as a database, to be read only, anew at each call, which ends what the last one gave. Throws when even
+    /// its first page is not one.
     SQLite::Database& Open();
     /// Every row of every page that holds a table's rows, whether or not a B-tree still leads to it. The database
     /// reads each page itself, as the root of a table of its own that a new first page lists; so this ends what
@@ -61,6 +62,8 @@ private:
     std::string tail;
     std::size_t tailPage = 0;
     std::size_t pageSize = 0;
+    /// How often the database may still step through the copy before it stops, for the one that reads it now.
+    std::uint64_t checksLeft = 0;
     std::unique_ptr<SQLite::Database> database;
 };
 

@@ -30,7 +30,9 @@ std::set<std::size_t> PagesOf(SQLite::Database& database, std::string_view table
         while (root.executeStep()) {
             pages.insert(root.getColumn(0).getInt64());
         }
-        SQLite::Statement walk(database, "SELECT pageno FROM dbstat WHERE name = ?");
+        // A tree leads to each page once, or else it loops: it is walked no further than the file has pages.
+        SQLite::Statement walk(
+            database, "SELECT pageno FROM dbstat WHERE name = ? LIMIT (SELECT page_count FROM pragma_page_count)");
         walk.bind(1, std::string(table));
         while (walk.executeStep()) {
             pages.insert(walk.getColumn(0).getInt64());
@@ -136,16 +138,16 @@ std::vector<StorageSalvage::Table> StorageSalvage::Read(const std::filesystem::p
     std::vector<IndexRead> indexes(names.size(), IndexRead{.full = false});
     std::vector<std::set<std::size_t>> pages(names.size());
     try {
-        SQLite::Database& database = copy.Open();
+        // Each reading has a database of its own, so that one which a hostile tree stops leaves the others theirs.
         for (std::size_t table = 0; table < names.size(); ++table) {
-            if (!HasTable(database, names[table])) {
+            if (!HasTable(copy.Open(), names[table])) {
                 trees[table].clean = true;
                 indexes[table].full = true;
                 continue;
             }
-            trees[table] = SalvagePages::ReadTree(database, names[table]);
-            indexes[table] = ReadIndex(database, names[table]);
-            pages[table] = PagesOf(database, names[table]);
+            trees[table] = SalvagePages::ReadTree(copy.Open(), names[table]);
+            indexes[table] = ReadIndex(copy.Open(), names[table]);
+            pages[table] = PagesOf(copy.Open(), names[table]);
         }
     } catch (const SQLite::Exception& error) {
         Log::Warning("The damaged database has no readable list of its tables: {}", error.what());

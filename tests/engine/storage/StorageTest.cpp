@@ -314,6 +314,57 @@ TEST_F(StorageTest, WhatTheJournalOfADamagedStoreHoldsIsKept) {
     EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels / 2);
 }
 
+TEST_F(StorageTest, ATreeWhosePagesLeadToOnePageOverAndOverIsReadInBoundedTime) {
+    constexpr int kLevels = 300;
+    constexpr std::size_t kPageBytes = 4096;
+    // Inner pages, each of which leads to the next by every one of its pointers: a tree that is read to its end would
+    // give the first page of rows a hundred to the eighth times.
+    constexpr int kInnerPages = 8;
+    constexpr int kPointers = 100;
+    constexpr unsigned char kInnerPage = 0x05;
+    for (int level = 1; level <= kLevels; ++level) {
+        Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
+    }
+    engine.reset();
+    std::string file = Files::Read(Path() / "palq.db");
+    const auto putNumber = [](std::string& page, std::size_t at, std::uint32_t value, int bytes) {
+        for (int index = 0; index < bytes; ++index) {
+            page.at(at + index) = static_cast<char>(value >> (8 * (bytes - 1 - index)) & 0xff);
+        }
+    };
+    const auto innerPage = [&](std::uint32_t child) {
+        constexpr std::size_t kCellBytes = 5;
+        constexpr std::size_t kPointersAt = 12;
+        std::string page(kPageBytes, '\0');
+        page[0] = static_cast<char>(kInnerPage);
+        const std::size_t cells = kPageBytes - kPointers * kCellBytes;
+        putNumber(page, 3, kPointers, 2);
+        putNumber(page, 5, static_cast<std::uint32_t>(cells), 2);
+        putNumber(page, 8, child, 4);
+        for (std::size_t cell = 0; cell < kPointers; ++cell) {
+            const std::size_t at = cells + cell * kCellBytes;
+            putNumber(page, kPointersAt + 2 * cell, static_cast<std::uint32_t>(at), 2);
+            putNumber(page, at, child, 4);
+            page.at(at + 4) = 1;
+        }
+        return page;
+    };
+    const std::size_t root = FirstPage(file, page_kind::kTableInterior, "");
+    const std::size_t firstLeaf = FirstPage(file, page_kind::kTableLeaf, "Level_") / kPageBytes + 1;
+    const std::size_t pages = file.size() / kPageBytes;
+    file.replace(root, kPageBytes, innerPage(static_cast<std::uint32_t>(pages + 1)));
+    for (int inner = 1; inner <= kInnerPages; ++inner) {
+        file += innerPage(static_cast<std::uint32_t>(inner == kInnerPages ? firstLeaf : pages + inner + 1));
+    }
+    putNumber(file, 28, static_cast<std::uint32_t>(file.size() / kPageBytes), 4);
+    Files::Replace(Path() / "palq.db", file);
+
+    // Its pages of rows are still read, as pages that no tree leads to.
+    Reopen();
+    EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr("all of it could be read")));
+    EXPECT_EQ(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels);
+}
+
 TEST_F(StorageTest, ASecondCopyIsRefused) {
     EXPECT_THAT([&] { Storage().Open(Path()); }, ThrowsMessage<StorageError>(HasSubstr("already running")));
 }
