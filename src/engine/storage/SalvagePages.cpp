@@ -29,8 +29,10 @@ constexpr char kTableRowsPage = 0x0d;
 // A page of these is no page of the database, nor the continuation of a value: the number that it would name is larger
 // than any file that can be read.
 constexpr char kNoPage = '\xff';
-// The pages that a file cut short is taken to lack, at most, when its header says that it had more.
+// The pages that a file cut short is taken to lack, at most, when its header says that it had more, and what they may
+// take of memory, whatever page size a damaged header claims.
 constexpr std::size_t kMostPagesMissing = 4096;
+constexpr std::size_t kMostBytesMissing = std::size_t{16} << 20;
 // What a new first page lists of the pages to read: each entry takes a little under a hundred bytes.
 constexpr std::size_t kListedBytes = 128;
 // Inner pages that lead to one page by many pointers, as hostile bytes may have them, make a tree that is read for
@@ -130,7 +132,8 @@ SalvagePages::SalvagePages(const std::filesystem::path& damaged) : bytes(Files::
     // The list of tables is refused whole when a table's first page lies past the end; each page that the file lacks
     // is one that the database refuses where it is met, and never reads as rows or as the rest of a value.
     const std::size_t present = bytes.size() / pageSize + (tail.empty() ? 0 : 1);
-    const std::size_t pages = std::max(present, std::min(claimed, present + kMostPagesMissing));
+    const std::size_t missing = std::min(kMostPagesMissing, kMostBytesMissing / pageSize);
+    const std::size_t pages = std::max(present, std::min(claimed, present + missing));
     bytes.resize(pages * pageSize, kNoPage);
     if (bytes.starts_with(kMagic)) {
         // Bytes in memory have no journal of their own.

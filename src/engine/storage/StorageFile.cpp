@@ -129,9 +129,9 @@ void StorageFile::Salvage() {
             unreadable.push_back(kTables[index].section);
         }
     }
-    // Only where a service's record is left to make good what the preferences lost.
-    if (std::ranges::find(unreadable, &Storage::PreferenceValues) != unreadable.end() &&
-        !storage.ServiceValues.values.empty()) {
+    // Only where a service's record is left to make good what was lost: what the game granted, with the preferences,
+    // or a purchase on its way, with the services' own records.
+    if (!unreadable.empty() && !storage.ServiceValues.values.empty()) {
         storage.ServiceValues.values.emplace(Storage::kPreferencesDamagedKey, "1");
     }
 }
