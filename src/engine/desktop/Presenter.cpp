@@ -40,14 +40,7 @@ bool Presenter::Present(bool verticalSync) {
         SDL_RenderSetVSync(&canvas.SdlRenderer(), verticalSync ? 1 : 0);
     }
     const RealClock::time_point paintStart = RealClock::now();
-    if (job.fillsCache) {
-        painter.FillCache(list, job.cachedRuns, letterbox, setting.backdrop);
-    }
-    if (job.damage.IsWhole() && job.cachedRuns == 0) {
-        painter.Paint(list, letterbox, setting.backdrop);
-    } else {
-        painter.PaintAreas(list, letterbox, setting.backdrop, job.damage.Areas(kMostAreas), job.cachedRuns);
-    }
+    painter.Paint(list, letterbox, setting.backdrop, job, kMostAreas);
     backBuffer.Present(plan.Changed());
     paintTime = RealClock::now() - paintStart;
     plan.Shown(list);

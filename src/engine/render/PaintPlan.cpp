@@ -3,52 +3,41 @@
 namespace palq {
 namespace {
 
-std::span<const DrawList::ScreenVertex> VerticesOf(const DrawList& list, const DrawList::Run& run) {
-    return list.Vertices().subspan(run.firstVertex, run.vertexCount);
+Rect BoundsOf(const DrawList& list, const DrawList::Run& run) {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const DrawList::ScreenVertex& vertex : list.Vertices().subspan(run.firstVertex, run.vertexCount)) {
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    }
+    return bounds;
 }
 
-/// How many runs at the start of both lists are the same.
-std::size_t CommonStart(const DrawList& a, const DrawList& b) {
-    const std::size_t most = std::min(a.Runs().size(), b.Runs().size());
-    std::size_t same = 0;
-    while (same < most && a.Runs()[same].picture == b.Runs()[same].picture &&
-           std::ranges::equal(VerticesOf(a, a.Runs()[same]), VerticesOf(b, b.Runs()[same]))) {
-        ++same;
-    }
-    return same;
+/// An area of the screen, on the window's tiles.
+void AddOnWindow(Damage& damage, const Letterbox& letterbox, const Rect& area) {
+    const Vec2 a = letterbox.ToWindow(area.min);
+    const Vec2 b = letterbox.ToWindow(area.max);
+    damage.Add({glm::min(a, b), glm::max(a, b)});
 }
 
 } // namespace
-
-bool PaintPlan::Cache::Holds(const DrawList& list, const Setting& now) const {
-    if (now != setting || list.Runs().size() < pictures.size()) {
-        return false;
-    }
-    std::size_t first = 0;
-    for (std::size_t index = 0; index < pictures.size(); ++index) {
-        const DrawList::Run& run = list.Runs()[index];
-        if (run.picture != pictures[index] || run.vertexCount != vertexCounts[index] ||
-            !std::ranges::equal(VerticesOf(list, run), std::span(vertices).subspan(first, vertexCounts[index]))) {
-            return false;
-        }
-        first += vertexCounts[index];
-    }
-    return true;
-}
 
 PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int age) {
     const Letterbox& letterbox = setting.letterbox;
     planned = setting;
     filling.reset();
     changed = Damage(Pixels(letterbox.WindowSize()));
+    plannedAges.assign(list.Runs().size(), 0);
     if (shown != setting) {
         changed.AddWhole();
-        steadyRuns.clear();
     } else {
-        for (const Rect& area : ChangedAreas(shownList, list)) {
-            const Vec2 a = letterbox.ToWindow(area.min);
-            const Vec2 b = letterbox.ToWindow(area.max);
-            changed.Add({glm::min(a, b), glm::max(a, b)});
+        const ListChanges changes = CompareLists(shownList, list);
+        for (const Rect& area : changes.areas) {
+            AddOnWindow(changed, letterbox, area);
+        }
+        for (std::size_t run = 0; run < plannedAges.size(); ++run) {
+            if (const std::optional<std::size_t> before = changes.runsBefore[run];
+                before && *before < shownAges.size()) {
+                plannedAges[run] = shownAges[*before] + 1;
+            }
         }
     }
     Job job{changed};
@@ -62,41 +51,61 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
         job.damage.Add(history[behind]);
     }
     if (shown == setting) {
-        job.cachedRuns = PlanCache(list, setting, job.fillsCache);
+        PlanCache(list, setting, job);
     }
     return job;
 }
 
-// A cache that no longer holds the start of the list is dropped, and one is filled anew once the start has stayed the
-// same for a while, as it does under a glow or a few pieces that move.
-std::size_t PaintPlan::PlanCache(const DrawList& list, const Setting& setting, bool& fills) {
-    steadyRuns.push_front(CommonStart(shownList, list));
-    if (steadyRuns.size() > kSteadyFrames) {
-        steadyRuns.pop_back();
+// A cache is kept while its holes are small, and one is filled anew once more of the start of the list has stayed
+// the same for a while, as it does under a glow or a few pieces that move.
+void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, Job& job) {
+    if (cache && cache->setting == setting) {
+        const CacheFit fit = FitCache(cache->list, cache->runs, list);
+        Damage holes(job.damage.WindowSize());
+        for (const Rect& hole : fit.holes) {
+            AddOnWindow(holes, setting.letterbox, hole);
+        }
+        if (fit.runs && holes.Share() <= kMostHoles) {
+            job.cachedRuns = *fit.runs;
+            job.holes = std::move(holes);
+        }
     }
-    if (cache && cache->Holds(list, setting)) {
-        return cache->pictures.size();
+    if (job.cachedRuns == 0) {
+        cache.reset();
     }
-    cache.reset();
-    const std::size_t steady = std::ranges::min(steadyRuns);
-    if (steadyRuns.size() < kSteadyFrames || steady == 0) {
-        return 0;
+    const std::size_t steady = SteadyStart(list, setting.letterbox);
+    if (steady <= job.cachedRuns) {
+        return;
     }
-    Cache made{setting, {}, {}, {}};
-    for (const DrawList::Run& run : list.Runs().first(steady)) {
-        made.pictures.push_back(run.picture);
-        made.vertexCounts.push_back(run.vertexCount);
-        const auto vertices = VerticesOf(list, run);
-        made.vertices.insert(made.vertices.end(), vertices.begin(), vertices.end());
+    filling = Cache{setting, list, steady};
+    job.fillsCache = true;
+    job.cachedRuns = steady;
+    job.holes = Damage(job.damage.WindowSize());
+}
+
+// A run that changes in every frame is better painted over the cache than in a hole of it, so the cache ends with a
+// run that stayed the same.
+std::size_t PaintPlan::SteadyStart(const DrawList& list, const Letterbox& letterbox) const {
+    Damage holes(Pixels(letterbox.WindowSize()));
+    std::size_t end = list.Runs().size();
+    for (std::size_t run = 0; run < end; ++run) {
+        if (plannedAges[run] < kSteadyFrames) {
+            AddOnWindow(holes, letterbox, BoundsOf(list, list.Runs()[run]));
+            if (holes.Share() > kMostHolesMade) {
+                end = run;
+            }
+        }
     }
-    filling = std::move(made);
-    fills = true;
-    return steady;
+    while (end > 0 && plannedAges[end - 1] < kSteadyFrames) {
+        --end;
+    }
+    return end;
 }
 
 void PaintPlan::Shown(DrawList& list) {
     shown = planned;
     std::swap(list, shownList);
+    shownAges = plannedAges;
     history.push_front(changed);
     if (history.size() > kKeptFrames) {
         history.pop_back();

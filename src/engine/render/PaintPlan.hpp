@@ -16,6 +16,8 @@ namespace palq {
 ///
 /// The runs at the start of a list that have stayed the same for a while (the backdrop, the board, the frame of the
 /// HUD) are painted once on a cache, which the damaged areas are then copied from before the rest is painted over them.
+/// A few small things that move among them (a windmill on the map under a popup) leave holes in the cache, where the
+/// damaged areas are painted from the backdrop up instead.
 class PaintPlan {
 public:
     /// All but the list that decides what a frame looks like.
@@ -34,6 +36,8 @@ public:
         std::size_t cachedRuns = 0;
         /// The cache is to be painted with them first.
         bool fillsCache = false;
+        /// Where the cache does not hold the start of this list: the damage there is painted from the backdrop up.
+        Damage holes;
     };
 
     /// What to paint of the list over a back buffer that holds the frame shown `age` frames ago, where 0 is a back
@@ -52,18 +56,22 @@ private:
     static constexpr std::size_t kKeptFrames = 4;
     /// The frames for which the start of the list must stay the same before it is cached.
     static constexpr std::size_t kSteadyFrames = 8;
+    /// The most of the window that the holes of a new cache may take, and that those of a cache may grow to before it
+    /// is made again.
+    static constexpr float kMostHolesMade = 0.125f;
+    static constexpr float kMostHoles = 0.25f;
 
-    /// The runs of the list that the cache was painted with.
+    /// A list whose first runs the cache was painted with.
     struct Cache {
         Setting setting;
-        std::vector<const Picture*> pictures;
-        std::vector<std::size_t> vertexCounts;
-        std::vector<DrawList::ScreenVertex> vertices;
-
-        bool Holds(const DrawList& list, const Setting& now) const;
+        DrawList list;
+        std::size_t runs = 0;
     };
 
-    std::size_t PlanCache(const DrawList& list, const Setting& setting, bool& fills);
+    void PlanCache(const DrawList& list, const Setting& setting, Job& job);
+    /// How many runs at the start of the list to cache now: up to the last one that stayed the same in the last frames,
+    /// past a few small ones that did not, which are holes of the cache.
+    std::size_t SteadyStart(const DrawList& list, const Letterbox& letterbox) const;
 
     std::optional<Setting> shown;
     DrawList shownList;
@@ -71,8 +79,9 @@ private:
     Damage changed;
     /// What changed in each of the last frames shown, the newest first.
     std::deque<Damage> history;
-    /// For each of the last frames, how many runs at the start of its list were those of the frame before.
-    std::deque<std::size_t> steadyRuns;
+    /// For each run of the list shown, and of the one planned, in how many frames before it it was the same.
+    std::vector<std::size_t> shownAges;
+    std::vector<std::size_t> plannedAges;
     std::optional<Cache> cache;
     /// The cache to keep once the frame that fills it has been shown.
     std::optional<Cache> filling;

@@ -55,6 +55,33 @@ void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Scre
     PaintGathered(list);
 }
 
+// The damage is copied from the cache outside its holes. Joining the areas may take them into a hole, where the cache
+// is stale, so those parts are painted again afterwards from the backdrop up, as the damage in the holes is.
+void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
+                    const PaintPlan::Job& job, std::size_t mostAreas) {
+    if (job.fillsCache) {
+        FillCache(list, job.cachedRuns, letterbox, backdrop);
+    }
+    if (job.cachedRuns == 0) {
+        if (job.damage.IsWhole()) {
+            Paint(list, letterbox, backdrop);
+        } else {
+            PaintAreas(list, letterbox, backdrop, job.damage.Areas(mostAreas));
+        }
+        return;
+    }
+    const std::vector<PixelArea> copied = job.damage.Without(job.holes).Areas(mostAreas);
+    PaintAreas(list, letterbox, backdrop, copied, job.cachedRuns);
+    Damage fresh = job.damage;
+    for (const PixelArea& area : copied) {
+        fresh.Add(Rect{Vec2(area.corner), Vec2(area.corner + area.size)});
+    }
+    fresh = fresh.Overlap(job.holes);
+    if (!fresh.IsEmpty()) {
+        PaintAreas(list, letterbox, backdrop, fresh.Areas(mostAreas));
+    }
+}
+
 void Painter::FillCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
                         const Screen::Backdrop& backdrop) {
     SDL_Renderer* renderer = &canvas.SdlRenderer();

@@ -3,6 +3,7 @@
 #include "engine/render/Damage.hpp"
 #include "engine/render/GlyphTexture.hpp"
 #include "engine/render/Letterbox.hpp"
+#include "engine/render/PaintPlan.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteTextures.hpp"
 
@@ -20,6 +21,10 @@ public:
     bool Prepare(const DrawList& list, float scale);
     /// Changes whenever a picture of a list that was painted before may look different now.
     int TextureRevision() const { return sprites.Revision() + glyphs.Revision(); }
+    /// Paints what the plan says of a prepared list, in at most about that many areas, and fills the cache first if
+    /// it says so.
+    void Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
+               const PaintPlan::Job& job, std::size_t mostAreas);
     /// Paints a prepared list, without the art that is not there yet.
     void Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop);
     /// The same inside these areas of the window alone, and nothing outside them. With cached runs, each area is
