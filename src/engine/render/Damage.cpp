@@ -39,6 +39,8 @@ struct Piece {
     const Picture* picture;
     Vertices vertices;
     std::uint64_t hash;
+    /// The place of the run in its list.
+    std::size_t run = 0;
 
     bool operator==(const Piece& other) const {
         return hash == other.hash && picture == other.picture && std::ranges::equal(vertices, other.vertices);
@@ -106,7 +108,7 @@ std::vector<Piece> RunsOf(const DrawList& list) {
     runs.reserve(list.Runs().size());
     for (const DrawList::Run& run : list.Runs()) {
         const Vertices vertices = list.Vertices().subspan(run.firstVertex, run.vertexCount);
-        runs.push_back({run.picture, vertices, HashOf(run.picture, vertices)});
+        runs.push_back({run.picture, vertices, HashOf(run.picture, vertices), runs.size()});
     }
     return runs;
 }
@@ -116,7 +118,7 @@ std::vector<Piece> TrianglesOf(std::span<const Piece> runs) {
     for (const Piece& run : runs) {
         for (std::size_t first = 0; first + kTriangle <= run.vertices.size(); first += kTriangle) {
             const Vertices corners = run.vertices.subspan(first, kTriangle);
-            triangles.push_back({run.picture, corners, HashOf(run.picture, corners)});
+            triangles.push_back({run.picture, corners, HashOf(run.picture, corners), run.run});
         }
     }
     return triangles;
@@ -130,16 +132,17 @@ Rect BoundsOf(Vertices vertices) {
     return bounds;
 }
 
-void AddBounds(std::span<const Piece> triangles, std::vector<bool>& matched, std::vector<Rect>& areas) {
+void AddBounds(std::span<const Piece> triangles, std::vector<bool>& matched, bool before,
+               std::vector<ChangedArea>& areas) {
     for (std::size_t index = 0; index < triangles.size(); ++index) {
         if (!matched[index]) {
-            areas.push_back(BoundsOf(triangles[index].vertices));
+            areas.push_back({BoundsOf(triangles[index].vertices), triangles[index].run, before});
         }
     }
 }
 
 /// Between two runs that are in both lists, the triangles of each side that the other lacks.
-void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::vector<Rect>& areas) {
+void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::vector<ChangedArea>& areas) {
     const std::vector<Piece> old = TrianglesOf(before);
     const std::vector<Piece> fresh = TrianglesOf(after);
     std::vector<bool> oldMatched(old.size(), false);
@@ -150,8 +153,8 @@ void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::ve
             freshMatched[inFresh] = true;
         }
     }
-    AddBounds(old, oldMatched, areas);
-    AddBounds(fresh, freshMatched, areas);
+    AddBounds(old, oldMatched, true, areas);
+    AddBounds(fresh, freshMatched, false, areas);
 }
 
 /// The other corner of a tile grid, and whether a tile of it is damaged, at a grid of coarser tiles.
@@ -217,6 +220,20 @@ Damage::Damage(Pixels windowSize)
       grid((window + kTileSide - 1) / kTileSide),
       tiles(static_cast<std::size_t>(grid.x) * grid.y, false) {}
 
+Damage Damage::Where(Pixels windowSize, const std::function<bool(const PixelArea& tile)>& holds) {
+    Damage damage(windowSize);
+    for (int y = 0; y < damage.grid.y; ++y) {
+        for (int x = 0; x < damage.grid.x; ++x) {
+            const Pixels corner{x * kTileSide, y * kTileSide};
+            if (holds({corner, glm::min(corner + kTileSide, damage.window) - corner})) {
+                damage.tiles[static_cast<std::size_t>(y) * damage.grid.x + x] = true;
+                ++damage.damagedTiles;
+            }
+        }
+    }
+    return damage;
+}
+
 void Damage::Add(const Rect& windowArea) {
     // A pixel is covered when its middle is, and a margin of one pixel is kept for the rounding of the corners.
     const Pixels low = glm::max(Pixels(glm::floor(windowArea.min)) - 1, Pixels(0));
@@ -233,6 +250,12 @@ void Damage::Add(const Rect& windowArea) {
             tiles[tile] = true;
         }
     }
+}
+
+void Damage::AddTile(Pixels tile) {
+    const std::size_t index = static_cast<std::size_t>(tile.y) * grid.x + tile.x;
+    damagedTiles += tiles.at(index) ? 0 : 1;
+    tiles.at(index) = true;
 }
 
 void Damage::AddWhole() {
@@ -316,7 +339,11 @@ ListChanges CompareLists(const DrawList& before, const DrawList& after) {
 }
 
 std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
-    return CompareLists(before, after).areas;
+    std::vector<Rect> areas;
+    for (const ChangedArea& changed : CompareLists(before, after).areas) {
+        areas.push_back(changed.area);
+    }
+    return areas;
 }
 
 // The cached runs are looked for in order at the start of the later list, with room for as many runs put in among them

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,10 +25,14 @@ public:
 
     Damage() = default;
     explicit Damage(Pixels windowSize);
+    /// The tiles of which that holds, each given as its pixels within the window.
+    static Damage Where(Pixels windowSize, const std::function<bool(const PixelArea& tile)>& holds);
 
     /// A rectangle in the window's pixels, which may reach beyond it.
     void Add(const Rect& windowArea);
     void AddWhole();
+    /// One tile, by its place on the grid from the upper left.
+    void AddTile(Pixels tile);
     void Add(const Damage& other);
     /// Keeps only the tiles that the other has too, or those that it has not.
     Damage Overlap(const Damage& other) const;
@@ -49,12 +54,21 @@ private:
     bool whole = false;
 };
 
+/// The bounds of a triangle that one of two lists draws and the other does not, in screen coordinates.
+struct ChangedArea {
+    Rect area;
+    /// The place of its run in its list.
+    std::size_t run = 0;
+    /// Of the earlier list.
+    bool before = false;
+};
+
 /// How a list differs from the one before it.
 struct ListChanges {
-    /// Where the two may look different, in screen coordinates: the bounds of the triangles of each that the other
-    /// does not draw in the same order. Everywhere else the same triangles cover each pixel, one over the other in the
-    /// same order, so that it looks the same, as long as the pictures' textures have not changed.
-    std::vector<Rect> areas;
+    /// Where the two may look different: the triangles of each that the other does not draw in the same order.
+    /// Everywhere else the same triangles cover each pixel, one over the other in the same order, so that it looks the
+    /// same, as long as the pictures' textures have not changed.
+    std::vector<ChangedArea> areas;
     /// For each run of the later list, its place in the earlier one, when it is there unchanged.
     std::vector<std::optional<std::size_t>> runsBefore;
 };

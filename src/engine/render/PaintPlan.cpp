@@ -11,6 +11,14 @@ Rect BoundsOf(const DrawList& list, const DrawList::Run& run) {
     return bounds;
 }
 
+/// The share of the window that an area of the screen covers.
+float ShareOf(const Letterbox& letterbox, const Rect& area) {
+    const Vec2 window = letterbox.WindowSize();
+    const Vec2 a = glm::clamp(letterbox.ToWindow(area.min), Vec2(0), window);
+    const Vec2 b = glm::clamp(letterbox.ToWindow(area.max), Vec2(0), window);
+    return std::abs((b.x - a.x) * (b.y - a.y)) / std::max(window.x * window.y, 1.0f);
+}
+
 /// An area of the screen, on the window's tiles.
 void AddOnWindow(Damage& damage, const Letterbox& letterbox, const Rect& area) {
     const Vec2 a = letterbox.ToWindow(area.min);
@@ -21,37 +29,49 @@ void AddOnWindow(Damage& damage, const Letterbox& letterbox, const Rect& area) {
 } // namespace
 
 PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int age) {
-    const Letterbox& letterbox = setting.letterbox;
+    const Pixels window(setting.letterbox.WindowSize());
     planned = setting;
     filling.reset();
-    changed = Damage(Pixels(letterbox.WindowSize()));
+    changed = {Damage(window), Damage(window), 0};
     plannedAges.assign(list.Runs().size(), 0);
+    plannedInCover.assign(list.Runs().size(), false);
+    plannedCover.reset();
+    bool fillsCover = false;
     if (shown != setting) {
-        changed.AddWhole();
+        changed.all.AddWhole();
+        cover.reset();
     } else {
         const ListChanges changes = CompareLists(shownList, list);
-        for (const Rect& area : changes.areas) {
-            AddOnWindow(changed, letterbox, area);
-        }
         for (std::size_t run = 0; run < plannedAges.size(); ++run) {
             if (const std::optional<std::size_t> before = changes.runsBefore[run];
                 before && *before < shownAges.size()) {
                 plannedAges[run] = shownAges[*before] + 1;
             }
         }
+        fillsCover = PlanCover(list, changes, setting.letterbox);
+        changed = ChangeOf(list, changes, setting.letterbox);
     }
-    Job job{changed};
-    if (changed.IsEmpty()) {
+    Job job{changed.all};
+    if (changed.all.IsEmpty()) {
         return job;
     }
     if (age <= 0 || static_cast<std::size_t>(age - 1) > history.size()) {
         job.damage.AddWhole();
     }
     for (std::size_t behind = 0; behind + 1 < static_cast<std::size_t>(age) && behind < history.size(); ++behind) {
-        job.damage.Add(history[behind]);
+        job.damage.Add(history[behind].all);
     }
     if (shown == setting) {
         PlanCache(list, setting, job);
+    }
+    if (plannedCover) {
+        job.coverGeneration = plannedCover->generation;
+        job.underCover = UnderCover(job.damage, age);
+        for (std::size_t run = 0; fillsCover && run < plannedInCover.size(); ++run) {
+            if (plannedInCover[run]) {
+                job.coverRuns.push_back(run);
+            }
+        }
     }
     return job;
 }
@@ -102,10 +122,86 @@ std::size_t PaintPlan::SteadyStart(const DrawList& list, const Letterbox& letter
     return end;
 }
 
+// The runs that stayed the same over the last that changes much of the window; those that change among them still
+// show wherever they reach.
+bool PaintPlan::PlanCover(const DrawList& list, const ListChanges& changes, const Letterbox& letterbox) {
+    const std::size_t runs = list.Runs().size();
+    if (cover) {
+        std::size_t found = 0;
+        for (std::size_t run = 0; run < runs; ++run) {
+            const std::optional<std::size_t> before = changes.runsBefore[run];
+            if (before && *before < shownInCover.size() && shownInCover[*before]) {
+                plannedInCover[run] = true;
+                ++found;
+            }
+        }
+        if (found == cover->runs) {
+            plannedCover = cover;
+            return false;
+        }
+        plannedInCover.assign(runs, false);
+    }
+    std::size_t over = runs;
+    while (over > 0 && (plannedAges[over - 1] >= kSteadyFrames ||
+                        ShareOf(letterbox, BoundsOf(list, list.Runs()[over - 1])) <= kMostHolesMade)) {
+        --over;
+    }
+    std::size_t chosen = 0;
+    for (std::size_t run = over; over > 0 && run < runs; ++run) {
+        if (plannedAges[run] >= kSteadyFrames) {
+            plannedInCover[run] = true;
+            ++chosen;
+        }
+    }
+    if (chosen == 0) {
+        return false;
+    }
+    plannedCover = Cover{chosen, ++coverGenerations};
+    return true;
+}
+
+// A triangle under the first run of the cover, in either list, changes only what lies under the cover.
+PaintPlan::Change PaintPlan::ChangeOf(const DrawList& list, const ListChanges& changes,
+                                      const Letterbox& letterbox) const {
+    const Pixels window(letterbox.WindowSize());
+    std::size_t firstNow = list.Runs().size();
+    std::size_t firstBefore = shownList.Runs().size();
+    for (std::size_t run = 0; plannedCover && run < plannedInCover.size(); ++run) {
+        if (plannedInCover[run]) {
+            firstNow = std::min(firstNow, run);
+            firstBefore = std::min(firstBefore, changes.runsBefore[run].value_or(firstBefore));
+        }
+    }
+    Damage above(window);
+    Damage under(window);
+    for (const ChangedArea& area : changes.areas) {
+        const bool isUnder = plannedCover && area.run < (area.before ? firstBefore : firstNow);
+        AddOnWindow(isUnder ? under : above, letterbox, area.area);
+    }
+    Change change{above, under.Without(above), plannedCover ? plannedCover->generation : 0};
+    change.all.Add(under);
+    return change;
+}
+
+Damage PaintPlan::UnderCover(const Damage& damage, int age) const {
+    if (!plannedCover || damage.IsWhole()) {
+        return Damage(damage.WindowSize());
+    }
+    Damage elsewhere = changed.all.Without(changed.underCover);
+    for (std::size_t behind = 0; behind + 1 < static_cast<std::size_t>(age) && behind < history.size(); ++behind) {
+        const Change& before = history[behind];
+        elsewhere.Add(before.coverGeneration == plannedCover->generation ? before.all.Without(before.underCover)
+                                                                         : before.all);
+    }
+    return damage.Without(elsewhere);
+}
+
 void PaintPlan::Shown(DrawList& list) {
     shown = planned;
     std::swap(list, shownList);
     shownAges = plannedAges;
+    shownInCover = plannedInCover;
+    cover = plannedCover;
     history.push_front(changed);
     if (history.size() > kKeptFrames) {
         history.pop_back();

@@ -292,5 +292,39 @@ TEST_F(PaintPlanTest, ACacheKeepsHolesWhereSmallThingsUnderTheRestChange) {
     EXPECT_EQ(backChanged.cachedRuns, 0) << "a hole as large as the window";
 }
 
+TEST_F(PaintPlanTest, LeavesToTheCoverOnlyWhatChangesUnderTheRunsThatStayOnTop) {
+    const Shape back{Square(0, 0, 200), true};
+    const Shape panel{Square(40, 20, 60), true};
+    // Rays over the whole screen turn under the panel, and a button pulses on it.
+    const auto frame = [&](int step, Color panelColor = Color::White()) {
+        const float pulse = static_cast<float>(step % 2);
+        return ListOf({back,
+                       {Square(0, 0, 200), false, Color::White().WithAlpha(0.2f + 0.01f * static_cast<float>(step))},
+                       {panel.area, true, panelColor},
+                       {Square(60 + pulse, 40, 10), false, Color::White(), true}});
+    };
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_EQ(ShowJob(frame(step)).coverGeneration, 0);
+    }
+    const PaintPlan::Job made = ShowJob(frame(8));
+    EXPECT_EQ(made.coverRuns, std::vector<std::size_t>{2}) << "the panel, not the rays under it nor the button on it";
+    EXPECT_NE(made.coverGeneration, 0);
+    const PaintPlan::Job kept = ShowJob(frame(9));
+    EXPECT_TRUE(kept.coverRuns.empty());
+    EXPECT_EQ(kept.coverGeneration, made.coverGeneration);
+    EXPECT_GT(kept.underCover.Share(), 0.5f) << "the rays";
+    const Letterbox letterbox = Setting().letterbox;
+    const Vec2 corner = letterbox.ToWindow({60, 40});
+    const Vec2 other = letterbox.ToWindow({71, 50});
+    Damage onButton(kept.damage.WindowSize());
+    onButton.Add({glm::min(corner, other), glm::max(corner, other)});
+    EXPECT_TRUE(kept.underCover.Overlap(onButton).IsEmpty()) << "the button changes over the cover";
+    EXPECT_TRUE(ShowJob(frame(10), 0).underCover.IsEmpty()) << "a back buffer of unknown age";
+
+    const PaintPlan::Job panelChanged = ShowJob(frame(11, Color::Black()));
+    EXPECT_EQ(panelChanged.coverGeneration, 0);
+    EXPECT_TRUE(panelChanged.underCover.IsEmpty());
+}
+
 } // namespace
 } // namespace palq

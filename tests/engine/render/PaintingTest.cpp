@@ -258,6 +258,40 @@ TEST_F(PaintingTest, PaintingAroundTheHolesOfTheCacheLooksAsPaintingAnew) {
     ExpectChangesLookAsPaintingAnew(changes);
 }
 
+TEST_F(PaintingTest, LeavingAloneWhatStaysOpaqueOverWhatChangesLooksAsPaintingAnew) {
+    Patch(kBlue, {0, 0, 3}).Size = {2, 1};
+    SpriteRenderer& rays = Patch(Color::White(), {0, 0, 2});
+    rays.Sprite = Sprite::FromPixels("test-rays", 2, 2,
+                                     std::array{kRed, kRed.WithAlpha(0.3f), Color::White().WithAlpha(0), kGreen});
+    rays.Size = {1.6f, 1.6f};
+    // An opaque panel, and a card on it whose middle is opaque.
+    constexpr int kPanelTexels = 32;
+    SpriteRenderer& panel = Patch(Color::White(), {0.1f, 0, 1});
+    panel.Sprite = Sprite::FromPixels("test-panel", kPanelTexels, kPanelTexels,
+                                      std::vector<Color>(kPanelTexels * kPanelTexels, kGreen));
+    panel.Size = {0.9f, 0.7f};
+    SpriteRenderer& card = Patch(Color::White(), {0.1f, 0, 0.5f});
+    card.Sprite = Sprite("piece-red");
+    SpriteRenderer& button = Patch(kBlue, {0.3f, -0.2f, 0});
+    button.Size = {0.1f, 0.1f};
+
+    // The rays turn under the panel and the button pulses on it, for long enough that a cover is made of the panel
+    // and the card; then the panel moves, and all goes on.
+    std::vector<std::pair<const char*, std::function<void()>>> changes;
+    const auto turn = [&](int step) {
+        rays.Object().SetLocalEulerAngles({0, 0, 3.0f * static_cast<float>(step)});
+        button.Size = Vec2(0.1f + 0.01f * static_cast<float>(step % 3));
+    };
+    for (int step = 1; step <= 14; ++step) {
+        changes.emplace_back("the rays turn and the button pulses", [turn, step] { turn(step); });
+    }
+    changes.emplace_back("the panel moves", [&] { panel.Object().SetPosition({0.15f, 0, 1}); });
+    for (int step = 15; step <= 18; ++step) {
+        changes.emplace_back("the rays turn on", [turn, step] { turn(step); });
+    }
+    ExpectChangesLookAsPaintingAnew(changes);
+}
+
 TEST_F(PaintingTest, OneBrokenRendererSparesTheRestAndOnlyChangesMakeAListDiffer) {
     Spawn<MeshRenderer>().Mesh.triangles = {0, 1, 2};
     SpriteRenderer& patch = Patch(kRed);
