@@ -4,7 +4,7 @@
 # colour, a returning player's time to the world map with the art cache filled, the memory in a match against the bare
 # window's peak, and the processor time used focused at rest on the map and in a match, focused in play with a swap
 # every half second, unfocused and minimised. Each figure is taken RUNS times (3 unless set), and its median is printed
-# with the range.
+# with the range. Then census.sh measures every screen that a player can rest on.
 #
 #     tools/benchmarks/desktop.sh [BIN]        # BIN holds palq, palq-playtest, palq-empty-window, palq-screen-watch
 #
@@ -131,3 +131,8 @@ for run in $(seq "$runs"); do
     echo "Frames of the returning player's run $run:"
     cat "$work/frames-$run.txt"
 done
+
+# The census of every screen that a player can rest on, unless CENSUS=0.
+if [[ ${CENSUS:-1} != 0 ]]; then
+    "$(dirname "$0")/census.sh" "$bin"
+fi
