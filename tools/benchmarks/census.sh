@@ -33,7 +33,7 @@ record() {
     figures[$name]="${figures[$name]:+${figures[$name]} }$value"
     if [[ -n ${SHOTS:-} ]]; then
         mkdir -p "$SHOTS"
-        import -window root "$SHOTS/$(echo "$name" | tr 'A-Z' 'a-z' | tr -c 'a-z0-9\n' '-')-$run.png" 2>/dev/null || true
+        import -window root "$SHOTS/$(echo "$name" | tr '[:upper:]' '[:lower:]' | tr -c 'a-z0-9\n' '-')-$run.png" 2>/dev/null || true
     fi
 }
 
@@ -44,11 +44,12 @@ rest_on() {
     record "$1" "$(core_percent "$pid" "$measure")"
 }
 
-# Starts the game with these options in a zone where it is that hour, and sets $game to its window.
+# Starts the game with these options, and one seed so that each run shows the same, in a zone where it is that hour,
+# and sets $game to its window.
 start_game() {
     local hour=$1
     shift
-    TZ=$(zone_at "$hour") launch census "$bin/palq" --seed "$run" "$@"
+    TZ=$(zone_at "$hour") launch census "$bin/palq" --seed 1 "$@"
     game=$(window_of "$pid")
     seconds_until census "Showed the first frame" >/dev/null
 }

@@ -1,5 +1,7 @@
 #include "engine/render/OpaqueTexels.hpp"
 
+#include <malloc.h>
+
 #include "engine/render/Bitmap.hpp"
 
 namespace palq {
@@ -36,16 +38,19 @@ void OpaqueTexels::Follow(int textureRevision) {
     }
 }
 
-// Copied texel for texel onto a picture of its size, with nothing blended, and read from there. A block at the edge
-// that is only partly in the texture counts as not opaque.
+// Copied texel for texel, a strip of whole blocks at a time, onto a picture with nothing blended, and read from there.
+// A block at the edge that is only partly in the texture counts as not opaque.
 OpaqueTexels::Blocks OpaqueTexels::Read(SDL_Texture& texture) const {
     constexpr std::uint32_t kOpaque = 0xff000000;
+    constexpr int kStripBlocks = 16;
     SDL_Renderer& renderer = canvas.SdlRenderer();
     Blocks read;
     if (SDL_QueryTexture(&texture, nullptr, nullptr, &read.textureSize.x, &read.textureSize.y) != 0) {
         return read;
     }
-    const Texture copy(renderer, read.textureSize, SDL_TEXTUREACCESS_TARGET);
+    read.count = read.textureSize / kBlockSide;
+    read.opaque.assign(static_cast<std::size_t>(read.count.x) * read.count.y, true);
+    const Pixels strip{read.count.x * kBlockSide, kStripBlocks * kBlockSide};
     SDL_BlendMode blend{};
     SDL_ScaleMode scale{};
     SDL_GetTextureBlendMode(&texture, &blend);
@@ -53,25 +58,37 @@ OpaqueTexels::Blocks OpaqueTexels::Read(SDL_Texture& texture) const {
     SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(&texture, SDL_ScaleModeNearest);
     SDL_Texture* target = SDL_GetRenderTarget(&renderer);
-    SDL_SetRenderTarget(&renderer, copy.Get());
-    Bitmap texels(read.textureSize);
-    const bool isRead = SDL_RenderCopy(&renderer, &texture, nullptr, nullptr) == 0 &&
-                        SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.pixels.data(),
-                                             read.textureSize.x * static_cast<int>(sizeof(std::uint32_t))) == 0;
+    bool isRead = true;
+    {
+        const Texture copy(renderer, glm::max(strip, Pixels(1)), SDL_TEXTUREACCESS_TARGET);
+        Bitmap texels(glm::max(strip, Pixels(1)));
+        SDL_SetRenderTarget(&renderer, copy.Get());
+        for (int top = 0; isRead && top < read.count.y * kBlockSide; top += strip.y) {
+            const int rows = std::min(strip.y, read.count.y * kBlockSide - top);
+            const SDL_Rect area{0, top, strip.x, rows};
+            const SDL_Rect onCopy{0, 0, strip.x, rows};
+            isRead = SDL_RenderCopy(&renderer, &texture, &area, &onCopy) == 0 &&
+                     SDL_RenderReadPixels(&renderer, &onCopy, SDL_PIXELFORMAT_ARGB8888, texels.pixels.data(),
+                                          strip.x * static_cast<int>(sizeof(std::uint32_t))) == 0;
+            for (int y = 0; isRead && y < rows; ++y) {
+                for (int x = 0; x < strip.x; ++x) {
+                    if ((texels.At(x, y) & kOpaque) != kOpaque) {
+                        read.opaque[static_cast<std::size_t>((top + y) / kBlockSide) * read.count.x + x / kBlockSide] =
+                            false;
+                    }
+                }
+            }
+        }
+    }
     SDL_SetRenderTarget(&renderer, target);
     SDL_SetTextureBlendMode(&texture, blend);
     SDL_SetTextureScaleMode(&texture, scale);
+#if defined(__GLIBC__)
+    // A software renderer keeps the copy's pixels in this process, in blocks that the allocator would hold on to.
+    malloc_trim(0);
+#endif
     if (!isRead) {
-        return read;
-    }
-    read.count = read.textureSize / kBlockSide;
-    read.opaque.assign(static_cast<std::size_t>(read.count.x) * read.count.y, true);
-    for (int y = 0; y < read.count.y * kBlockSide; ++y) {
-        for (int x = 0; x < read.count.x * kBlockSide; ++x) {
-            if ((texels.At(x, y) & kOpaque) != kOpaque) {
-                read.opaque[static_cast<std::size_t>(y / kBlockSide) * read.count.x + x / kBlockSide] = false;
-            }
-        }
+        read.opaque.clear();
     }
     return read;
 }
