@@ -103,15 +103,18 @@ void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, Job& job
     job.holes = Damage(job.damage.WindowSize());
 }
 
-// A run that changes in every frame is better painted over the cache than in a hole of it, so the cache ends with a
-// run that stayed the same.
+// Small things that change are holes of the cache only under one that changes much of the window, where the cache
+// spares most; elsewhere the damage lies in the holes, and the cache ends before the first of them, as the start of
+// the list that stayed the same. A run that changes in every frame is better painted over the cache than in a hole of
+// it, so the cache ends with a run that stayed the same.
 std::size_t PaintPlan::SteadyStart(const DrawList& list, const Letterbox& letterbox) const {
+    const std::size_t large = LastLargeChange(list, letterbox);
     Damage holes(Pixels(letterbox.WindowSize()));
     std::size_t end = list.Runs().size();
     for (std::size_t run = 0; run < end; ++run) {
         if (plannedAges[run] < kSteadyFrames) {
             AddOnWindow(holes, letterbox, BoundsOf(list, list.Runs()[run]));
-            if (holes.Share() > kMostHolesMade) {
+            if (large == 0 || run + 1 >= large || holes.Share() > kMostHolesMade) {
                 end = run;
             }
         }
@@ -120,6 +123,16 @@ std::size_t PaintPlan::SteadyStart(const DrawList& list, const Letterbox& letter
         --end;
     }
     return end;
+}
+
+// Past the last run that changed over much of the window; 0 for none.
+std::size_t PaintPlan::LastLargeChange(const DrawList& list, const Letterbox& letterbox) const {
+    std::size_t over = list.Runs().size();
+    while (over > 0 && (plannedAges[over - 1] >= kSteadyFrames ||
+                        ShareOf(letterbox, BoundsOf(list, list.Runs()[over - 1])) <= kMostHolesMade)) {
+        --over;
+    }
+    return over;
 }
 
 // The runs that stayed the same over the last that changes much of the window; those that change among them still
@@ -141,11 +154,7 @@ bool PaintPlan::PlanCover(const DrawList& list, const ListChanges& changes, cons
         }
         plannedInCover.assign(runs, false);
     }
-    std::size_t over = runs;
-    while (over > 0 && (plannedAges[over - 1] >= kSteadyFrames ||
-                        ShareOf(letterbox, BoundsOf(list, list.Runs()[over - 1])) <= kMostHolesMade)) {
-        --over;
-    }
+    const std::size_t over = LastLargeChange(list, letterbox);
     std::size_t chosen = 0;
     for (std::size_t run = over; over > 0 && run < runs; ++run) {
         if (plannedAges[run] >= kSteadyFrames) {

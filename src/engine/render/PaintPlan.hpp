@@ -96,6 +96,7 @@ private:
     /// How many runs at the start of the list to cache now: up to the last one that stayed the same in the last frames,
     /// past a few small ones that did not, which are holes of the cache.
     std::size_t SteadyStart(const DrawList& list, const Letterbox& letterbox) const;
+    std::size_t LastLargeChange(const DrawList& list, const Letterbox& letterbox) const;
     /// Keeps the cover while its runs are all there unchanged, or chooses runs for a new one; true for a new one.
     bool PlanCover(const DrawList& list, const ListChanges& changes, const Letterbox& letterbox);
     /// Where the list changed, and of that where only under the cover.
