@@ -4,7 +4,7 @@
 # colour, a returning player's time to the world map with the art cache filled, the memory in a match against the bare
 # window's peak, and the processor time used focused at rest on the map and in a match, focused in play with a swap
 # every half second, unfocused and minimised. Each figure is taken RUNS times (3 unless set), and its median is printed
-# with the range.
+# with the range. Then census.sh measures every screen that a player can rest on.
 #
 #     tools/benchmarks/desktop.sh [BIN]        # BIN holds palq, palq-playtest, palq-empty-window, palq-screen-watch
 #
@@ -12,213 +12,15 @@
 # moment the screen shows it, which palq-screen-watch reads from the frame buffer that Xvfb keeps in a file.
 set -euo pipefail
 
-bin=$(realpath "${1:-build/release/bin}")
-runs=${RUNS:-3}
-work=$(mktemp -d /tmp/palq-desktop-bench-XXXXXX)
-pids=()
-
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The log lines of a program, each stamped with the time it arrived.
-stamp() {
-    while IFS= read -r line; do
-        printf '%s %s\n' "$EPOCHREALTIME" "$line"
-    done
-}
-
-# Starts a program with its log stamped into $work/NAME.log, and sets $started and $pid.
-launch() {
-    local name=$1
-    shift
-    : >"$work/$name.log"
-    started=$EPOCHREALTIME
-    PALQ_LOG=info "$@" 2> >(stamp >>"$work/$name.log") >/dev/null &
-    pid=$!
-    pids+=("$pid")
-}
-
-since_start() {
-    awk -v a="$started" -v b="$1" 'BEGIN { printf "%.3f", b - a }'
-}
-
-# The seconds from $started until a line holding TEXT arrives in NAME's log; it fails after a minute.
-seconds_until() {
-    local name=$1 text=$2
-    for _ in $(seq 6000); do
-        local at
-        at=$(grep -m1 -F -- "$text" "$work/$name.log" | cut -d' ' -f1 || true)
-        if [[ -n $at ]]; then
-            since_start "$at"
-            return
-        fi
-        sleep 0.01
-    done
-    echo "No \"$text\" from $name; its log:" >&2
-    cat "$work/$name.log" >&2
-    exit 1
-}
-
-# Waits until the window's place on the screen is empty, once what was there before has closed. The pointer is put
-# in a corner, since Xvfb draws it into the frame buffer.
-await_empty_screen() {
-    xdotool mousemove 0 0
-    "$bin/palq-screen-watch" plain "$work/fb/Xvfb_screen0" "${box[@]}" >/dev/null
-}
-
-# Watches the middle of the window's place on the screen for WHAT (shown or varied) in the background, before a
-# program is launched; `seen NAME` then gives the seconds from the launch.
-watch_screen() {
-    "$bin/palq-screen-watch" "$2" "$work/fb/Xvfb_screen0" "${box[@]}" >"$work/$1.seen" &
-    watchers+=($!)
-}
-
-seen() {
-    since_start "$(cat "$work/$1.seen")"
-}
-
-mebibytes() {
-    awk -v key="$2:" '$1 == key { printf "%.0f", $2 / 1024 }' "/proc/$1/status"
-}
-
-ticks() {
-    awk '{ print $14 + $15 }' "/proc/$1/stat"
-}
-
-# The share of one core that the process used from TICKS and STARTED until now, in percent.
-percent_since() {
-    local pid=$1 before=$2 from=$3
-    awk -v a="$before" -v b="$(ticks "$pid")" -v hz="$(getconf CLK_TCK)" -v s="$from" -v e="$EPOCHREALTIME" \
-        'BEGIN { printf "%.2f", (b - a) * 100 / hz / (e - s) }'
-}
-
-# The share of one core that the process used over that many seconds, in percent.
-core_percent() {
-    local pid=$1 seconds=$2 before from
-    before=$(ticks "$pid")
-    from=$EPOCHREALTIME
-    sleep "$seconds"
-    percent_since "$pid" "$before" "$from"
-}
-
-stop() {
-    kill -TERM "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
-
-window_of() {
-    for _ in $(seq 500); do
-        local id
-        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1 || true)
-        if [[ -n $id ]]; then
-            echo "$id"
-            return
-        fi
-        sleep 0.01
-    done
-    echo "No window for $1" >&2
-    exit 1
-}
-
-# A point of the game's 720x1280 layout in its letterboxed window.
-to_window() {
-    local window=$1 x=$2 y=$3 WIDTH=0 HEIGHT=0
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$x" -v y="$y" 'BEGIN {
-        s = w / 720 < h / 1280 ? w / 720 : h / 1280
-        printf "%d %d\n", (w - 720 * s) / 2 + x * s, (h - 1280 * s) / 2 + y * s }'
-}
-
-click_layout() {
-    # shellcheck disable=SC2046
-    xdotool mousemove --window "$1" $(to_window "$1" "$2" "$3") click 1
-}
-
-# Drags from one point of the layout to another, as a player swaps two pieces.
-drag_layout() {
-    local window=$1
-    # shellcheck disable=SC2046
-    xdotool mousemove --window "$window" $(to_window "$window" "$2" "$3") mousedown 1 \
-        mousemove --window "$window" $(to_window "$window" $((($2 + $4) / 2)) $((($3 + $5) / 2))) \
-        mousemove --window "$window" $(to_window "$window" "$4" "$5") mouseup 1
-}
-
-# Swaps neighbours in the middle of the board for that many seconds, one swap every half second, and gives the share
-# of a core that the process used meanwhile.
-play_for() {
-    local window=$1 pid=$2 seconds=$3 before from swaps
-    local pairs=("289 612 361 612" "434 684 434 756" "217 539 289 539" "506 756 578 756" "361 829 361 900"
-        "144 612 217 612" "578 539 578 612" "289 684 361 684" "434 468 506 468" "217 756 217 829")
-    before=$(ticks "$pid")
-    from=$EPOCHREALTIME
-    swaps=$((seconds * 2))
-    for ((swap = 0; swap < swaps; swap++)); do
-        # shellcheck disable=SC2086
-        drag_layout "$window" ${pairs[swap % ${#pairs[@]}]}
-        local due
-        due=$(awk -v s="$from" -v n="$((swap + 1))" -v now="$EPOCHREALTIME" 'BEGIN { d = s + n * 0.5 - now; print (d > 0 ? d : 0) }')
-        sleep "$due"
-    done
-    percent_since "$pid" "$before" "$from"
-}
-
-start_display() {
-    local number=90
-    while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do
-        number=$((number + 1))
-    done
-    mkdir -p "$work/fb"
-    Xvfb ":$number" -screen 0 1920x1080x24 -fbdir "$work/fb" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    export DISPLAY=":$number"
-    for _ in $(seq 500); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && break
-        sleep 0.01
-    done
-    HOME=$work jwm >"$work/jwm.log" 2>&1 &
-    pids+=($!)
-    sleep 0.5
-}
-
-# The area well inside the game's window, where its pictures are watched for: the window's place on the screen less a
-# margin, found from where the pointer lands at its corner.
-find_box() {
-    local window=$1 X=0 Y=0 WIDTH=0 HEIGHT=0 margin=24
-    eval "$(xdotool mousemove --window "$window" 0 0 getmouselocation --shell)"
-    local left=$X top=$Y
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    box=("$((left + margin))" "$((top + margin))" "$((WIDTH - 2 * margin))" "$((HEIGHT - 2 * margin))")
-    window_size="${WIDTH}x$HEIGHT"
-}
-
-median() {
-    tr ' ' '\n' | sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'
-}
-
-range() {
-    tr ' ' '\n' | sort -n | awk 'NR == 1 { low = $1 } { high = $1 } END { printf "%s to %s", low, high }'
-}
-
-# A figure of the bare window and of the game side by side: the medians, with the ranges in brackets. A dash stands
-# for a figure that only the game has.
-report() {
-    local what=$1 bare=$2 game=$3
-    local bareText="-"
-    if [[ -n $bare ]]; then
-        bareText="$(echo "$bare" | median) ($(echo "$bare" | range))"
-    fi
-    printf '%-60s %-24s %s (%s)\n' "$what" "$bareText" "$(echo "$game" | median)" "$(echo "$game" | range)"
-}
+# shellcheck source=tools/benchmarks/window.sh
+source "$(dirname "$0")/window.sh"
 
 start_display
 export XDG_CACHE_HOME=$work/cache
 export XDG_DATA_HOME=$work/share
+# In the morning, before hot time's daily gift would open over the map and take the clicks meant for it.
+TZ=$(zone_at 6)
+export TZ
 
 # A returning player at level 14, which has no tutorial, made by the playtest; one start of the game fills the art
 # cache, and shows where its window lies.
@@ -329,3 +131,8 @@ for run in $(seq "$runs"); do
     echo "Frames of the returning player's run $run:"
     cat "$work/frames-$run.txt"
 done
+
+# The census of every screen that a player can rest on, unless CENSUS=0.
+if [[ ${CENSUS:-1} != 0 ]]; then
+    "$(dirname "$0")/census.sh" "$bin"
+fi

@@ -28,13 +28,13 @@ bool FramePacer::TakeDrawing(int steps, int targetFrameRate) {
     return due > 0;
 }
 
-int FramePacer::DrawingRate(int targetFrameRate, double secondsSinceInput, float changedShare) {
+// How much of the window changes says nothing of how fast: rays over the whole window turn as slowly as a glow fades,
+// and on a renderer without a graphics card they cost by their area.
+int FramePacer::DrawingRate(int targetFrameRate, double secondsSinceInput) {
     constexpr int kRestingRate = 30;
     // Long enough for what a move sets off to run its course.
     constexpr double kActingSeconds = 4;
-    constexpr float kSmallChange = 0.125f;
-    const bool resting = secondsSinceInput >= kActingSeconds && changedShare < kSmallChange;
-    if (!resting) {
+    if (secondsSinceInput < kActingSeconds) {
         return targetFrameRate;
     }
     return targetFrameRate > 0 ? std::min(targetFrameRate, kRestingRate) : kRestingRate;

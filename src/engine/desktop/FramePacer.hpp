@@ -11,10 +11,9 @@ public:
     /// Whether the last of the steps just taken is drawn. A rate of 0 or less sets no limit.
     bool TakeDrawing(int steps, int targetFrameRate);
 
-    /// The rate to draw at: the target while the player acts and while much of the window changes, and no more than
-    /// half the display's usual rate while only small things move on their own, such as a glow or a bobbing sign,
-    /// which look the same at that rate.
-    static int DrawingRate(int targetFrameRate, double secondsSinceInput, float changedShare);
+    /// The rate to draw at: the target while the player acts, and no more than half the display's usual rate while
+    /// things move on their own, such as rays that turn, a glow or a bobbing sign, which look the same at that rate.
+    static int DrawingRate(int targetFrameRate, double secondsSinceInput);
 
 private:
     double owedSteps = 1;

@@ -44,12 +44,8 @@ bool Presenter::Present(bool verticalSync) {
     const RealClock::time_point paintStart = RealClock::now();
     if (backBuffer.PaintsWhole()) {
         painter.Paint(list, letterbox, setting.backdrop);
-    } else if (job.fillsCache) {
-        painter.PaintAndCache(list, job.cachedRuns, letterbox, setting.backdrop);
-    } else if (job.damage.IsWhole() && job.cachedRuns == 0) {
-        painter.Paint(list, letterbox, setting.backdrop);
     } else {
-        painter.PaintAreas(list, letterbox, setting.backdrop, job.damage.Areas(kMostAreas), job.cachedRuns);
+        painter.Paint(list, letterbox, setting.backdrop, job, kMostAreas);
     }
     const bool shown = backBuffer.Present(plan.Changed());
     paintTime = RealClock::now() - paintStart;

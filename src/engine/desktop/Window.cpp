@@ -158,7 +158,7 @@ private:
         const RealClock::time_point now = RealClock::now();
         const int steps = pacer.TakeSteps(RealSeconds(now - std::exchange(lastTick, now)).count());
         const double sinceInput = RealSeconds(now - lastInput).count();
-        const int rate = FramePacer::DrawingRate(engine.TargetFrameRate, sinceInput, presenter.ChangedShare());
+        const int rate = FramePacer::DrawingRate(engine.TargetFrameRate, sinceInput);
         const bool drawLast = pacer.TakeDrawing(steps, rate);
         for (int step = 1; step <= steps && !engine.IsQuitRequested(); ++step) {
             engine.Step(step == steps && drawLast ? Callback<>(this, [this, &engine] { Draw(engine); }) : Callback<>());

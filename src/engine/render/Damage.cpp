@@ -39,6 +39,8 @@ struct Piece {
     const Picture* picture;
     Vertices vertices;
     std::uint64_t hash;
+    /// The place of the run in its list.
+    std::size_t run = 0;
 
     bool operator==(const Piece& other) const {
         return hash == other.hash && picture == other.picture && std::ranges::equal(vertices, other.vertices);
@@ -106,7 +108,7 @@ std::vector<Piece> RunsOf(const DrawList& list) {
     runs.reserve(list.Runs().size());
     for (const DrawList::Run& run : list.Runs()) {
         const Vertices vertices = list.Vertices().subspan(run.firstVertex, run.vertexCount);
-        runs.push_back({run.picture, vertices, HashOf(run.picture, vertices)});
+        runs.push_back({run.picture, vertices, HashOf(run.picture, vertices), runs.size()});
     }
     return runs;
 }
@@ -116,27 +118,31 @@ std::vector<Piece> TrianglesOf(std::span<const Piece> runs) {
     for (const Piece& run : runs) {
         for (std::size_t first = 0; first + kTriangle <= run.vertices.size(); first += kTriangle) {
             const Vertices corners = run.vertices.subspan(first, kTriangle);
-            triangles.push_back({run.picture, corners, HashOf(run.picture, corners)});
+            triangles.push_back({run.picture, corners, HashOf(run.picture, corners), run.run});
         }
     }
     return triangles;
 }
 
-void AddBounds(std::span<const Piece> triangles, std::vector<bool>& matched, std::vector<Rect>& areas) {
+Rect BoundsOf(Vertices vertices) {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const DrawList::ScreenVertex& corner : vertices) {
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+    }
+    return bounds;
+}
+
+void AddBounds(std::span<const Piece> triangles, std::vector<bool>& matched, bool before,
+               std::vector<ChangedArea>& areas) {
     for (std::size_t index = 0; index < triangles.size(); ++index) {
-        if (matched[index]) {
-            continue;
+        if (!matched[index]) {
+            areas.push_back({BoundsOf(triangles[index].vertices), triangles[index].run, before});
         }
-        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (const DrawList::ScreenVertex& corner : triangles[index].vertices) {
-            bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-        }
-        areas.push_back(bounds);
     }
 }
 
 /// Between two runs that are in both lists, the triangles of each side that the other lacks.
-void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::vector<Rect>& areas) {
+void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::vector<ChangedArea>& areas) {
     const std::vector<Piece> old = TrianglesOf(before);
     const std::vector<Piece> fresh = TrianglesOf(after);
     std::vector<bool> oldMatched(old.size(), false);
@@ -147,8 +153,8 @@ void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::ve
             freshMatched[inFresh] = true;
         }
     }
-    AddBounds(old, oldMatched, areas);
-    AddBounds(fresh, freshMatched, areas);
+    AddBounds(old, oldMatched, true, areas);
+    AddBounds(fresh, freshMatched, false, areas);
 }
 
 /// The other corner of a tile grid, and whether a tile of it is damaged, at a grid of coarser tiles.
@@ -214,6 +220,20 @@ Damage::Damage(Pixels windowSize)
       grid((window + kTileSide - 1) / kTileSide),
       tiles(static_cast<std::size_t>(grid.x) * grid.y, false) {}
 
+Damage Damage::Where(Pixels windowSize, const std::function<bool(const PixelArea& tile)>& holds) {
+    Damage damage(windowSize);
+    for (int y = 0; y < damage.grid.y; ++y) {
+        for (int x = 0; x < damage.grid.x; ++x) {
+            const Pixels corner{x * kTileSide, y * kTileSide};
+            if (holds({corner, glm::min(corner + kTileSide, damage.window) - corner})) {
+                damage.tiles[static_cast<std::size_t>(y) * damage.grid.x + x] = true;
+                ++damage.damagedTiles;
+            }
+        }
+    }
+    return damage;
+}
+
 void Damage::Add(const Rect& windowArea) {
     // A pixel is covered when its middle is, and a margin of one pixel is kept for the rounding of the corners.
     const Pixels low = glm::max(Pixels(glm::floor(windowArea.min)) - 1, Pixels(0));
@@ -225,9 +245,17 @@ void Damage::Add(const Rect& windowArea) {
     const Pixels last = (high - 1) / kTileSide;
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
-            tiles[static_cast<std::size_t>(y) * grid.x + x] = true;
+            const std::size_t tile = static_cast<std::size_t>(y) * grid.x + x;
+            damagedTiles += tiles[tile] ? 0 : 1;
+            tiles[tile] = true;
         }
     }
+}
+
+void Damage::AddTile(Pixels tile) {
+    const std::size_t index = static_cast<std::size_t>(tile.y) * grid.x + tile.x;
+    damagedTiles += tiles.at(index) ? 0 : 1;
+    tiles.at(index) = true;
 }
 
 void Damage::AddWhole() {
@@ -242,13 +270,38 @@ void Damage::Add(const Damage& other) {
     for (std::size_t index = 0; index < tiles.size(); ++index) {
         tiles[index] = tiles[index] || other.tiles[index];
     }
+    damagedTiles = static_cast<std::size_t>(std::ranges::count(tiles, true));
+}
+
+Damage Damage::Overlap(const Damage& other) const {
+    if (other.window != window || other.whole) {
+        return *this;
+    }
+    Damage overlap(window);
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        overlap.tiles[index] = other.tiles[index] && (whole || tiles[index]);
+    }
+    overlap.damagedTiles = static_cast<std::size_t>(std::ranges::count(overlap.tiles, true));
+    return overlap;
+}
+
+Damage Damage::Without(const Damage& other) const {
+    Damage rest(window);
+    if (other.window != window || other.whole) {
+        return other.window != window ? *this : rest;
+    }
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        rest.tiles[index] = !other.tiles[index] && (whole || tiles[index]);
+    }
+    rest.damagedTiles = static_cast<std::size_t>(std::ranges::count(rest.tiles, true));
+    return rest;
 }
 
 float Damage::Share() const {
     if (whole) {
         return 1;
     }
-    const auto damaged = static_cast<float>(std::ranges::count(tiles, true));
+    const auto damaged = static_cast<float>(damagedTiles);
     return std::min(damaged * kTileSide * kTileSide / (static_cast<float>(window.x) * window.y), 1.0f);
 }
 
@@ -265,23 +318,62 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
     }
 }
 
-std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
+ListChanges CompareLists(const DrawList& before, const DrawList& after) {
     const std::vector<Piece> old = RunsOf(before);
     const std::vector<Piece> fresh = RunsOf(after);
-    std::vector<Rect> areas;
+    ListChanges changes{{}, std::vector<std::optional<std::size_t>>(fresh.size())};
     const std::optional<Matches> matches = Common(old, fresh);
     if (!matches) {
-        AddGap(old, fresh, areas);
-        return areas;
+        AddGap(old, fresh, changes.areas);
+        return changes;
     }
     std::pair<std::size_t, std::size_t> next{0, 0};
     for (const auto [inOld, inFresh] : *matches) {
         AddGap(std::span(old).subspan(next.first, inOld - next.first),
-               std::span(fresh).subspan(next.second, inFresh - next.second), areas);
+               std::span(fresh).subspan(next.second, inFresh - next.second), changes.areas);
+        changes.runsBefore[inFresh] = inOld;
         next = {inOld + 1, inFresh + 1};
     }
-    AddGap(std::span(old).subspan(next.first), std::span(fresh).subspan(next.second), areas);
+    AddGap(std::span(old).subspan(next.first), std::span(fresh).subspan(next.second), changes.areas);
+    return changes;
+}
+
+std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
+    std::vector<Rect> areas;
+    for (const ChangedArea& changed : CompareLists(before, after).areas) {
+        areas.push_back(changed.area);
+    }
     return areas;
+}
+
+// The cached runs are looked for in order at the start of the later list, with room for as many runs put in among them
+// as the longest search allows. A run of either that the other lacks there is a hole.
+CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
+    const std::vector<Piece> old = RunsOf(cached);
+    const std::vector<Piece> fresh = RunsOf(later);
+    const auto first = std::span(old).first(std::min(cachedRuns, old.size()));
+    const auto start = std::span(fresh).first(std::min(first.size() + kMostEdits / 2, fresh.size()));
+    const std::optional<Matches> matches = Common(first, start);
+    if (!matches) {
+        return {};
+    }
+    CacheFit fit{{}, matches->empty() ? 0 : matches->back().second + 1};
+    std::vector<bool> oldMatched(first.size(), false);
+    std::vector<bool> freshMatched(*fit.runs, false);
+    for (const auto [inOld, inFresh] : *matches) {
+        oldMatched[inOld] = true;
+        freshMatched[inFresh] = true;
+    }
+    const auto addUnmatched = [&](std::span<const Piece> runs, const std::vector<bool>& matched) {
+        for (std::size_t index = 0; index < matched.size(); ++index) {
+            if (!matched[index]) {
+                fit.holes.push_back(BoundsOf(runs[index].vertices));
+            }
+        }
+    };
+    addUnmatched(first, oldMatched);
+    addUnmatched(start, freshMatched);
+    return fit;
 }
 
 } // namespace palq

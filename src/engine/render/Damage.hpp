@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Bitmap.hpp"
@@ -23,15 +25,20 @@ public:
 
     Damage() = default;
     explicit Damage(Pixels windowSize);
+    /// The tiles of which that holds, each given as its pixels within the window.
+    static Damage Where(Pixels windowSize, const std::function<bool(const PixelArea& tile)>& holds);
 
     /// A rectangle in the window's pixels, which may reach beyond it.
     void Add(const Rect& windowArea);
     void AddWhole();
+    /// One tile, by its place on the grid from the upper left.
+    void AddTile(Pixels tile);
     void Add(const Damage& other);
+    /// Keeps only the tiles that the other has too, or those that it has not.
+    Damage Overlap(const Damage& other) const;
+    Damage Without(const Damage& other) const;
 
-    bool IsEmpty() const {
-        return !whole && std::ranges::none_of(tiles, [](bool tile) { return tile; });
-    }
+    bool IsEmpty() const { return !whole && damagedTiles == 0; }
     bool IsWhole() const { return whole; }
     Pixels WindowSize() const { return window; }
     /// Of the window's pixels, the share that lies in a damaged tile.
@@ -43,12 +50,41 @@ private:
     Pixels window{};
     Pixels grid{};
     std::vector<bool> tiles;
+    std::size_t damagedTiles = 0;
     bool whole = false;
 };
 
-/// Where two lists may look different, in screen coordinates: the bounds of the triangles of each that the other does
-/// not draw in the same order. Everywhere else the same triangles cover each pixel, one over the other in the same
-/// order, so that it looks the same, as long as the pictures' textures have not changed.
+/// The bounds of a triangle that one of two lists draws and the other does not, in screen coordinates.
+struct ChangedArea {
+    Rect area;
+    /// The place of its run in its list.
+    std::size_t run = 0;
+    /// Of the earlier list.
+    bool before = false;
+};
+
+/// How a list differs from the one before it.
+struct ListChanges {
+    /// Where the two may look different: the triangles of each that the other does not draw in the same order.
+    /// Everywhere else the same triangles cover each pixel, one over the other in the same order, so that it looks the
+    /// same, as long as the pictures' textures have not changed.
+    std::vector<ChangedArea> areas;
+    /// For each run of the later list, its place in the earlier one, when it is there unchanged.
+    std::vector<std::optional<std::size_t>> runsBefore;
+};
+
+ListChanges CompareLists(const DrawList& before, const DrawList& after);
 std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after);
+
+/// How a cache painted with the first runs of a list serves a later list.
+struct CacheFit {
+    /// Where the later list's start looks other than the cache, in screen coordinates.
+    std::vector<Rect> holes;
+    /// The runs at the start of the later list that the cache stands for outside its holes; the rest are painted over
+    /// it. Nothing when the lists are too far apart to say.
+    std::optional<std::size_t> runs;
+};
+
+CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later);
 
 } // namespace palq

@@ -77,12 +77,8 @@ public:
         }
         SDL_SetRenderTarget(&canvas.SdlRenderer(), size != windowSize ? kept.Get() : nullptr);
         const PaintPlan::Job job = plan.Plan(list, {letterbox, backdrop, painter.TextureRevision()}, 1);
-        if (job.fillsCache) {
-            painter.PaintAndCache(list, job.cachedRuns, letterbox, backdrop);
-        } else if (job.damage.IsWhole() && job.cachedRuns == 0) {
-            painter.Paint(list, letterbox, backdrop);
-        } else if (!job.damage.IsEmpty()) {
-            painter.PaintAreas(list, letterbox, backdrop, job.damage.Areas(kMostAreas), job.cachedRuns);
+        if (!job.damage.IsEmpty()) {
+            painter.Paint(list, letterbox, backdrop, job, kMostAreas);
         }
         plan.Shown(list);
         return Read(size);

@@ -3,100 +3,214 @@
 namespace palq {
 namespace {
 
-std::span<const DrawList::ScreenVertex> VerticesOf(const DrawList& list, const DrawList::Run& run) {
-    return list.Vertices().subspan(run.firstVertex, run.vertexCount);
+Rect BoundsOf(const DrawList& list, const DrawList::Run& run) {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const DrawList::ScreenVertex& vertex : list.Vertices().subspan(run.firstVertex, run.vertexCount)) {
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    }
+    return bounds;
 }
 
-/// How many runs at the start of both lists are the same.
-std::size_t CommonStart(const DrawList& a, const DrawList& b) {
-    const std::size_t most = std::min(a.Runs().size(), b.Runs().size());
-    std::size_t same = 0;
-    while (same < most && a.Runs()[same].picture == b.Runs()[same].picture &&
-           std::ranges::equal(VerticesOf(a, a.Runs()[same]), VerticesOf(b, b.Runs()[same]))) {
-        ++same;
-    }
-    return same;
+/// The share of the window that an area of the screen covers.
+float ShareOf(const Letterbox& letterbox, const Rect& area) {
+    const Vec2 window = letterbox.WindowSize();
+    const Vec2 a = glm::clamp(letterbox.ToWindow(area.min), Vec2(0), window);
+    const Vec2 b = glm::clamp(letterbox.ToWindow(area.max), Vec2(0), window);
+    return std::abs((b.x - a.x) * (b.y - a.y)) / std::max(window.x * window.y, 1.0f);
+}
+
+/// An area of the screen, on the window's tiles.
+void AddOnWindow(Damage& damage, const Letterbox& letterbox, const Rect& area) {
+    const Vec2 a = letterbox.ToWindow(area.min);
+    const Vec2 b = letterbox.ToWindow(area.max);
+    damage.Add({glm::min(a, b), glm::max(a, b)});
 }
 
 } // namespace
 
-bool PaintPlan::Cache::Holds(const DrawList& list, const Setting& now) const {
-    if (now != setting || list.Runs().size() < pictures.size()) {
-        return false;
-    }
-    std::size_t first = 0;
-    for (std::size_t index = 0; index < pictures.size(); ++index) {
-        const DrawList::Run& run = list.Runs()[index];
-        if (run.picture != pictures[index] || run.vertexCount != vertexCounts[index] ||
-            !std::ranges::equal(VerticesOf(list, run), std::span(vertices).subspan(first, vertexCounts[index]))) {
-            return false;
-        }
-        first += vertexCounts[index];
-    }
-    return true;
-}
-
 PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int age) {
-    const Letterbox& letterbox = setting.letterbox;
+    const Pixels window(setting.letterbox.WindowSize());
     planned = setting;
     filling.reset();
-    changed = Damage(Pixels(letterbox.WindowSize()));
+    changed = {Damage(window), Damage(window), 0};
+    plannedAges.assign(list.Runs().size(), 0);
+    plannedInCover.assign(list.Runs().size(), false);
+    plannedCover.reset();
+    bool fillsCover = false;
     if (shown != setting) {
-        changed.AddWhole();
-        steadyRuns.clear();
+        changed.all.AddWhole();
+        cover.reset();
     } else {
-        for (const Rect& area : ChangedAreas(shownList, list)) {
-            const Vec2 a = letterbox.ToWindow(area.min);
-            const Vec2 b = letterbox.ToWindow(area.max);
-            changed.Add({glm::min(a, b), glm::max(a, b)});
+        const ListChanges changes = CompareLists(shownList, list);
+        for (std::size_t run = 0; run < plannedAges.size(); ++run) {
+            if (const std::optional<std::size_t> before = changes.runsBefore[run];
+                before && *before < shownAges.size()) {
+                plannedAges[run] = shownAges[*before] + 1;
+            }
         }
+        fillsCover = PlanCover(list, changes, setting.letterbox);
+        changed = ChangeOf(list, changes, setting.letterbox);
     }
-    Job job{changed};
-    if (changed.IsEmpty()) {
+    Job job{changed.all};
+    if (changed.all.IsEmpty()) {
         return job;
     }
     if (age <= 0 || static_cast<std::size_t>(age - 1) > history.size()) {
         job.damage.AddWhole();
     }
     for (std::size_t behind = 0; behind + 1 < static_cast<std::size_t>(age) && behind < history.size(); ++behind) {
-        job.damage.Add(history[behind]);
+        job.damage.Add(history[behind].all);
     }
     if (shown == setting) {
-        job.cachedRuns = PlanCache(list, setting, job.fillsCache);
+        PlanCache(list, setting, job);
+    }
+    if (plannedCover) {
+        job.coverGeneration = plannedCover->generation;
+        job.underCover = UnderCover(job.damage, age);
+        for (std::size_t run = 0; fillsCover && run < plannedInCover.size(); ++run) {
+            if (plannedInCover[run]) {
+                job.coverRuns.push_back(run);
+            }
+        }
     }
     return job;
 }
 
-// A cache that no longer holds the start of the list is dropped, and one is filled anew once the start has stayed the
-// same for a while, as it does under a glow or a few pieces that move.
-std::size_t PaintPlan::PlanCache(const DrawList& list, const Setting& setting, bool& fills) {
-    steadyRuns.push_front(CommonStart(shownList, list));
-    if (steadyRuns.size() > kSteadyFrames) {
-        steadyRuns.pop_back();
+// A cache is kept while its holes are small, and one is filled anew once more of the start of the list has stayed
+// the same for a while, as it does under a glow or a few pieces that move.
+void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, Job& job) {
+    if (cache && cache->setting == setting) {
+        const CacheFit fit = FitCache(cache->list, cache->runs, list);
+        Damage holes(job.damage.WindowSize());
+        for (const Rect& hole : fit.holes) {
+            AddOnWindow(holes, setting.letterbox, hole);
+        }
+        if (fit.runs && holes.Share() <= kMostHoles) {
+            job.cachedRuns = *fit.runs;
+            job.holes = std::move(holes);
+        }
     }
-    if (cache && cache->Holds(list, setting)) {
-        return cache->pictures.size();
+    if (job.cachedRuns == 0) {
+        cache.reset();
     }
-    cache.reset();
-    const std::size_t steady = std::ranges::min(steadyRuns);
-    if (steadyRuns.size() < kSteadyFrames || steady == 0) {
-        return 0;
+    const std::size_t steady = SteadyStart(list, setting.letterbox);
+    if (steady <= job.cachedRuns) {
+        return;
     }
-    Cache made{setting, {}, {}, {}};
-    for (const DrawList::Run& run : list.Runs().first(steady)) {
-        made.pictures.push_back(run.picture);
-        made.vertexCounts.push_back(run.vertexCount);
-        const auto vertices = VerticesOf(list, run);
-        made.vertices.insert(made.vertices.end(), vertices.begin(), vertices.end());
+    filling = Cache{setting, list, steady};
+    job.fillsCache = true;
+    job.cachedRuns = steady;
+    job.holes = Damage(job.damage.WindowSize());
+}
+
+// Small things that change are holes of the cache only under one that changes much of the window, where the cache
+// spares most; elsewhere the damage lies in the holes, and the cache ends before the first of them, as the start of
+// the list that stayed the same. A run that changes in every frame is better painted over the cache than in a hole of
+// it, so the cache ends with a run that stayed the same.
+std::size_t PaintPlan::SteadyStart(const DrawList& list, const Letterbox& letterbox) const {
+    const std::size_t large = LastLargeChange(list, letterbox);
+    Damage holes(Pixels(letterbox.WindowSize()));
+    std::size_t end = list.Runs().size();
+    for (std::size_t run = 0; run < end; ++run) {
+        if (plannedAges[run] < kSteadyFrames) {
+            AddOnWindow(holes, letterbox, BoundsOf(list, list.Runs()[run]));
+            if (large == 0 || run + 1 >= large || holes.Share() > kMostHolesMade) {
+                end = run;
+            }
+        }
     }
-    filling = std::move(made);
-    fills = true;
-    return steady;
+    while (end > 0 && plannedAges[end - 1] < kSteadyFrames) {
+        --end;
+    }
+    return end;
+}
+
+// Past the last run that changed over much of the window; 0 for none.
+std::size_t PaintPlan::LastLargeChange(const DrawList& list, const Letterbox& letterbox) const {
+    std::size_t over = list.Runs().size();
+    while (over > 0 && (plannedAges[over - 1] >= kSteadyFrames ||
+                        ShareOf(letterbox, BoundsOf(list, list.Runs()[over - 1])) <= kMostHolesMade)) {
+        --over;
+    }
+    return over;
+}
+
+// The runs that stayed the same over the last that changes much of the window; those that change among them still
+// show wherever they reach.
+bool PaintPlan::PlanCover(const DrawList& list, const ListChanges& changes, const Letterbox& letterbox) {
+    const std::size_t runs = list.Runs().size();
+    if (cover) {
+        std::size_t found = 0;
+        for (std::size_t run = 0; run < runs; ++run) {
+            const std::optional<std::size_t> before = changes.runsBefore[run];
+            if (before && *before < shownInCover.size() && shownInCover[*before]) {
+                plannedInCover[run] = true;
+                ++found;
+            }
+        }
+        if (found == cover->runs) {
+            plannedCover = cover;
+            return false;
+        }
+        plannedInCover.assign(runs, false);
+    }
+    const std::size_t over = LastLargeChange(list, letterbox);
+    std::size_t chosen = 0;
+    for (std::size_t run = over; over > 0 && run < runs; ++run) {
+        if (plannedAges[run] >= kSteadyFrames) {
+            plannedInCover[run] = true;
+            ++chosen;
+        }
+    }
+    if (chosen == 0) {
+        return false;
+    }
+    plannedCover = Cover{chosen, ++coverGenerations};
+    return true;
+}
+
+// A triangle under the first run of the cover, in either list, changes only what lies under the cover.
+PaintPlan::Change PaintPlan::ChangeOf(const DrawList& list, const ListChanges& changes,
+                                      const Letterbox& letterbox) const {
+    const Pixels window(letterbox.WindowSize());
+    std::size_t firstNow = list.Runs().size();
+    std::size_t firstBefore = shownList.Runs().size();
+    for (std::size_t run = 0; plannedCover && run < plannedInCover.size(); ++run) {
+        if (plannedInCover[run]) {
+            firstNow = std::min(firstNow, run);
+            firstBefore = std::min(firstBefore, changes.runsBefore[run].value_or(firstBefore));
+        }
+    }
+    Damage above(window);
+    Damage under(window);
+    for (const ChangedArea& area : changes.areas) {
+        const bool isUnder = plannedCover && area.run < (area.before ? firstBefore : firstNow);
+        AddOnWindow(isUnder ? under : above, letterbox, area.area);
+    }
+    Change change{above, under.Without(above), plannedCover ? plannedCover->generation : 0};
+    change.all.Add(under);
+    return change;
+}
+
+Damage PaintPlan::UnderCover(const Damage& damage, int age) const {
+    if (!plannedCover || damage.IsWhole()) {
+        return Damage(damage.WindowSize());
+    }
+    Damage elsewhere = changed.all.Without(changed.underCover);
+    for (std::size_t behind = 0; behind + 1 < static_cast<std::size_t>(age) && behind < history.size(); ++behind) {
+        const Change& before = history[behind];
+        elsewhere.Add(before.coverGeneration == plannedCover->generation ? before.all.Without(before.underCover)
+                                                                         : before.all);
+    }
+    return damage.Without(elsewhere);
 }
 
 void PaintPlan::Shown(DrawList& list) {
     shown = planned;
     std::swap(list, shownList);
+    shownAges = plannedAges;
+    shownInCover = plannedInCover;
+    cover = plannedCover;
     history.push_front(changed);
     if (history.size() > kKeptFrames) {
         history.pop_back();

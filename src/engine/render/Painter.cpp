@@ -57,9 +57,43 @@ void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Scre
     PaintGathered(list);
 }
 
+// The damage is copied from the cache outside its holes. Joining the areas may take them into a hole, where the cache
+// is stale, so those parts are painted again afterwards from the backdrop up, as the damage in the holes is.
+void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
+                    const PaintPlan::Job& job, std::size_t mostAreas) {
+    if (!job.coverRuns.empty()) {
+        FillCover(list, job.coverRuns, letterbox);
+        coverGeneration = job.coverGeneration;
+    }
+    if (job.fillsCache) {
+        PaintAndCache(list, job.cachedRuns, letterbox, backdrop);
+        return;
+    }
+    const bool covers = job.coverGeneration != 0 && job.coverGeneration == coverGeneration;
+    const Damage damage = covers ? job.damage.Without(job.underCover.Overlap(opaque)) : job.damage;
+    if (job.cachedRuns == 0) {
+        if (damage.IsWhole()) {
+            Paint(list, letterbox, backdrop);
+        } else {
+            PaintAreas(list, letterbox, backdrop, damage.Areas(mostAreas));
+        }
+        return;
+    }
+    const std::vector<PixelArea> copied = damage.Without(job.holes).Areas(mostAreas);
+    PaintAreas(list, letterbox, backdrop, copied, job.cachedRuns);
+    Damage fresh = damage;
+    for (const PixelArea& area : copied) {
+        fresh.Add(Rect{Vec2(area.corner), Vec2(area.corner + area.size)});
+    }
+    fresh = fresh.Overlap(job.holes);
+    if (!fresh.IsEmpty()) {
+        PaintAreas(list, letterbox, backdrop, fresh.Areas(mostAreas));
+    }
+}
+
 // The steady runs are painted where the frame goes and read back from there, not painted on a texture of their own:
 // a texture's rows run the other way from a window's, and a triangle's edge that lies on the middle of a row then takes
-// that row on the one and not on the other.
+// that row on the one and not on the other. The rest is painted over the whole window after them.
 void Painter::PaintAndCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
                             const Screen::Backdrop& backdrop) {
     SDL_Renderer* renderer = &canvas.SdlRenderer();
@@ -83,6 +117,86 @@ void Painter::PaintAndCache(const DrawList& list, std::size_t runs, const Letter
     Log::Debug("Cached the first {} of the frame's {} runs", runs, list.Runs().size());
     GatherAll(list, letterbox, runs);
     PaintGathered(list);
+}
+
+// A tile is opaque where one triangle covers the whole of it, with a colour of whole alpha, and samples only opaque
+// texels there: each pixel then shows that triangle alone, whatever lies under it.
+void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs, const Letterbox& letterbox) {
+    const Pixels size(letterbox.WindowSize());
+    opaqueTexels.Follow(TextureRevision());
+    gathered.resize(std::max(gathered.size(), list.Batches().size()));
+    for (const std::size_t run : runs) {
+        Gather(list, list.Runs()[run], letterbox);
+    }
+    opaque = Damage(size);
+    for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
+        std::vector<SDL_Vertex>& vertices = gathered[batch];
+        const int sheet = list.Batches()[batch].sheet;
+        if (sheet != Picture::kGlyphSheet) {
+            SDL_Texture* texture = TextureOf(sheet);
+            for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) {
+                AddOpaqueTiles(std::span(vertices).subspan(first).first<3>(), texture);
+            }
+        }
+        vertices.clear();
+    }
+}
+
+void Painter::AddOpaqueTiles(std::span<const SDL_Vertex, 3> corners, SDL_Texture* texture) {
+    constexpr int kSide = Damage::kTileSide;
+    constexpr Uint8 kWhole = 255;
+    // Filtering reaches a texel beyond what a pixel shows; the rest is for rounding.
+    constexpr int kTexelMargin = 3;
+    // Up to this the texture itself is sampled, and not its halved copies, which are not read.
+    constexpr float kMostTexelsPerPixel = 1.9f;
+    if (std::ranges::any_of(corners, [](const SDL_Vertex& corner) { return corner.color.a != kWhole; })) {
+        return;
+    }
+    const Vec2 a(corners[0].position.x, corners[0].position.y);
+    const Vec2 b(corners[1].position.x, corners[1].position.y);
+    const Vec2 c(corners[2].position.x, corners[2].position.y);
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (std::abs(area) < 1) {
+        return;
+    }
+    // The weights of the corners at a point, from which a texture's coordinates follow.
+    const auto weights = [&](Vec2 point) {
+        const float wb = ((point.x - a.x) * (c.y - a.y) - (c.x - a.x) * (point.y - a.y)) / area;
+        const float wc = ((b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y)) / area;
+        return Vec3(1 - wb - wc, wb, wc);
+    };
+    Pixels textureSize{};
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.x, &textureSize.y) != 0) {
+        return;
+    }
+    const Pixels window = opaque.WindowSize();
+    const Pixels low = glm::max(Pixels(glm::floor(glm::min(a, glm::min(b, c)))) / kSide, Pixels(0));
+    const Pixels high = glm::min(Pixels(glm::ceil(glm::max(a, glm::max(b, c)))) / kSide, (window - 1) / kSide);
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            const Vec2 first(x * kSide, y * kSide);
+            const Vec2 end = glm::min(first + Vec2(kSide), Vec2(window));
+            Vec2 lowest(std::numeric_limits<float>::max());
+            Vec2 highest(std::numeric_limits<float>::lowest());
+            bool inside = true;
+            for (const Vec2 point : {first, Vec2(end.x, first.y), Vec2(first.x, end.y), end}) {
+                const Vec3 w = weights(point);
+                inside = inside && glm::all(glm::greaterThanEqual(w, Vec3(0)));
+                const Vec2 uv = w.x * Vec2(corners[0].tex_coord.x, corners[0].tex_coord.y) +
+                                w.y * Vec2(corners[1].tex_coord.x, corners[1].tex_coord.y) +
+                                w.z * Vec2(corners[2].tex_coord.x, corners[2].tex_coord.y);
+                lowest = glm::min(lowest, uv);
+                highest = glm::max(highest, uv);
+            }
+            const Vec2 texels = (highest - lowest) * Vec2(textureSize);
+            if (inside && (!texture || (glm::all(glm::lessThanEqual(texels, (end - first) * kMostTexelsPerPixel)) &&
+                                        opaqueTexels.AllOpaque(
+                                            *texture, Pixels(glm::floor(lowest * Vec2(textureSize))) - kTexelMargin,
+                                            Pixels(glm::ceil(highest * Vec2(textureSize))) + kTexelMargin)))) {
+                opaque.AddTile({x, y});
+            }
+        }
+    }
 }
 
 void Painter::PaintGathered(const DrawList& list) {

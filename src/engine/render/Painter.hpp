@@ -3,6 +3,8 @@
 #include "engine/render/Damage.hpp"
 #include "engine/render/GlyphTexture.hpp"
 #include "engine/render/Letterbox.hpp"
+#include "engine/render/OpaqueTexels.hpp"
+#include "engine/render/PaintPlan.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteTextures.hpp"
 
@@ -11,7 +13,7 @@ namespace palq {
 /// Paints draw lists on a canvas.
 class Painter {
 public:
-    explicit Painter(const Canvas& target) : canvas(target), sprites(target), glyphs(target) {}
+    explicit Painter(const Canvas& target) : canvas(target), sprites(target), glyphs(target), opaqueTexels(target) {}
 
     SpriteTextures& Sprites() { return sprites; }
 
@@ -22,6 +24,10 @@ public:
     bool IsSharp() const { return sharp; }
     /// Changes whenever a picture of a list that was painted before may look different now.
     int TextureRevision() const { return sprites.Revision() + glyphs.Revision(); }
+    /// Paints what the plan says of a prepared list, in at most about that many areas; the whole of it when it fills
+    /// the cache.
+    void Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
+               const PaintPlan::Job& job, std::size_t mostAreas);
     /// Paints a prepared list, without the art that is not there yet.
     void Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop);
     /// The same inside these areas of the window alone, and nothing outside them. With cached runs, each area is
@@ -33,7 +39,13 @@ public:
     void PaintAndCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
                        const Screen::Backdrop& backdrop);
 
+    /// Keeps the tiles of the window in which one of these runs of a prepared list is opaque at every pixel: there
+    /// nothing under them shows.
+    void FillCover(const DrawList& list, std::span<const std::size_t> runs, const Letterbox& letterbox);
+
 private:
+    /// Adds the tiles of the window that the triangle makes opaque at every pixel.
+    void AddOpaqueTiles(std::span<const SDL_Vertex, 3> corners, SDL_Texture* texture);
     /// Clears the window, or the area that the renderer is clipped to, to the backdrop.
     void PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop, const SDL_Rect* area);
     void PaintBars(Sprite picture);
@@ -52,6 +64,10 @@ private:
     Texture barsTexture;
     Texture cache;
     bool sharp = false;
+    OpaqueTexels opaqueTexels;
+    /// Where the cover is opaque, and which cover of the plan it is.
+    Damage opaque;
+    int coverGeneration = 0;
     /// For each batch; kept for their memory.
     std::vector<std::vector<SDL_Vertex>> gathered;
     /// The triangles of a batch that reach into an area; kept for its memory.

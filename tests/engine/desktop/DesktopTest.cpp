@@ -56,17 +56,15 @@ TEST(FramePacer, DoesNotRaceAfterAStall) {
     EXPECT_EQ(pacer.TakeSteps(kFrameSeconds), 1);
 }
 
-TEST(FramePacer, DrawsAtHalfRateOnlyWhenThePlayerIsAwayAndLittleMoves) {
+TEST(FramePacer, DrawsAtHalfRateOnlyWhenThePlayerIsAway) {
     const struct {
         int target;
         double sinceInput;
-        float changed;
         int rate;
-    } cases[] = {{60, 10, 0.05f, 30}, {60, 1, 0.05f, 60},  {60, 10, 0.5f, 60},
-                 {0, 10, 0.05f, 30},  {24, 10, 0.05f, 24}, {144, 10, 0, 30}};
-    for (const auto& [target, sinceInput, changed, rate] : cases) {
-        SCOPED_TRACE(fmt::format("limit {}, {} s since input, {} changed", target, sinceInput, changed));
-        EXPECT_EQ(FramePacer::DrawingRate(target, sinceInput, changed), rate);
+    } cases[] = {{60, 10, 30}, {60, 1, 60}, {60, 3.9, 60}, {0, 10, 30}, {24, 10, 24}, {144, 10, 30}};
+    for (const auto& [target, sinceInput, rate] : cases) {
+        SCOPED_TRACE(fmt::format("limit {}, {} s since input", target, sinceInput));
+        EXPECT_EQ(FramePacer::DrawingRate(target, sinceInput), rate);
     }
 }
 

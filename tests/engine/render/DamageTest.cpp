@@ -13,18 +13,21 @@ Rect Square(float x, float y, float side = 10) {
     return {{x, y}, {x + side, y + side}};
 }
 
-/// Plain squares and squares of a made sprite, one after the other in the list.
+/// Plain squares and squares of made sprites, one after the other in the list.
 struct Shape {
     Rect area;
     bool textured = false;
     Color color = Color::White();
+    /// Of another sprite, so that it is a run of its own beside any other.
+    bool otherTexture = false;
 };
 
 DrawList ListOf(std::initializer_list<Shape> shapes) {
     const Sprite textured = Sprite::FromPixels("test-damage", 1, 1, std::array{Color::White()});
+    const Sprite other = Sprite::FromPixels("test-damage-other", 1, 1, std::array{Color::White()});
     DrawList list;
     for (const Shape& shape : shapes) {
-        list.AddQuad(shape.textured ? textured : Sprite(), shape.area, shape.color);
+        list.AddQuad(shape.otherTexture ? other : shape.textured ? textured : Sprite(), shape.area, shape.color);
     }
     return list;
 }
@@ -251,6 +254,76 @@ TEST_F(PaintPlanTest, CachesTheStartOfTheListOnceItHasStayedTheSame) {
     EXPECT_EQ(ShowJob(frame(11, Color::Black())).cachedRuns, 0) << "nor is it filled again at once";
     ++revision;
     EXPECT_EQ(ShowJob(frame(12, Color::Black())).cachedRuns, 0);
+}
+
+TEST_F(PaintPlanTest, ACacheKeepsHolesWhereSmallThingsUnderTheRestChange) {
+    const Shape back{Square(0, 0, 200)};
+    const Shape board{Square(20, 20, 60), false, Color::White(), true};
+    const Shape popup{Square(100, 10, 80)};
+    // A spark moves under the board, and a large shade over everything fades.
+    const auto frame = [&](int step, bool withSpark = true, bool withPopup = false) {
+        const Shape spark{Square(150 + static_cast<float>(step % 2), 80, 4), true};
+        const Shape shade{Square(0, 0, 200), true, Color::White().WithAlpha(0.1f + 0.01f * static_cast<float>(step))};
+        DrawList list = withSpark ? ListOf({back, spark, board, shade}) : ListOf({back, board, shade});
+        if (withPopup) {
+            list = withSpark ? ListOf({back, spark, board, shade, popup}) : ListOf({back, board, shade, popup});
+        }
+        return list;
+    };
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_EQ(ShowJob(frame(step)).cachedRuns, 0);
+    }
+    const PaintPlan::Job filling = ShowJob(frame(8));
+    EXPECT_TRUE(filling.fillsCache);
+    EXPECT_EQ(filling.cachedRuns, 3) << "the backdrop, the spark and the board, not the shade";
+
+    const PaintPlan::Job withHole = ShowJob(frame(9));
+    EXPECT_EQ(withHole.cachedRuns, 3);
+    EXPECT_FALSE(withHole.holes.IsEmpty()) << "where the spark was and is";
+    EXPECT_LT(withHole.holes.Share(), 0.05f);
+    EXPECT_TRUE(withHole.damage.IsWhole() || withHole.damage.Share() > 0.9f) << "the shade";
+
+    EXPECT_EQ(ShowJob(frame(10, true, true)).cachedRuns, 3) << "a popup over it all leaves the cache as it was";
+    const PaintPlan::Job sparkGone = ShowJob(frame(11, false, true));
+    EXPECT_EQ(sparkGone.cachedRuns, 2) << "the backdrop and the board stand where they stood";
+    EXPECT_FALSE(sparkGone.holes.IsEmpty());
+
+    const PaintPlan::Job backChanged = ShowJob(ListOf({{back.area, false, Color::Black()}, board}));
+    EXPECT_EQ(backChanged.cachedRuns, 0) << "a hole as large as the window";
+}
+
+TEST_F(PaintPlanTest, LeavesToTheCoverOnlyWhatChangesUnderTheRunsThatStayOnTop) {
+    const Shape back{Square(0, 0, 200), true};
+    const Shape panel{Square(40, 20, 60), true};
+    // Rays over the whole screen turn under the panel, and a button pulses on it.
+    const auto frame = [&](int step, Color panelColor = Color::White()) {
+        const float pulse = static_cast<float>(step % 2);
+        return ListOf({back,
+                       {Square(0, 0, 200), false, Color::White().WithAlpha(0.2f + 0.01f * static_cast<float>(step))},
+                       {panel.area, true, panelColor},
+                       {Square(60 + pulse, 40, 10), false, Color::White(), true}});
+    };
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_EQ(ShowJob(frame(step)).coverGeneration, 0);
+    }
+    const PaintPlan::Job made = ShowJob(frame(8));
+    EXPECT_EQ(made.coverRuns, std::vector<std::size_t>{2}) << "the panel, not the rays under it nor the button on it";
+    EXPECT_NE(made.coverGeneration, 0);
+    const PaintPlan::Job kept = ShowJob(frame(9));
+    EXPECT_TRUE(kept.coverRuns.empty());
+    EXPECT_EQ(kept.coverGeneration, made.coverGeneration);
+    EXPECT_GT(kept.underCover.Share(), 0.5f) << "the rays";
+    const Letterbox letterbox = Setting().letterbox;
+    const Vec2 corner = letterbox.ToWindow({60, 40});
+    const Vec2 other = letterbox.ToWindow({71, 50});
+    Damage onButton(kept.damage.WindowSize());
+    onButton.Add({glm::min(corner, other), glm::max(corner, other)});
+    EXPECT_TRUE(kept.underCover.Overlap(onButton).IsEmpty()) << "the button changes over the cover";
+    EXPECT_TRUE(ShowJob(frame(10), 0).underCover.IsEmpty()) << "a back buffer of unknown age";
+
+    const PaintPlan::Job panelChanged = ShowJob(frame(11, Color::Black()));
+    EXPECT_EQ(panelChanged.coverGeneration, 0);
+    EXPECT_TRUE(panelChanged.underCover.IsEmpty());
 }
 
 } // namespace

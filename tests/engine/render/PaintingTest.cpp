@@ -42,6 +42,27 @@ protected:
 
     Color Middle() { return offscreen.Capture().At(100, 50); }
 
+    /// Makes each change in turn, and paints over the last frame only what it changed, in a window with bars and in
+    /// one as nearly of the screen's shape as whole pixels allow.
+    /// In a window with bars, and one as nearly of the screen's shape as whole pixels allow. Both are painted on
+    /// windows, whose rows run the other way from a texture's.
+    void ExpectChangesLookAsPaintingAnew(const std::vector<std::pair<const char*, std::function<void()>>>& changes) {
+        for (const Pixels window : {Pixels(300, 100), Pixels(401, 201)}) {
+            SCOPED_TRACE(window.x);
+            Offscreen painter(window);
+            Offscreen whole(window);
+            painter.CaptureChanges(window.x, window.y);
+            for (const auto& [what, change] : changes) {
+                SCOPED_TRACE(what);
+                change();
+                const Snapshot changed = painter.CaptureChanges(window.x, window.y);
+                const Snapshot anew = whole.CaptureWindow(window.x, window.y);
+                EXPECT_EQ(std::ranges::mismatch(changed.pixels, anew.pixels).in1 - changed.pixels.begin(),
+                          std::ssize(anew.pixels));
+            }
+        }
+    }
+
     Camera& camera = Spawn<Camera>();
     Offscreen offscreen;
 };
@@ -211,22 +232,69 @@ TEST_F(PaintingTest, PaintingOverTheLastFrameWhatChangedLooksAsPaintingAnew) {
     }
     changes.emplace_back("what lies under it changes", [&] { back.Color = kBlue; });
     changes.emplace_back("the piece slides on", [&] { piece.Object().SetPosition({0.4f, 0, 0}); });
-    // A window with bars, and one as nearly of the screen's shape as whole pixels allow. Both are painted on windows,
-    // whose rows run the other way from a texture's.
-    for (const Pixels window : {Pixels(300, 100), Pixels(401, 201)}) {
-        SCOPED_TRACE(window.x);
-        Offscreen painter(window);
-        Offscreen whole(window);
-        painter.CaptureChanges(window.x, window.y);
-        for (const auto& [what, change] : changes) {
-            SCOPED_TRACE(what);
-            change();
-            const Snapshot changed = painter.CaptureChanges(window.x, window.y);
-            const Snapshot anew = whole.CaptureWindow(window.x, window.y);
-            EXPECT_EQ(std::ranges::mismatch(changed.pixels, anew.pixels).in1 - changed.pixels.begin(),
-                      std::ssize(anew.pixels));
-        }
+    ExpectChangesLookAsPaintingAnew(changes);
+}
+
+TEST_F(PaintingTest, PaintingAroundTheHolesOfTheCacheLooksAsPaintingAnew) {
+    SpriteRenderer& back = Patch(kRed, {0, 0, 2});
+    back.Size = {2, 1};
+    // Of a sprite of its own, so that it is a run of its own.
+    SpriteRenderer& spark = Patch(kGreen, {-0.6f, 0.2f, 1});
+    spark.Sprite = Sprite::FromPixels("test-spark", 1, 1, std::array{Color::White()});
+    spark.Size = {0.1f, 0.1f};
+    SpriteRenderer& board = Patch(kBlue.WithAlpha(0.7f), {-0.2f, 0, 0.5f});
+    board.Sprite = Sprite("piece-red");
+    board.Size = {0.8f, 0.8f};
+    SpriteRenderer& shade = Patch(Color::White().WithAlpha(0.1f), {0, 0, -1});
+    shade.Size = {2, 1};
+
+    // The spark moves under the board and the shade fades over everything, for long enough that all below the shade
+    // is cached, with holes where the spark moves; then the spark goes under the board, and away.
+    std::vector<std::pair<const char*, std::function<void()>>> changes;
+    for (int step = 1; step <= 14; ++step) {
+        changes.emplace_back("the spark moves and the shade fades", [&, step] {
+            spark.Object().SetPosition({-0.6f + 0.01f * static_cast<float>(step % 3), 0.2f, 1});
+            shade.Color = Color::White().WithAlpha(0.1f + 0.02f * static_cast<float>(step));
+        });
     }
+    changes.emplace_back("the spark goes under the board", [&] { spark.Object().SetPosition({-0.3f, 0, 1}); });
+    changes.emplace_back("the spark goes", [&] { spark.SetEnabled(false); });
+    changes.emplace_back("the shade fades on", [&] { shade.Color = Color::White().WithAlpha(0.5f); });
+    ExpectChangesLookAsPaintingAnew(changes);
+}
+
+TEST_F(PaintingTest, LeavingAloneWhatStaysOpaqueOverWhatChangesLooksAsPaintingAnew) {
+    Patch(kBlue, {0, 0, 3}).Size = {2, 1};
+    SpriteRenderer& rays = Patch(Color::White(), {0, 0, 2});
+    rays.Sprite = Sprite::FromPixels("test-rays", 2, 2,
+                                     std::array{kRed, kRed.WithAlpha(0.3f), Color::White().WithAlpha(0), kGreen});
+    rays.Size = {1.6f, 1.6f};
+    // An opaque panel, and a card on it whose middle is opaque.
+    constexpr int kPanelTexels = 32;
+    SpriteRenderer& panel = Patch(Color::White(), {0.1f, 0, 1});
+    panel.Sprite = Sprite::FromPixels("test-panel", kPanelTexels, kPanelTexels,
+                                      std::vector<Color>(kPanelTexels * kPanelTexels, kGreen));
+    panel.Size = {0.9f, 0.7f};
+    SpriteRenderer& card = Patch(Color::White(), {0.1f, 0, 0.5f});
+    card.Sprite = Sprite("piece-red");
+    SpriteRenderer& button = Patch(kBlue, {0.3f, -0.2f, 0});
+    button.Size = {0.1f, 0.1f};
+
+    // The rays turn under the panel and the button pulses on it, for long enough that a cover is made of the panel
+    // and the card; then the panel moves, and all goes on.
+    std::vector<std::pair<const char*, std::function<void()>>> changes;
+    const auto turn = [&](int step) {
+        rays.Object().SetLocalEulerAngles({0, 0, 3.0f * static_cast<float>(step)});
+        button.Size = Vec2(0.1f + 0.01f * static_cast<float>(step % 3));
+    };
+    for (int step = 1; step <= 14; ++step) {
+        changes.emplace_back("the rays turn and the button pulses", [turn, step] { turn(step); });
+    }
+    changes.emplace_back("the panel moves", [&] { panel.Object().SetPosition({0.15f, 0, 1}); });
+    for (int step = 15; step <= 18; ++step) {
+        changes.emplace_back("the rays turn on", [turn, step] { turn(step); });
+    }
+    ExpectChangesLookAsPaintingAnew(changes);
 }
 
 TEST_F(PaintingTest, OneBrokenRendererSparesTheRestAndOnlyChangesMakeAListDiffer) {

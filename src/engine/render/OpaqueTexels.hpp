@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/render/Canvas.hpp"
+
+namespace palq {
+
+/// Knows which blocks of a texture's texels are wholly opaque, from reading each texture back once, so that a picture
+/// can be told to hide what lies under it. It forgets all when the textures may have changed.
+class OpaqueTexels {
+public:
+    explicit OpaqueTexels(const Canvas& target) : canvas(target) {}
+
+    /// Whether every texel of the texture in that rectangle of its texels, from its upper left corner, is opaque.
+    /// False for a texture that cannot be read, and for a rectangle that leaves it.
+    bool AllOpaque(SDL_Texture& texture, Pixels first, Pixels end);
+    /// The textures of this revision are the ones read from here on.
+    void Follow(int textureRevision);
+
+private:
+    static constexpr int kBlockSide = 4;
+
+    struct Blocks {
+        Pixels textureSize{};
+        Pixels count{};
+        std::vector<bool> opaque;
+    };
+
+    Blocks Read(SDL_Texture& texture) const;
+
+    const Canvas& canvas;
+    std::map<SDL_Texture*, Blocks> blocks;
+    int revision = 0;
+};
+
+} // namespace palq
