@@ -51,12 +51,11 @@ OpaqueTexels::Blocks OpaqueTexels::Read(SDL_Texture& texture) const {
     read.count = read.textureSize / kBlockSide;
     read.opaque.assign(static_cast<std::size_t>(read.count.x) * read.count.y, true);
     const Pixels strip{read.count.x * kBlockSide, kStripBlocks * kBlockSide};
+    // Each texel lands on a pixel's middle, where filtering gives the texel itself: the way it is filtered is left
+    // as it is, since changing it touches the texture in whatever renderer's context is current.
     SDL_BlendMode blend{};
-    SDL_ScaleMode scale{};
     SDL_GetTextureBlendMode(&texture, &blend);
-    SDL_GetTextureScaleMode(&texture, &scale);
     SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeNearest);
     SDL_Texture* target = SDL_GetRenderTarget(&renderer);
     bool isRead = true;
     {
@@ -82,7 +81,6 @@ OpaqueTexels::Blocks OpaqueTexels::Read(SDL_Texture& texture) const {
     }
     SDL_SetRenderTarget(&renderer, target);
     SDL_SetTextureBlendMode(&texture, blend);
-    SDL_SetTextureScaleMode(&texture, scale);
 #if defined(__GLIBC__)
     // A software renderer keeps the copy's pixels in this process, in blocks that the allocator would hold on to.
     malloc_trim(0);
