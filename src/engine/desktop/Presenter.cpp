@@ -32,7 +32,6 @@ bool Presenter::Present(bool verticalSync) {
     const PaintPlan::Setting setting{letterbox, Screen::CurrentBackdrop(), painter.TextureRevision()};
     backBuffer.Follow(Pixels(letterbox.WindowSize()));
     const PaintPlan::Job job = plan.Plan(list, setting, backBuffer.Age());
-    changedShare = plan.Changed().Share();
     if (job.damage.IsEmpty()) {
         return false;
     }

@@ -26,8 +26,6 @@ public:
         plan.Forget();
         invalidated = true;
     }
-    /// The share of the window that differed in the last frame from the one before, from 0 to 1.
-    float ChangedShare() const { return changedShare; }
 
 private:
     using RealClock = std::chrono::steady_clock;
@@ -43,7 +41,6 @@ private:
     std::optional<RealClock::time_point> incompleteSince;
     bool synced = false;
     std::chrono::nanoseconds paintTime{};
-    float changedShare = 0;
     /// The size of the window when a frame with all its art at the window's scale was last shown.
     Pixels sharpSize{};
     bool invalidated = false;
