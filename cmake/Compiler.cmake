@@ -22,7 +22,8 @@ add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections,--icf=safe>)
 find_program(CCACHE ccache)
 if(CCACHE)
     # Without the sloppiness and the depend mode that the script sets, ccache misses on every source that uses the
-    # precompiled header. The script and the prefix map keep the clone's own path out of the hashes and the objects.
+    # precompiled header, which the script makes without the cache. The script and the prefix map keep the clone's own
+    # path out of the hashes and the objects.
     set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/relative-ccache.sh ${PROJECT_SOURCE_DIR} ${CCACHE})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
