@@ -84,6 +84,8 @@ public:
         return Read(size);
     }
 
+    const Damage& HiddenByCover() const { return painter.Cover(); }
+
 private:
     void Prepare(const DrawList& list, const Letterbox& letterbox) {
         painter.Prepare(list, letterbox.Scale());
@@ -134,6 +136,10 @@ Snapshot Offscreen::CaptureChanges(int width, int height) {
     DrawList list;
     BuildFrame(list);
     return studio->TakeChanges(list, Letterbox(Screen::Size(), Vec2(width, height)), Screen::CurrentBackdrop());
+}
+
+const Damage& Offscreen::HiddenByCover() const {
+    return studio->HiddenByCover();
 }
 
 Snapshot Offscreen::CaptureSpriteSheet() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.hpp"
+#include "engine/render/Damage.hpp"
 
 namespace palq {
 
@@ -38,6 +39,8 @@ public:
     Snapshot CaptureWindow(int width, int height);
     /// The same again, painted as a window paints it: over the last frame that this took, where that differs.
     Snapshot CaptureChanges(int width, int height);
+    /// Where the runs that stay on top hid what changed under them, in the last painting of changes.
+    const Damage& HiddenByCover() const;
     /// Every sprite with its name. Needs a running engine.
     Snapshot CaptureSpriteSheet();
 

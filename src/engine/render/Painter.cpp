@@ -119,8 +119,9 @@ void Painter::PaintAndCache(const DrawList& list, std::size_t runs, const Letter
     PaintGathered(list);
 }
 
-// A tile is opaque where one triangle covers the whole of it, with a colour of whole alpha, and samples only opaque
-// texels there: each pixel then shows that triangle alone, whatever lies under it.
+// A pixel is opaque where a triangle of the cover paints it with a colour of whole alpha and samples only opaque
+// texels there; a tile is opaque where all its pixels are, whichever triangles they come from, so that the seam of a
+// quad's two triangles and those between the pieces of a sliced panel hide what lies under them too.
 void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs, const Letterbox& letterbox) {
     const Pixels size(letterbox.WindowSize());
     opaqueTexels.Follow(TextureRevision());
@@ -128,27 +129,38 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
     for (const std::size_t run : runs) {
         Gather(list, list.Runs()[run], letterbox);
     }
-    opaque = Damage(size);
+    opaquePixels.assign(static_cast<std::size_t>(size.x) * size.y, 0);
     for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
         std::vector<SDL_Vertex>& vertices = gathered[batch];
         const int sheet = list.Batches()[batch].sheet;
         if (sheet != Picture::kGlyphSheet) {
             SDL_Texture* texture = TextureOf(sheet);
             for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) {
-                AddOpaqueTiles(std::span(vertices).subspan(first).first<3>(), texture);
+                AddOpaquePixels(std::span(vertices).subspan(first).first<3>(), texture, size);
             }
         }
         vertices.clear();
     }
+    opaque = Damage::Where(size, [&](const PixelArea& tile) {
+        for (int y = tile.corner.y; y < tile.corner.y + tile.size.y; ++y) {
+            const auto row = opaquePixels.begin() + static_cast<std::ptrdiff_t>(y) * size.x;
+            if (std::any_of(row + tile.corner.x, row + tile.corner.x + tile.size.x,
+                            [](std::uint8_t claims) { return claims < kOpaqueClaims; })) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
-void Painter::AddOpaqueTiles(std::span<const SDL_Vertex, 3> corners, SDL_Texture* texture) {
-    constexpr int kSide = Damage::kTileSide;
+void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Texture* texture, Pixels window) {
     constexpr Uint8 kWhole = 255;
-    // Filtering reaches a texel beyond what a pixel shows; the rest is for rounding.
-    constexpr int kTexelMargin = 3;
+    // Filtering reads the texels around the one that a pixel's middle falls on; the rest is for rounding.
+    constexpr int kTexelMargin = 2;
     // Up to this the texture itself is sampled, and not its halved copies, which are not read.
     constexpr float kMostTexelsPerPixel = 1.9f;
+    // A pixel whose middle lies on an edge, to rounding, may be painted by the triangle beyond it instead.
+    constexpr float kOnEdge = 1e-4f;
     if (std::ranges::any_of(corners, [](const SDL_Vertex& corner) { return corner.color.a != kWhole; })) {
         return;
     }
@@ -159,42 +171,52 @@ void Painter::AddOpaqueTiles(std::span<const SDL_Vertex, 3> corners, SDL_Texture
     if (std::abs(area) < 1) {
         return;
     }
-    // The weights of the corners at a point, from which a texture's coordinates follow.
+    const Vec2 uvA(corners[0].tex_coord.x, corners[0].tex_coord.y);
+    const Vec2 uvB(corners[1].tex_coord.x, corners[1].tex_coord.y);
+    const Vec2 uvC(corners[2].tex_coord.x, corners[2].tex_coord.y);
+    // The weights of the second and third corners at a point; the first has the rest.
     const auto weights = [&](Vec2 point) {
-        const float wb = ((point.x - a.x) * (c.y - a.y) - (c.x - a.x) * (point.y - a.y)) / area;
-        const float wc = ((b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y)) / area;
-        return Vec3(1 - wb - wc, wb, wc);
+        return Vec2(((point.x - a.x) * (c.y - a.y) - (c.x - a.x) * (point.y - a.y)) / area,
+                    ((b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y)) / area);
     };
-    Pixels textureSize{};
-    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.x, &textureSize.y) != 0) {
-        return;
+    Vec2 textureSize{};
+    if (texture) {
+        Pixels texels{};
+        if (SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y) != 0) {
+            return;
+        }
+        textureSize = Vec2(texels);
+        // How far the texels move from one pixel to the next, across and down.
+        const Vec2 across = (weights(a + Vec2(1, 0)).x * (uvB - uvA) + weights(a + Vec2(1, 0)).y * (uvC - uvA));
+        const Vec2 down = (weights(a + Vec2(0, 1)).x * (uvB - uvA) + weights(a + Vec2(0, 1)).y * (uvC - uvA));
+        if (glm::length(across * textureSize) > kMostTexelsPerPixel ||
+            glm::length(down * textureSize) > kMostTexelsPerPixel) {
+            return;
+        }
     }
-    const Pixels window = opaque.WindowSize();
-    const Pixels low = glm::max(Pixels(glm::floor(glm::min(a, glm::min(b, c)))) / kSide, Pixels(0));
-    const Pixels high = glm::min(Pixels(glm::ceil(glm::max(a, glm::max(b, c)))) / kSide, (window - 1) / kSide);
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            const Vec2 first(x * kSide, y * kSide);
-            const Vec2 end = glm::min(first + Vec2(kSide), Vec2(window));
-            Vec2 lowest(std::numeric_limits<float>::max());
-            Vec2 highest(std::numeric_limits<float>::lowest());
-            bool inside = true;
-            for (const Vec2 point : {first, Vec2(end.x, first.y), Vec2(first.x, end.y), end}) {
-                const Vec3 w = weights(point);
-                inside = inside && glm::all(glm::greaterThanEqual(w, Vec3(0)));
-                const Vec2 uv = w.x * Vec2(corners[0].tex_coord.x, corners[0].tex_coord.y) +
-                                w.y * Vec2(corners[1].tex_coord.x, corners[1].tex_coord.y) +
-                                w.z * Vec2(corners[2].tex_coord.x, corners[2].tex_coord.y);
-                lowest = glm::min(lowest, uv);
-                highest = glm::max(highest, uv);
+    const Pixels low = glm::max(Pixels(glm::floor(glm::min(a, glm::min(b, c)))), Pixels(0));
+    const Pixels high = glm::min(Pixels(glm::ceil(glm::max(a, glm::max(b, c)))), window);
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            const Vec2 w = weights(Vec2(x, y) + 0.5f);
+            const Vec3 all(1 - w.x - w.y, w.x, w.y);
+            const int onEdges = static_cast<int>(glm::dot(Vec3(glm::lessThan(glm::abs(all), Vec3(kOnEdge))), Vec3(1)));
+            if (glm::any(glm::lessThanEqual(all, Vec3(-kOnEdge))) || onEdges > 1) {
+                continue;
             }
-            const Vec2 texels = (highest - lowest) * Vec2(textureSize);
-            if (inside && (!texture || (glm::all(glm::lessThanEqual(texels, (end - first) * kMostTexelsPerPixel)) &&
-                                        opaqueTexels.AllOpaque(
-                                            *texture, Pixels(glm::floor(lowest * Vec2(textureSize))) - kTexelMargin,
-                                            Pixels(glm::ceil(highest * Vec2(textureSize))) + kTexelMargin)))) {
-                opaque.AddTile({x, y});
+            const std::size_t pixel = static_cast<std::size_t>(y) * window.x + x;
+            if (opaquePixels[pixel] >= kOpaqueClaims) {
+                continue;
             }
+            if (texture) {
+                const Vec2 texel = (uvA + w.x * (uvB - uvA) + w.y * (uvC - uvA)) * textureSize;
+                if (!opaqueTexels.AllOpaque(*texture, Pixels(glm::floor(texel)) - kTexelMargin,
+                                            Pixels(glm::floor(texel)) + kTexelMargin + 1)) {
+                    continue;
+                }
+            }
+            // Inside, it is painted by this triangle; on a shared edge, by one of the two that claim it.
+            opaquePixels[pixel] = onEdges == 0 ? kOpaqueClaims : opaquePixels[pixel] + 1;
         }
     }
 }

@@ -39,13 +39,15 @@ public:
     void PaintAndCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
                        const Screen::Backdrop& backdrop);
 
-    /// Keeps the tiles of the window in which one of these runs of a prepared list is opaque at every pixel: there
-    /// nothing under them shows.
+    /// Keeps the tiles of the window in which these runs of a prepared list are opaque at every pixel: there nothing
+    /// under them shows.
     void FillCover(const DrawList& list, std::span<const std::size_t> runs, const Letterbox& letterbox);
+    /// The tiles that the cover filled last hides.
+    const Damage& Cover() const { return opaque; }
 
 private:
-    /// Adds the tiles of the window that the triangle makes opaque at every pixel.
-    void AddOpaqueTiles(std::span<const SDL_Vertex, 3> corners, SDL_Texture* texture);
+    /// Marks the pixels of the window that the triangle paints opaque.
+    void AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Texture* texture, Pixels window);
     /// Clears the window, or the area that the renderer is clipped to, to the backdrop.
     void PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop, const SDL_Rect* area);
     void PaintBars(Sprite picture);
@@ -67,6 +69,10 @@ private:
     OpaqueTexels opaqueTexels;
     /// Where the cover is opaque, and which cover of the plan it is.
     Damage opaque;
+    /// For each pixel of the window, while a cover is filled, how many triangles of it paint the pixel opaque, up to
+    /// `kOpaqueClaims`: it is opaque at that; one that lies inside a triangle counts for all. Kept for its memory.
+    static constexpr std::uint8_t kOpaqueClaims = 2;
+    std::vector<std::uint8_t> opaquePixels;
     int coverGeneration = 0;
     /// For each batch; kept for their memory.
     std::vector<std::vector<SDL_Vertex>> gathered;

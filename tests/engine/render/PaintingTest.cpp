@@ -297,6 +297,49 @@ TEST_F(PaintingTest, LeavingAloneWhatStaysOpaqueOverWhatChangesLooksAsPaintingAn
     ExpectChangesLookAsPaintingAnew(changes);
 }
 
+// A quad is two triangles, and no tile on their seam lies wholly in either; yet all of it hides what turns under it.
+TEST_F(PaintingTest, AnOpaquePanelHidesWhatTurnsUnderItUpToItsEdgesAndAClearOneNothing) {
+    const Pixels window{400, 200};
+    SpriteRenderer& rays = Patch(kRed, {0, 0, 2});
+    rays.Size = {1.8f, 1.8f};
+    // A texel for each pixel of the panel, which lies in the middle of the window.
+    const Pixels texels{260, 140};
+    SpriteRenderer& panel = Patch(Color::White(), {0, 0, 1});
+    panel.Sprite = Sprite::FromPixels("test-big-panel", texels.x, texels.y,
+                                      std::vector<Color>(static_cast<std::size_t>(texels.x) * texels.y, kGreen));
+    panel.Size = Vec2(texels) / 200.0f;
+    const Rect inside{Vec2(window - texels) / 2.0f + 3.0f, Vec2(window + texels) / 2.0f - 3.0f};
+    for (const float alpha : {1.0f, 0.9f}) {
+        SCOPED_TRACE(alpha);
+        panel.Color = Color::White().WithAlpha(alpha);
+        Offscreen painter(window);
+        for (int step = 0; step < 14; ++step) {
+            rays.Object().SetLocalEulerAngles({0, 0, 3.0f * static_cast<float>(step)});
+            painter.CaptureChanges(window.x, window.y);
+        }
+        int hidden = 0;
+        int wrong = 0;
+        for (int y = 0; y < window.y; y += Damage::kTileSide) {
+            for (int x = 0; x < window.x; x += Damage::kTileSide) {
+                Damage tile(window);
+                tile.AddTile(Pixels(x, y) / Damage::kTileSide);
+                const bool isHidden = !painter.HiddenByCover().Overlap(tile).IsEmpty();
+                const Rect area{Vec2(x, y), Vec2(x, y) + float(Damage::kTileSide)};
+                const bool isInside = area.min.x >= inside.min.x && area.min.y >= inside.min.y &&
+                                      area.max.x <= inside.max.x && area.max.y <= inside.max.y;
+                const bool meetsPanel = area.max.x > inside.min.x - 3 && area.max.y > inside.min.y - 3 &&
+                                        area.min.x < inside.max.x + 3 && area.min.y < inside.max.y + 3;
+                hidden += isHidden ? 1 : 0;
+                wrong += (isHidden && !meetsPanel) || (alpha == 1 && isInside && !isHidden) || (alpha < 1 && isHidden)
+                             ? 1
+                             : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << hidden << " tiles hidden";
+        EXPECT_EQ(hidden > 0, alpha == 1);
+    }
+}
+
 TEST_F(PaintingTest, OneBrokenRendererSparesTheRestAndOnlyChangesMakeAListDiffer) {
     Spawn<MeshRenderer>().Mesh.triangles = {0, 1, 2};
     SpriteRenderer& patch = Patch(kRed);
