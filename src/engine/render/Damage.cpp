@@ -1,6 +1,7 @@
 #include "engine/render/Damage.hpp"
 
 #include <optional>
+#include <tuple>
 
 #include "engine/render/DrawList.hpp"
 
@@ -305,17 +306,85 @@ float Damage::Share() const {
     return std::min(damaged * kTileSide * kTileSide / (static_cast<float>(window.x) * window.y), 1.0f);
 }
 
+// The rows of damaged tiles are found at the finest grid that gives not too many of them, and then the two areas whose
+// bounds add the fewest pixels are joined, again and again, as long as there are more than asked for or the pixels
+// that a join adds cost less than an area of its own. Halving the grid alone would join a ring around an opaque panel
+// into a few bands that reach far into it.
 std::vector<PixelArea> Damage::Areas(std::size_t most) const {
     if (whole) {
         return {{{0, 0}, window}};
     }
+    // A pass over the list, and its draw calls, cost about as much as painting this many pixels.
+    constexpr std::int64_t kAreaCost = 48 * 48;
+    constexpr std::size_t kMostRows = 96;
+    most = std::max<std::size_t>(most, 1);
     Grid level{grid, kTileSide, tiles};
-    for (std::vector<PixelArea> areas = level.Rectangles(window);; areas = level.Rectangles(window)) {
-        if (areas.size() <= std::max<std::size_t>(most, 1)) {
-            return areas;
-        }
+    std::vector<PixelArea> areas = level.Rectangles(window);
+    while (areas.size() > std::max(most, kMostRows)) {
         level = level.Coarser();
+        areas = level.Rectangles(window);
     }
+    const auto pixels = [](const PixelArea& area) { return std::int64_t{area.size.x} * area.size.y; };
+    const auto bounds = [](const PixelArea& a, const PixelArea& b) {
+        const Pixels low = glm::min(a.corner, b.corner);
+        return PixelArea{low, glm::max(a.corner + a.size, b.corner + b.size) - low};
+    };
+    const auto overlap = [](const PixelArea& a, const PixelArea& b) {
+        return glm::all(glm::lessThan(a.corner, b.corner + b.size)) &&
+               glm::all(glm::lessThan(b.corner, a.corner + a.size));
+    };
+    // The joined area takes in every other that it reaches into, so that none overlap; what it costs is the pixels
+    // that it holds beyond theirs.
+    std::vector<std::size_t> taken;
+    const auto join = [&](std::size_t a, std::size_t b, std::vector<std::size_t>& in) {
+        in = {a, b};
+        PixelArea joined = bounds(areas[a], areas[b]);
+        std::int64_t held = pixels(areas[a]) + pixels(areas[b]);
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t other = 0; other < areas.size(); ++other) {
+                if (std::ranges::find(in, other) == in.end() && overlap(areas[other], joined)) {
+                    joined = bounds(joined, areas[other]);
+                    held += pixels(areas[other]);
+                    in.push_back(other);
+                    grew = true;
+                }
+            }
+        }
+        return std::pair(joined, pixels(joined) - held);
+    };
+    // The joins that look cheapest from the two areas alone are weighed whole.
+    constexpr std::size_t kWeighed = 16;
+    std::vector<std::tuple<std::int64_t, std::size_t, std::size_t>> pairs;
+    std::vector<std::size_t> in;
+    while (areas.size() > 1) {
+        pairs.clear();
+        for (std::size_t a = 0; a < areas.size(); ++a) {
+            for (std::size_t b = a + 1; b < areas.size(); ++b) {
+                pairs.emplace_back(pixels(bounds(areas[a], areas[b])) - pixels(areas[a]) - pixels(areas[b]), a, b);
+            }
+        }
+        const auto weighed = pairs.begin() + static_cast<std::ptrdiff_t>(std::min(kWeighed, pairs.size()));
+        std::ranges::partial_sort(pairs.begin(), weighed, pairs.end());
+        PixelArea best;
+        std::int64_t added = std::numeric_limits<std::int64_t>::max();
+        for (auto pair = pairs.begin(); pair != weighed; ++pair) {
+            const auto [joined, cost] = join(std::get<1>(*pair), std::get<2>(*pair), in);
+            if (cost < added) {
+                std::tie(best, added) = std::pair(joined, cost);
+                taken = in;
+            }
+        }
+        if (areas.size() <= most && added >= kAreaCost) {
+            break;
+        }
+        std::ranges::sort(taken, std::greater{});
+        for (const std::size_t index : taken) {
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        areas.push_back(best);
+    }
+    return areas;
 }
 
 ListChanges CompareLists(const DrawList& before, const DrawList& after) {

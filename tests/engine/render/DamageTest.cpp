@@ -121,16 +121,19 @@ TEST_F(DamageTest, ListsThatDifferEverywhereDifferEverywhere) {
 }
 
 TEST(Damage, FewAreasCoverEveryDamagedPixelAndStayInTheWindow) {
-    const Pixels window{101, 57};
+    // Areas that are far apart stay apart even when few are asked for, since joining them would paint much more.
+    constexpr float kScale = 8;
+    const Pixels window{808, 456};
     Damage damage(window);
     EXPECT_TRUE(damage.IsEmpty());
-    const std::vector<Rect> added{
+    std::vector<Rect> added{
         {{-5, -5}, {3, 3}}, {{40.5f, 20}, {41, 50}}, {{90, 50}, {120, 80}}, {{10, 30}, {30, 31}}, {{60, 2}, {62, 4}}};
-    for (const Rect& area : added) {
+    for (Rect& area : added) {
+        area = {area.min * kScale, area.max * kScale};
         damage.Add(area);
     }
-    damage.Add({{500, 500}, {600, 600}});
-    damage.Add({{70, 10}, {60, 20}});
+    damage.Add({{5000, 5000}, {6000, 6000}});
+    damage.Add({{700, 100}, {600, 200}});
     for (const std::size_t most : {1U, 2U, 3U, 16U}) {
         SCOPED_TRACE(most);
         const std::vector<PixelArea> areas = damage.Areas(most);
@@ -152,7 +155,7 @@ TEST(Damage, FewAreasCoverEveryDamagedPixelAndStayInTheWindow) {
             EXPECT_TRUE(glm::all(glm::lessThanEqual(area.corner + area.size, window)));
         }
         if (most >= 16) {
-            EXPECT_EQ(inArea({75, 40}), 0) << "far from all that was added";
+            EXPECT_EQ(inArea(Vec2(75, 40) * kScale), 0) << "far from all that was added";
         }
     }
 
