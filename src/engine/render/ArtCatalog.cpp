@@ -41,6 +41,20 @@ Vec4 Numbers(const xmlNode& element, const char* name, int count, std::optional<
     return numbers;
 }
 
+/// Three corners for each triangle, given in the file's units as x y pairs, put into shares of the sprite's box.
+std::vector<Vec2> HullOf(const xmlNode& element, const Vec4& box) {
+    const std::string text = Attribute(element, "data-hull");
+    std::istringstream stream(text);
+    std::vector<Vec2> corners;
+    for (Vec2 corner; stream >> corner.x >> corner.y;) {
+        corners.push_back(glm::clamp(Vec2((corner.x - box[0]) / box[2], 1 - (corner.y - box[1]) / box[3]), 0.0f, 1.0f));
+    }
+    if (!stream.eof() || corners.size() % 3 != 0) {
+        throw std::runtime_error(fmt::format("data-hull=\"{}\" is not triangles of x y corners", text));
+    }
+    return corners;
+}
+
 bool IsSprite(const xmlNode& node) {
     return node.type == XML_ELEMENT_NODE && std::string_view(reinterpret_cast<const char*>(node.name)) == "g" &&
            !Attribute(node, "id").empty();
@@ -128,11 +142,13 @@ void ArtCatalog::ReadFamily(const fs::path& file, std::size_t sharedHash) {
         }
         const Vec4 box = Numbers(*node, "data-box", 4, view);
         const Vec4 edges = Numbers(*node, "data-slice", 4, Vec4(0)) * Vec4(toLayout, toLayout);
+        std::vector<Vec2> hull = HullOf(*node, box);
         SpriteRecord& sprite = AddSprite(Attribute(*node, "id"), Attribute(root, "data-atlas"));
         sprite.family = &family;
         sprite.offset = Vec2(box - view) * toLayout;
         sprite.size = Vec2(box[2], box[3]) * toLayout;
         sprite.slices = {edges[0], edges[1], edges[2], edges[3]};
+        sprite.hull = std::move(hull);
     }
 }
 

@@ -55,7 +55,19 @@ void DrawList::ClipTo(const Rect& worldArea) {
 }
 
 void DrawList::AddQuad(Sprite sprite, const Rect& area, Color color, const Rect& part) {
-    AddCorners(sprite.Record(), CornersOf(area, color, part));
+    const SpriteRecord* record = sprite.Record();
+    if (!record || record->hull.empty() || part != kWholeSprite) {
+        AddCorners(record, CornersOf(area, color, part));
+        return;
+    }
+    const Mat4 localToScreen = pen.worldToScreen * pen.localToWorld;
+    const auto corner = [&](Vec2 uv) {
+        return ToScreen({Vec3(area.min + uv * area.Size(), 0), uv, color}, localToScreen);
+    };
+    for (std::size_t first = 0; first + 3 <= record->hull.size(); first += 3) {
+        AddOnScreen(record, std::array{corner(record->hull[first]), corner(record->hull[first + 1]),
+                                       corner(record->hull[first + 2])});
+    }
 }
 
 void DrawList::AddQuad(Sprite sprite, const std::array<Vertex, 4>& corners) {

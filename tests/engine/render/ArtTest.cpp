@@ -23,7 +23,7 @@ protected:
                  width="20" height="10" viewBox="-20 -10 40 20" data-atlas="tiles">
             <defs><xi:include href="style.svg"/><g id="no-sprite"/></defs>
             <g id="whole" data-slice="2 4 6 8"><use href="#left-half"/></g>
-            <g id="corner" data-box="0 0 20 10"><rect width="99" height="5" fill="blue"/></g>
+            <g id="corner" data-box="0 0 20 10" data-hull="0 0 20 0 10 10"><rect width="99" height="5" fill="blue"/></g>
             </svg>)");
     }
     ~ArtTest() override { fs::remove_all(folder); }
@@ -47,15 +47,21 @@ protected:
 TEST_F(ArtTest, TheCatalogHasSizesInLayoutPixelsAndReportsBadFiles) {
     Files::Replace(art / "broken.svg", "<svg");
     Files::Replace(art / "twice.svg", R"(<svg width="1" height="1" viewBox="0 0 1 1"><g id="whole"/></svg>)");
+    Files::Replace(art / "odd-hull.svg",
+                   R"(<svg width="1" height="1" viewBox="0 0 1 1"><g id="odd" data-hull="0 0 1 0 1"/></svg>)");
     const ArtCatalog catalog(art);
 
     EXPECT_EQ(TakeErrors("broken.svg"), 1);
     EXPECT_EQ(TakeErrors("twice.svg"), 1);
+    EXPECT_EQ(TakeErrors("odd-hull.svg"), 1);
     ASSERT_EQ(catalog.Sprites().size(), 2);
     EXPECT_EQ(catalog.Find("whole")->size, Vec2(20, 10));
     EXPECT_EQ(catalog.Find("whole")->slices, (Slices{1, 2, 3, 4}));
     EXPECT_EQ(catalog.Find("corner")->size, Vec2(10, 5));
     EXPECT_EQ(catalog.Find("corner")->sheet, catalog.FindAtlas("tiles"));
+    EXPECT_TRUE(catalog.Find("whole")->hull.empty());
+    // From the box's upper left corner, in shares of it from its lower left.
+    EXPECT_EQ(catalog.Find("corner")->hull, (std::vector<Vec2>{{0, 1}, {1, 1}, {0.5f, 0}}));
 }
 
 TEST_F(ArtTest, ASpriteIsDrawnAloneAndCroppedToItsBox) {

@@ -1,3 +1,4 @@
+#include "engine/render/ArtCatalog.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Frame.hpp"
@@ -337,6 +338,43 @@ TEST_F(PaintingTest, AnOpaquePanelHidesWhatTurnsUnderItUpToItsEdgesAndAClearOneN
         }
         EXPECT_EQ(wrong, 0) << hidden << " tiles hidden";
         EXPECT_EQ(hidden > 0, alpha == 1);
+    }
+}
+
+// The rays are drawn by the triangles that hold them, and not by their quad: the same pixels must come out.
+TEST_F(PaintingTest, ASpriteDrawnByItsHullLooksAsItsWholeQuad) {
+    Patch(kBlue, {0, 0, 1}).Size = {2, 1};
+    auto& rays = Spawn<SpriteRenderer>();
+    rays.Sprite = Sprite("sun-rays");
+    ASSERT_FALSE(rays.Sprite.Record()->hull.empty());
+    rays.Size = {1.3f, 1.3f};
+    rays.Color = Color::Hex(0xffd24a);
+    auto& quad = Spawn<MeshRenderer>();
+    quad.Sprite = rays.Sprite;
+    quad.Color = rays.Color;
+    const std::array<Vertex, 4> corners = DrawList::CornersOf(rays.LocalBounds());
+    quad.Mesh.vertices.assign(corners.begin(), corners.end());
+    quad.Mesh.triangles = {0, 1, 2, 0, 2, 3};
+    for (const float angle : {0.0f, 17.0f}) {
+        SCOPED_TRACE(angle);
+        for (Renderer* renderer : std::initializer_list<Renderer*>{&rays, &quad}) {
+            renderer->Object().SetLocalEulerAngles({0, 0, angle});
+        }
+        rays.SetEnabled(true);
+        quad.SetEnabled(false);
+        const Snapshot byHull = offscreen.Capture(2);
+        rays.SetEnabled(false);
+        quad.SetEnabled(true);
+        const Snapshot byQuad = offscreen.Capture(2);
+        int differ = 0;
+        for (int y = 0; y < byQuad.height; ++y) {
+            for (int x = 0; x < byQuad.width; ++x) {
+                const Color a = byHull.At(x, y);
+                const Color b = byQuad.At(x, y);
+                differ += glm::distance(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a)) > 2.5f / 255 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differ, 0);
     }
 }
 
