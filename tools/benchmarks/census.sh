@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The share of a core that the game uses focused, with no input, on each screen that a player can rest on: a new
 # player's first screen, a level's Get ready, the world map alone and under each of its popups, a match at rest and in
-# play, the slot machines' lobby, both machines at rest and spinning, auto spins, and the editor. Each is reached
-# through the window's input from the game's own start options and a player made by the playtest, and measured for
-# MEASURE seconds (10) after SETTLE seconds (15) without input; RUNS times (3), giving the median with the range.
+# play, a lost match's offer to go on and a won match's result, the slot machines' lobby, both machines at rest and
+# spinning, auto spins, and the editor. Each is reached through the window's input from the game's own start options
+# and a player made by the playtest (the ends of a match by the debug console's commands), and measured for MEASURE
+# seconds (10) after SETTLE seconds (15) without input; RUNS times (3), giving the median with the range.
 #
 #     tools/benchmarks/census.sh [BIN]        # SHOTS=DIR keeps a screenshot of each screen as it was measured
 #
@@ -99,6 +100,83 @@ match() {
     stop "$pid"
 }
 
+# Waits until NAME's log holds COUNT lines with TEXT, and fails after WITHIN seconds.
+lines_until() {
+    local name=$1 text=$2 count=$3 within=$4 waited
+    for ((waited = 0; waited < within * 100; waited++)); do
+        if (($(grep -c -F -- "$text" "$work/$name.log" || true) >= count)); then
+            return
+        fi
+        sleep 0.01
+    done
+    return 1
+}
+
+# Switches the debug console on as a developer does, by more than ten taps on the options' version line, which shows
+# the console's own button and lets the backquote key open its window.
+switch_console_on() {
+    click_layout "$game" 668 130
+    seconds_until census "OptionPopup::Init::" >/dev/null
+    # The popup grows into place.
+    sleep 1
+    for _ in $(seq 11); do
+        click_layout "$game" 360 996
+        sleep 0.1
+    done
+    xdotool key --window "$game" Escape
+    sleep 1.5
+}
+
+# Types a command into the open console until the running match takes it: text typed before the console window has
+# opened is lost, and a command given before the board is in play is refused with an error.
+console_command() {
+    local command=$1 taken refused
+    for _ in $(seq 10); do
+        taken=$(grep -c -F -- "> $command" "$work/census.log" || true)
+        refused=$(grep -c -F -- "The command $command: " "$work/census.log" || true)
+        xdotool type --window "$game" "$command"
+        xdotool key --window "$game" Return
+        if lines_until census "> $command" $((taken + 1)) 2; then
+            # The refusal follows in the same frame.
+            sleep 0.1
+            if (($(grep -c -F -- "The command $command: " "$work/census.log" || true) == refused)); then
+                return
+            fi
+        fi
+        sleep 0.5
+    done
+    echo "The match took no \"$command\" from the console; its log:" >&2
+    cat "$work/census.log" >&2
+    exit 1
+}
+
+# How a match ends, reached through the debug console: lost with the offer to go on, which a player of level 14 has
+# for free, and won, which passes the stage clear straight to the result.
+match_ends() {
+    local ending
+    for ending in "continue:continuefree" "result:clear"; do
+        start_game 6 --data-dir "$(player_copy)"
+        seconds_until census "State: World" >/dev/null
+        sleep 2
+        switch_console_on
+        click_layout "$game" 556 1196
+        sleep 2
+        click_layout "$game" 360 968
+        xdotool key --window "$game" grave
+        sleep 0.5
+        console_command "${ending#*:}"
+        # Closed again, so that only its button stays, in the corner over the gold.
+        xdotool key --window "$game" grave
+        if [[ ${ending%%:*} == result ]]; then
+            # A win brings the lucky wheel's toast of a free spin down over the result 2 s later, for 8 s; it has
+            # gone before the screen is measured.
+            sleep "$(awk -v gone=11 -v s="$settle" 'BEGIN { print (gone > s ? gone - s : 0) }')"
+        fi
+        rest_on "match: ${ending%%:*}"
+        stop "$pid"
+    done
+}
+
 slot_machines() {
     layout=(1280 720)
     rm -rf "$work/census-slot"
@@ -155,6 +233,7 @@ for run in $(seq "$runs"); do
 
     map_and_popups
     match
+    match_ends
     slot_machines
 
     layout=(1280 720)
