@@ -26,6 +26,28 @@ void AddOnWindow(Damage& damage, const Letterbox& letterbox, const Rect& area) {
     damage.Add({glm::min(a, b), glm::max(a, b)});
 }
 
+/// Each triangle of the run, on the window's tiles: a run of small pieces far apart covers little of its bounds.
+void AddRunOnWindow(Damage& damage, const Letterbox& letterbox, const DrawList& list, const DrawList::Run& run) {
+    constexpr std::size_t kTriangle = 3;
+    const auto vertices = list.Vertices().subspan(run.firstVertex, run.vertexCount);
+    for (std::size_t first = 0; first + kTriangle <= vertices.size(); first += kTriangle) {
+        const Vec2 a = vertices[first].position;
+        const Vec2 b = vertices[first + 1].position;
+        const Vec2 c = vertices[first + 2].position;
+        AddOnWindow(damage, letterbox, {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
+    }
+}
+
+/// Whether the run's triangles cover more than that share of the window.
+bool CoversMore(const Letterbox& letterbox, const DrawList& list, const DrawList::Run& run, float share) {
+    if (ShareOf(letterbox, BoundsOf(list, run)) <= share) {
+        return false;
+    }
+    Damage covered(Pixels(letterbox.WindowSize()));
+    AddRunOnWindow(covered, letterbox, list, run);
+    return covered.Share() > share;
+}
+
 } // namespace
 
 PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int age) {
@@ -113,7 +135,7 @@ std::size_t PaintPlan::SteadyStart(const DrawList& list, const Letterbox& letter
     std::size_t end = list.Runs().size();
     for (std::size_t run = 0; run < end; ++run) {
         if (plannedAges[run] < kSteadyFrames) {
-            AddOnWindow(holes, letterbox, BoundsOf(list, list.Runs()[run]));
+            AddRunOnWindow(holes, letterbox, list, list.Runs()[run]);
             if (large == 0 || run + 1 >= large || holes.Share() > kMostHolesMade) {
                 end = run;
             }
@@ -129,7 +151,7 @@ std::size_t PaintPlan::SteadyStart(const DrawList& list, const Letterbox& letter
 std::size_t PaintPlan::LastLargeChange(const DrawList& list, const Letterbox& letterbox) const {
     std::size_t over = list.Runs().size();
     while (over > 0 && (plannedAges[over - 1] >= kSteadyFrames ||
-                        ShareOf(letterbox, BoundsOf(list, list.Runs()[over - 1])) <= kMostHolesMade)) {
+                        !CoversMore(letterbox, list, list.Runs()[over - 1], kMostHolesMade))) {
         --over;
     }
     return over;

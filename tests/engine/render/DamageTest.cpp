@@ -298,19 +298,24 @@ TEST_F(PaintPlanTest, ACacheKeepsHolesWhereSmallThingsUnderTheRestChange) {
 TEST_F(PaintPlanTest, LeavesToTheCoverOnlyWhatChangesUnderTheRunsThatStayOnTop) {
     const Shape back{Square(0, 0, 200), true};
     const Shape panel{Square(40, 20, 60), true};
-    // Rays over the whole screen turn under the panel, and a button pulses on it.
+    // Rays over the whole screen turn under the panel, two lamps far apart blink on it, one run that spans much of
+    // it but covers little, and a button pulses on it.
     const auto frame = [&](int step, Color panelColor = Color::White()) {
         const float pulse = static_cast<float>(step % 2);
+        const Color lamp = Color::White().WithAlpha(0.5f + 0.5f * pulse);
         return ListOf({back,
                        {Square(0, 0, 200), false, Color::White().WithAlpha(0.2f + 0.01f * static_cast<float>(step))},
                        {panel.area, true, panelColor},
+                       {Square(42, 22, 3), false, lamp},
+                       {Square(95, 75, 3), false, lamp},
                        {Square(60 + pulse, 40, 10), false, Color::White(), true}});
     };
     for (int step = 0; step < 8; ++step) {
         EXPECT_EQ(ShowJob(frame(step)).coverGeneration, 0);
     }
     const PaintPlan::Job made = ShowJob(frame(8));
-    EXPECT_EQ(made.coverRuns, std::vector<std::size_t>{2}) << "the panel, not the rays under it nor the button on it";
+    EXPECT_EQ(made.coverRuns, std::vector<std::size_t>{2})
+        << "the panel, not the rays under it nor the lamps and the button on it";
     EXPECT_NE(made.coverGeneration, 0);
     const PaintPlan::Job kept = ShowJob(frame(9));
     EXPECT_TRUE(kept.coverRuns.empty());
