@@ -7,11 +7,15 @@
 namespace palq {
 
 bool OpaqueTexels::AllOpaque(SDL_Texture& texture, Pixels first, Pixels end) {
-    auto found = blocks.find(&texture);
-    if (found == blocks.end()) {
-        found = blocks.emplace(&texture, Read(texture)).first;
+    if (&texture != lastTexture) {
+        auto found = blocks.find(&texture);
+        if (found == blocks.end()) {
+            found = blocks.emplace(&texture, Read(texture)).first;
+        }
+        lastTexture = &texture;
+        lastBlocks = &found->second;
     }
-    const Blocks& known = found->second;
+    const Blocks& known = *lastBlocks;
     if (known.opaque.empty() || glm::any(glm::lessThan(first, Pixels(0))) ||
         glm::any(glm::greaterThan(end, known.textureSize)) || glm::any(glm::lessThanEqual(end, first))) {
         return false;
@@ -35,6 +39,7 @@ void OpaqueTexels::Follow(int textureRevision) {
     if (textureRevision != revision) {
         revision = textureRevision;
         blocks.clear();
+        lastTexture = nullptr;
     }
 }
 

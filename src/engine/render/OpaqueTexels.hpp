@@ -32,6 +32,9 @@ private:
 
     const Canvas& canvas;
     std::map<SDL_Texture*, Blocks> blocks;
+    /// The texture asked about last, whose blocks the next question most likely needs too.
+    SDL_Texture* lastTexture = nullptr;
+    const Blocks* lastBlocks = nullptr;
     int revision = 0;
 };
 

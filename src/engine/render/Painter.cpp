@@ -194,29 +194,68 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
             return;
         }
     }
-    const Pixels low = glm::max(Pixels(glm::floor(glm::min(a, glm::min(b, c)))), Pixels(0));
-    const Pixels high = glm::min(Pixels(glm::ceil(glm::max(a, glm::max(b, c)))), window);
-    for (int y = low.y; y < high.y; ++y) {
-        for (int x = low.x; x < high.x; ++x) {
-            const Vec2 w = weights(Vec2(x, y) + 0.5f);
-            const Vec3 all(1 - w.x - w.y, w.x, w.y);
-            const int onEdges = static_cast<int>(glm::dot(Vec3(glm::lessThan(glm::abs(all), Vec3(kOnEdge))), Vec3(1)));
-            if (glm::any(glm::lessThanEqual(all, Vec3(-kOnEdge))) || onEdges > 1) {
-                continue;
-            }
-            const std::size_t pixel = static_cast<std::size_t>(y) * window.x + x;
-            if (opaquePixels[pixel] >= kOpaqueClaims) {
-                continue;
-            }
-            if (texture) {
-                const Vec2 texel = (uvA + w.x * (uvB - uvA) + w.y * (uvC - uvA)) * textureSize;
-                if (!opaqueTexels.AllOpaque(*texture, Pixels(glm::floor(texel)) - kTexelMargin,
-                                            Pixels(glm::floor(texel)) + kTexelMargin + 1)) {
+    const auto allWeights = [&](Vec2 point) {
+        const Vec2 w = weights(point);
+        return Vec3(1 - w.x - w.y, w.x, w.y);
+    };
+    const auto texelAt = [&](Vec3 w) { return (uvA + w.y * (uvB - uvA) + w.z * (uvC - uvA)) * textureSize; };
+    const auto opaqueTexelsAround = [&](Vec2 lowest, Vec2 highest) {
+        return !texture || opaqueTexels.AllOpaque(*texture, Pixels(glm::floor(lowest)) - kTexelMargin,
+                                                  Pixels(glm::floor(highest)) + kTexelMargin + 1);
+    };
+    const auto markPixels = [&](Pixels first, Pixels end) {
+        for (int y = first.y; y < end.y; ++y) {
+            for (int x = first.x; x < end.x; ++x) {
+                const Vec3 w = allWeights(Vec2(x, y) + 0.5f);
+                const int onEdges =
+                    static_cast<int>(glm::dot(Vec3(glm::lessThan(glm::abs(w), Vec3(kOnEdge))), Vec3(1)));
+                if (glm::any(glm::lessThanEqual(w, Vec3(-kOnEdge))) || onEdges > 1) {
                     continue;
                 }
+                std::uint8_t& claims = opaquePixels[static_cast<std::size_t>(y) * window.x + x];
+                if (claims >= kOpaqueClaims || !opaqueTexelsAround(texelAt(w), texelAt(w))) {
+                    continue;
+                }
+                // Inside, it is painted by this triangle; on a shared edge, by one of the two that claim it.
+                claims = onEdges == 0 ? kOpaqueClaims : claims + 1;
             }
-            // Inside, it is painted by this triangle; on a shared edge, by one of the two that claim it.
-            opaquePixels[pixel] = onEdges == 0 ? kOpaqueClaims : opaquePixels[pixel] + 1;
+        }
+    };
+    // A tile whose pixels' middles all lie well inside the triangle, over opaque texels, is opaque at once; those
+    // that it only reaches into are looked at pixel by pixel.
+    constexpr int kSide = Damage::kTileSide;
+    const Pixels low = glm::max(Pixels(glm::floor(glm::min(a, glm::min(b, c)))), Pixels(0));
+    const Pixels high = glm::min(Pixels(glm::ceil(glm::max(a, glm::max(b, c)))), window);
+    for (int top = low.y / kSide * kSide; top < high.y; top += kSide) {
+        for (int left = low.x / kSide * kSide; left < high.x; left += kSide) {
+            const Pixels first = glm::max(Pixels(left, top), low);
+            const Pixels end = glm::min(Pixels(left, top) + kSide, high);
+            const Vec2 near = Vec2(first) + 0.5f;
+            const Vec2 far = Vec2(end) - 0.5f;
+            const std::array middles{allWeights(near), allWeights({far.x, near.y}), allWeights({near.x, far.y}),
+                                     allWeights(far)};
+            const auto outside = [&](int corner) {
+                return std::ranges::all_of(middles, [&](const Vec3& w) { return w[corner] <= -kOnEdge; });
+            };
+            if (outside(0) || outside(1) || outside(2)) {
+                continue;
+            }
+            const bool inside = std::ranges::all_of(
+                middles, [&](const Vec3& w) { return glm::all(glm::greaterThanEqual(w, Vec3(kOnEdge))); });
+            Vec2 lowest(std::numeric_limits<float>::max());
+            Vec2 highest(std::numeric_limits<float>::lowest());
+            for (const Vec3& w : middles) {
+                lowest = glm::min(lowest, texelAt(w));
+                highest = glm::max(highest, texelAt(w));
+            }
+            if (inside && opaqueTexelsAround(lowest, highest)) {
+                for (int y = first.y; y < end.y; ++y) {
+                    const auto row = opaquePixels.begin() + static_cast<std::ptrdiff_t>(y) * window.x;
+                    std::fill(row + first.x, row + end.x, kOpaqueClaims);
+                }
+            } else {
+                markPixels(first, end);
+            }
         }
     }
 }
