@@ -124,7 +124,8 @@ void Painter::PaintAndCache(const DrawList& list, std::size_t runs, const Letter
 // quad's two triangles and those between the pieces of a sliced panel hide what lies under them too.
 void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs, const Letterbox& letterbox) {
     const Pixels size(letterbox.WindowSize());
-    opaqueTexels.Follow(TextureRevision());
+    // Letters are never part of it, and new ones must not have the sheets read again.
+    opaqueTexels.Follow(sprites.Revision());
     gathered.resize(std::max(gathered.size(), list.Batches().size()));
     for (const std::size_t run : runs) {
         Gather(list, list.Runs()[run], letterbox);
