@@ -130,6 +130,7 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
         Gather(list, list.Runs()[run], letterbox);
     }
     opaquePixels.assign(static_cast<std::size_t>(size.x) * size.y, 0);
+    edgeClaims.clear();
     for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
         std::vector<SDL_Vertex>& vertices = gathered[batch];
         const int sheet = list.Batches()[batch].sheet;
@@ -141,11 +142,19 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
         }
         vertices.clear();
     }
+    std::ranges::sort(edgeClaims);
+    for (std::size_t claim = 1; claim < edgeClaims.size(); ++claim) {
+        const EdgeClaim& before = edgeClaims[claim - 1];
+        const EdgeClaim& here = edgeClaims[claim];
+        if (before.pixel == here.pixel && before.edge == here.edge && before.onLeft != here.onLeft) {
+            opaquePixels[here.pixel] = 1;
+        }
+    }
     opaque = Damage::Where(size, [&](const PixelArea& tile) {
         for (int y = tile.corner.y; y < tile.corner.y + tile.size.y; ++y) {
             const auto row = opaquePixels.begin() + static_cast<std::ptrdiff_t>(y) * size.x;
             if (std::any_of(row + tile.corner.x, row + tile.corner.x + tile.size.x,
-                            [](std::uint8_t claims) { return claims < kOpaqueClaims; })) {
+                            [](std::uint8_t isOpaque) { return isOpaque == 0; })) {
                 return false;
             }
         }
@@ -159,8 +168,9 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     constexpr int kTexelMargin = 2;
     // Up to this the texture itself is sampled, and not its halved copies, which are not read.
     constexpr float kMostTexelsPerPixel = 1.9f;
-    // A pixel whose middle lies on an edge, to rounding, may be painted by the triangle beyond it instead.
-    constexpr float kOnEdge = 1e-4f;
+    // A pixel whose middle lies this near an edge, in pixels, may fall on either side of it once the corners are
+    // rounded to the rasteriser's grid, or on it, where the triangle beyond it may paint it instead.
+    constexpr float kOnEdge = 1.0f / 128;
     if (std::ranges::any_of(corners, [](const SDL_Vertex& corner) { return corner.color.a != kWhole; })) {
         return;
     }
@@ -168,9 +178,12 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     const Vec2 b(corners[1].position.x, corners[1].position.y);
     const Vec2 c(corners[2].position.x, corners[2].position.y);
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (std::abs(area) < 1) {
+    if (!(std::abs(area) >= 1)) {
         return;
     }
+    const std::array<Vec2, 3> at{a, b, c};
+    // From each corner to the edge across from it.
+    const Vec3 heights = std::abs(area) / Vec3(glm::length(c - b), glm::length(a - c), glm::length(b - a));
     const Vec2 uvA(corners[0].tex_coord.x, corners[0].tex_coord.y);
     const Vec2 uvB(corners[1].tex_coord.x, corners[1].tex_coord.y);
     const Vec2 uvC(corners[2].tex_coord.x, corners[2].tex_coord.y);
@@ -199,13 +212,13 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     for (int y = low.y; y < high.y; ++y) {
         for (int x = low.x; x < high.x; ++x) {
             const Vec2 w = weights(Vec2(x, y) + 0.5f);
-            const Vec3 all(1 - w.x - w.y, w.x, w.y);
-            const int onEdges = static_cast<int>(glm::dot(Vec3(glm::lessThan(glm::abs(all), Vec3(kOnEdge))), Vec3(1)));
-            if (glm::any(glm::lessThanEqual(all, Vec3(-kOnEdge))) || onEdges > 1) {
+            const Vec3 away = Vec3(1 - w.x - w.y, w.x, w.y) * heights;
+            const int onEdges = static_cast<int>(glm::dot(Vec3(glm::lessThan(away, Vec3(kOnEdge))), Vec3(1)));
+            if (glm::any(glm::lessThanEqual(away, Vec3(-kOnEdge))) || onEdges > 1) {
                 continue;
             }
             const std::size_t pixel = static_cast<std::size_t>(y) * window.x + x;
-            if (opaquePixels[pixel] >= kOpaqueClaims) {
+            if (opaquePixels[pixel] != 0) {
                 continue;
             }
             if (texture) {
@@ -215,8 +228,19 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
                     continue;
                 }
             }
-            // Inside, it is painted by this triangle; on a shared edge, by one of the two that claim it.
-            opaquePixels[pixel] = onEdges == 0 ? kOpaqueClaims : opaquePixels[pixel] + 1;
+            // Inside, it is painted by this triangle; on an edge, by one of two that lie on either side of it.
+            if (onEdges == 0) {
+                opaquePixels[pixel] = 1;
+            } else {
+                const std::size_t across = away.x < kOnEdge ? 0 : away.y < kOnEdge ? 1 : 2;
+                const auto [from, to] = std::minmax(
+                    at[(across + 1) % 3], at[(across + 2) % 3],
+                    [](Vec2 one, Vec2 other) { return std::pair(one.x, one.y) < std::pair(other.x, other.y); });
+                const Vec2 along = to - from;
+                const Vec2 toCorner = at[across] - from;
+                edgeClaims.push_back(
+                    {pixel, {from.x, from.y, to.x, to.y}, along.x * toCorner.y - along.y * toCorner.x > 0});
+            }
         }
     }
 }
