@@ -131,6 +131,7 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
         Gather(list, list.Runs()[run], letterbox);
     }
     opaquePixels.assign(static_cast<std::size_t>(size.x) * size.y, 0);
+    edgeClaims.clear();
     for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
         std::vector<SDL_Vertex>& vertices = gathered[batch];
         const int sheet = list.Batches()[batch].sheet;
@@ -142,11 +143,19 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
         }
         vertices.clear();
     }
+    std::ranges::sort(edgeClaims);
+    for (std::size_t claim = 1; claim < edgeClaims.size(); ++claim) {
+        const EdgeClaim& before = edgeClaims[claim - 1];
+        const EdgeClaim& here = edgeClaims[claim];
+        if (before.pixel == here.pixel && before.edge == here.edge && before.onLeft != here.onLeft) {
+            opaquePixels[here.pixel] = 1;
+        }
+    }
     opaque = Damage::Where(size, [&](const PixelArea& tile) {
         for (int y = tile.corner.y; y < tile.corner.y + tile.size.y; ++y) {
             const auto row = opaquePixels.begin() + static_cast<std::ptrdiff_t>(y) * size.x;
             if (std::any_of(row + tile.corner.x, row + tile.corner.x + tile.size.x,
-                            [](std::uint8_t claims) { return claims < kOpaqueClaims; })) {
+                            [](std::uint8_t isOpaque) { return isOpaque == 0; })) {
                 return false;
             }
         }
@@ -160,8 +169,9 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     constexpr int kTexelMargin = 2;
     // Up to this the texture itself is sampled, and not its halved copies, which are not read.
     constexpr float kMostTexelsPerPixel = 1.9f;
-    // A pixel whose middle lies on an edge, to rounding, may be painted by the triangle beyond it instead.
-    constexpr float kOnEdge = 1e-4f;
+    // A pixel whose middle lies this near an edge, in pixels, may fall on either side of it once the corners are
+    // rounded to the rasteriser's grid, or on it, where the triangle beyond it may paint it instead.
+    constexpr float kOnEdge = 1.0f / 128;
     if (std::ranges::any_of(corners, [](const SDL_Vertex& corner) { return corner.color.a != kWhole; })) {
         return;
     }
@@ -169,9 +179,12 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     const Vec2 b(corners[1].position.x, corners[1].position.y);
     const Vec2 c(corners[2].position.x, corners[2].position.y);
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (std::abs(area) < 1) {
+    if (!(std::abs(area) >= 1)) {
         return;
     }
+    const std::array<Vec2, 3> at{a, b, c};
+    // From each corner to the edge across from it.
+    const Vec3 heights = std::abs(area) / Vec3(glm::length(c - b), glm::length(a - c), glm::length(b - a));
     const Vec2 uvA(corners[0].tex_coord.x, corners[0].tex_coord.y);
     const Vec2 uvB(corners[1].tex_coord.x, corners[1].tex_coord.y);
     const Vec2 uvC(corners[2].tex_coord.x, corners[2].tex_coord.y);
@@ -195,11 +208,15 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
             return;
         }
     }
-    const auto allWeights = [&](Vec2 point) {
+    // For a point, how far it lies inside each edge, in pixels: the edge across from each corner.
+    const auto away = [&](Vec2 point) {
         const Vec2 w = weights(point);
-        return Vec3(1 - w.x - w.y, w.x, w.y);
+        return Vec3(1 - w.x - w.y, w.x, w.y) * heights;
     };
-    const auto texelAt = [&](Vec3 w) { return (uvA + w.y * (uvB - uvA) + w.z * (uvC - uvA)) * textureSize; };
+    const auto texelAt = [&](Vec2 point) {
+        const Vec2 w = weights(point);
+        return (uvA + w.x * (uvB - uvA) + w.y * (uvC - uvA)) * textureSize;
+    };
     const auto opaqueTexelsAround = [&](Vec2 lowest, Vec2 highest) {
         return !texture || opaqueTexels.AllOpaque(*texture, Pixels(glm::floor(lowest)) - kTexelMargin,
                                                   Pixels(glm::floor(highest)) + kTexelMargin + 1);
@@ -207,18 +224,29 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     const auto markPixels = [&](Pixels first, Pixels end) {
         for (int y = first.y; y < end.y; ++y) {
             for (int x = first.x; x < end.x; ++x) {
-                const Vec3 w = allWeights(Vec2(x, y) + 0.5f);
-                const int onEdges =
-                    static_cast<int>(glm::dot(Vec3(glm::lessThan(glm::abs(w), Vec3(kOnEdge))), Vec3(1)));
-                if (glm::any(glm::lessThanEqual(w, Vec3(-kOnEdge))) || onEdges > 1) {
+                const Vec2 middle = Vec2(x, y) + 0.5f;
+                const Vec3 inside = away(middle);
+                const int onEdges = static_cast<int>(glm::dot(Vec3(glm::lessThan(inside, Vec3(kOnEdge))), Vec3(1)));
+                if (glm::any(glm::lessThanEqual(inside, Vec3(-kOnEdge))) || onEdges > 1) {
                     continue;
                 }
-                std::uint8_t& claims = opaquePixels[static_cast<std::size_t>(y) * window.x + x];
-                if (claims >= kOpaqueClaims || !opaqueTexelsAround(texelAt(w), texelAt(w))) {
+                const std::size_t pixel = static_cast<std::size_t>(y) * window.x + x;
+                if (opaquePixels[pixel] != 0 || !opaqueTexelsAround(texelAt(middle), texelAt(middle))) {
                     continue;
                 }
-                // Inside, it is painted by this triangle; on a shared edge, by one of the two that claim it.
-                claims = onEdges == 0 ? kOpaqueClaims : claims + 1;
+                // Inside, it is painted by this triangle; on an edge, by one of two that lie on either side of it.
+                if (onEdges == 0) {
+                    opaquePixels[pixel] = 1;
+                    continue;
+                }
+                const std::size_t across = inside.x < kOnEdge ? 0 : inside.y < kOnEdge ? 1 : 2;
+                const auto [from, to] = std::minmax(
+                    at[(across + 1) % 3], at[(across + 2) % 3],
+                    [](Vec2 one, Vec2 other) { return std::pair(one.x, one.y) < std::pair(other.x, other.y); });
+                const Vec2 along = to - from;
+                const Vec2 toCorner = at[across] - from;
+                edgeClaims.push_back(
+                    {pixel, {from.x, from.y, to.x, to.y}, along.x * toCorner.y - along.y * toCorner.x > 0});
             }
         }
     };
@@ -233,26 +261,27 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
             const Pixels end = glm::min(Pixels(left, top) + kSide, high);
             const Vec2 near = Vec2(first) + 0.5f;
             const Vec2 far = Vec2(end) - 0.5f;
-            const std::array middles{allWeights(near), allWeights({far.x, near.y}), allWeights({near.x, far.y}),
-                                     allWeights(far)};
-            const auto outside = [&](int corner) {
-                return std::ranges::all_of(middles, [&](const Vec3& w) { return w[corner] <= -kOnEdge; });
+            const std::array<Vec2, 4> middles{near, Vec2(far.x, near.y), Vec2(near.x, far.y), far};
+            std::array<Vec3, 4> inside{};
+            std::ranges::transform(middles, inside.begin(), away);
+            const auto outside = [&](int edge) {
+                return std::ranges::all_of(inside, [&](const Vec3& to) { return to[edge] <= -kOnEdge; });
             };
             if (outside(0) || outside(1) || outside(2)) {
                 continue;
             }
-            const bool inside = std::ranges::all_of(
-                middles, [&](const Vec3& w) { return glm::all(glm::greaterThanEqual(w, Vec3(kOnEdge))); });
             Vec2 lowest(std::numeric_limits<float>::max());
             Vec2 highest(std::numeric_limits<float>::lowest());
-            for (const Vec3& w : middles) {
-                lowest = glm::min(lowest, texelAt(w));
-                highest = glm::max(highest, texelAt(w));
+            for (const Vec2 middle : middles) {
+                lowest = glm::min(lowest, texelAt(middle));
+                highest = glm::max(highest, texelAt(middle));
             }
-            if (inside && opaqueTexelsAround(lowest, highest)) {
+            const bool wholly = std::ranges::all_of(
+                inside, [&](const Vec3& to) { return glm::all(glm::greaterThanEqual(to, Vec3(kOnEdge))); });
+            if (wholly && opaqueTexelsAround(lowest, highest)) {
                 for (int y = first.y; y < end.y; ++y) {
                     const auto row = opaquePixels.begin() + static_cast<std::ptrdiff_t>(y) * window.x;
-                    std::fill(row + first.x, row + end.x, kOpaqueClaims);
+                    std::fill(row + first.x, row + end.x, 1);
                 }
             } else {
                 markPixels(first, end);

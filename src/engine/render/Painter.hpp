@@ -69,10 +69,22 @@ private:
     OpaqueTexels opaqueTexels;
     /// Where the cover is opaque, and which cover of the plan it is.
     Damage opaque;
-    /// For each pixel of the window, while a cover is filled, how many triangles of it paint the pixel opaque, up to
-    /// `kOpaqueClaims`: it is opaque at that; one that lies inside a triangle counts for all. Kept for its memory.
-    static constexpr std::uint8_t kOpaqueClaims = 2;
+    /// For each pixel of the window, while a cover is filled, whether a triangle of it that holds the pixel's middle
+    /// paints it opaque. Kept for its memory.
     std::vector<std::uint8_t> opaquePixels;
+    /// A pixel whose middle lies on one edge of a triangle of the cover that would paint it opaque. Only one of two
+    /// triangles on either side of the same edge paints it, and that edge may be left out by the rule.
+    struct EdgeClaim {
+        std::size_t pixel = 0;
+        /// The ends of the edge, the lower first.
+        std::array<float, 4> edge{};
+        /// On which side of the edge, from its first end, the triangle lies.
+        bool onLeft = false;
+
+        auto operator<=>(const EdgeClaim&) const = default;
+    };
+    /// Kept for its memory.
+    std::vector<EdgeClaim> edgeClaims;
     int coverGeneration = 0;
     /// For each batch; kept for their memory.
     std::vector<std::vector<SDL_Vertex>> gathered;

@@ -341,6 +341,38 @@ TEST_F(PaintingTest, AnOpaquePanelHidesWhatTurnsUnderItUpToItsEdgesAndAClearOneN
     }
 }
 
+// A panel with a frame of its own bounds, whose edges lie on the middles of pixels, and plain pieces beside it that
+// fill the rest of the tiles on its edges. A pixel on an edge that two triangles share is painted by one of them, but
+// one on the same outer edge of two triangles is painted by neither when the edge is one that the rule leaves out.
+TEST_F(PaintingTest, AnOuterEdgeOfTwoPiecesOnTheMiddlesOfPixelsDoesNotHideWhatTurnsUnderIt) {
+    SpriteRenderer& rays = Patch(Color::White(), {0, 0, 2});
+    rays.Sprite = Sprite::FromPixels("test-rays", 2, 2,
+                                     std::array{kRed, kRed.WithAlpha(0.3f), Color::White().WithAlpha(0), kGreen});
+    rays.Size = {1.6f, 1.6f};
+    auto& pieces = Spawn<MeshRenderer>();
+    pieces.Object().SetPosition({0, 0, 1});
+    // On the screen, the panel reaches from (37.5, 37.5) to (162.5, 87.5).
+    const std::array<Rect, 5> areas{{{{-0.625f, -0.375f}, {0.625f, 0.125f}},
+                                     {{-0.625f, -0.375f}, {0.625f, 0.125f}},
+                                     {{0.63f, -0.5f}, {1, 0.5f}},
+                                     {{-1, -0.5f}, {-0.63f, 0.5f}},
+                                     {{-0.63f, 0.13f}, {0.63f, 0.5f}}}};
+    for (const Rect& area : areas) {
+        Mesh piece;
+        for (const Vertex& corner : DrawList::CornersOf(area, kBlue)) {
+            piece.vertices.push_back(corner);
+        }
+        piece.triangles = {0, 1, 2, 0, 2, 3};
+        pieces.Mesh.Append(piece);
+    }
+    std::vector<std::pair<const char*, std::function<void()>>> changes;
+    for (int step = 1; step <= 16; ++step) {
+        changes.emplace_back("the rays turn",
+                             [&, step] { rays.Object().SetLocalEulerAngles({0, 0, 3.0f * static_cast<float>(step)}); });
+    }
+    ExpectChangesLookAsPaintingAnew(changes);
+}
+
 // The rays are drawn by the triangles that hold them, and not by their quad: the same pixels must come out.
 TEST_F(PaintingTest, ASpriteDrawnByItsHullLooksAsItsWholeQuad) {
     Patch(kBlue, {0, 0, 1}).Size = {2, 1};
