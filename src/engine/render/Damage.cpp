@@ -316,7 +316,7 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
     }
     // A pass over the list, and its draw calls, cost about as much as painting this many pixels.
     constexpr std::int64_t kAreaCost = 48 * 48;
-    constexpr std::size_t kMostRows = 96;
+    constexpr std::size_t kMostRows = 48;
     most = std::max<std::size_t>(most, 1);
     Grid level{grid, kTileSide, tiles};
     std::vector<PixelArea> areas = level.Rectangles(window);
