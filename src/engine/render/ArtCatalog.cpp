@@ -5,6 +5,7 @@
 #include <libxml/parser.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/Polygon.hpp"
 #include "engine/storage/Files.hpp"
 #include "engine/storage/Paths.hpp"
 
@@ -41,18 +42,29 @@ Vec4 Numbers(const xmlNode& element, const char* name, int count, std::optional<
     return numbers;
 }
 
-/// Three corners for each triangle, given in the file's units as x y pairs, put into shares of the sprite's box.
+/// Three corners for each triangle, given in the file's units as x y pairs, put into shares of the sprite's box; a
+/// triangle that reaches beyond the box is cut to it, since nothing of the sprite is drawn there.
 std::vector<Vec2> HullOf(const xmlNode& element, const Vec4& box) {
     const std::string text = Attribute(element, "data-hull");
     std::istringstream stream(text);
-    std::vector<Vec2> corners;
+    std::vector<Vertex> corners;
     for (Vec2 corner; stream >> corner.x >> corner.y;) {
-        corners.push_back(glm::clamp(Vec2((corner.x - box[0]) / box[2], 1 - (corner.y - box[1]) / box[3]), 0.0f, 1.0f));
+        const Vec2 share((corner.x - box[0]) / box[2], 1 - (corner.y - box[1]) / box[3]);
+        corners.push_back({Vec3(share, 0), share, {}});
     }
     if (!stream.eof() || corners.size() % 3 != 0) {
         throw std::runtime_error(fmt::format("data-hull=\"{}\" is not triangles of x y corners", text));
     }
-    return corners;
+    std::vector<Vec2> hull;
+    for (std::size_t first = 0; first < corners.size(); first += 3) {
+        Polygon piece(std::span(corners).subspan(first, 3));
+        piece.CutTo(DrawList::kWholeSprite);
+        const std::span<const Vertex> kept = piece.Corners();
+        for (std::size_t corner = 2; !piece.IsEmpty() && corner < kept.size(); ++corner) {
+            hull.insert(hull.end(), {kept[0].uv, kept[corner - 1].uv, kept[corner].uv});
+        }
+    }
+    return hull;
 }
 
 bool IsSprite(const xmlNode& node) {

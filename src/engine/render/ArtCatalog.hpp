@@ -32,8 +32,8 @@ struct SpriteRecord : Picture {
     Vec2 size{};
     Slices slices;
     /// When its pictures are mostly clear, the triangles that hold all that it shows, three corners each, from (0, 0)
-    /// at its lower left to (1, 1) at its upper right: a whole sprite is drawn with these, which spares painting the
-    /// clear parts. Empty for a sprite drawn as a quad.
+    /// at its lower left to (1, 1) at its upper right, within its box: a whole sprite is drawn with these, which
+    /// spares painting the clear parts. Empty for a sprite drawn as a quad.
     std::vector<Vec2> hull;
     std::size_t indexInSheet = 0;
 };

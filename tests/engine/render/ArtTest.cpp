@@ -23,7 +23,7 @@ protected:
                  width="20" height="10" viewBox="-20 -10 40 20" data-atlas="tiles">
             <defs><xi:include href="style.svg"/><g id="no-sprite"/></defs>
             <g id="whole" data-slice="2 4 6 8"><use href="#left-half"/></g>
-            <g id="corner" data-box="0 0 20 10" data-hull="0 0 20 0 10 10"><rect width="99" height="5" fill="blue"/></g>
+            <g id="corner" data-box="0 0 20 10" data-hull="0 0 20 0 10 10 10 5 30 0 30 10"><rect width="99" height="5" fill="blue"/></g>
             </svg>)");
     }
     ~ArtTest() override { fs::remove_all(folder); }
@@ -60,8 +60,15 @@ TEST_F(ArtTest, TheCatalogHasSizesInLayoutPixelsAndReportsBadFiles) {
     EXPECT_EQ(catalog.Find("corner")->size, Vec2(10, 5));
     EXPECT_EQ(catalog.Find("corner")->sheet, catalog.FindAtlas("tiles"));
     EXPECT_TRUE(catalog.Find("whole")->hull.empty());
-    // From the box's upper left corner, in shares of it from its lower left.
-    EXPECT_EQ(catalog.Find("corner")->hull, (std::vector<Vec2>{{0, 1}, {1, 1}, {0.5f, 0}}));
+    // From the box's upper left corner, in shares of it from its lower left; the second triangle reaches beyond the
+    // box's right edge, and is cut there.
+    const std::vector<Vec2>& hull = catalog.Find("corner")->hull;
+    ASSERT_EQ(hull.size(), 6);
+    EXPECT_EQ(std::vector(hull.begin(), hull.begin() + 3), (std::vector<Vec2>{{0, 1}, {1, 1}, {0.5f, 0}}));
+    for (const Vec2 corner : std::span(hull).subspan(3)) {
+        EXPECT_TRUE(corner == Vec2(0.5f, 0.5f) || corner == Vec2(1, 0.75f) || corner == Vec2(1, 0.25f))
+            << corner.x << ", " << corner.y;
+    }
 }
 
 TEST_F(ArtTest, ASpriteIsDrawnAloneAndCroppedToItsBox) {

@@ -379,16 +379,18 @@ TEST_F(PaintingTest, ASpriteDrawnByItsHullLooksAsItsWholeQuad) {
     auto& rays = Spawn<SpriteRenderer>();
     rays.Sprite = Sprite("sun-rays");
     ASSERT_FALSE(rays.Sprite.Record()->hull.empty());
-    rays.Size = {1.3f, 1.3f};
     rays.Color = Color::Hex(0xffd24a);
     auto& quad = Spawn<MeshRenderer>();
     quad.Sprite = rays.Sprite;
     quad.Color = rays.Color;
-    const std::array<Vertex, 4> corners = DrawList::CornersOf(rays.LocalBounds());
-    quad.Mesh.vertices.assign(corners.begin(), corners.end());
     quad.Mesh.triangles = {0, 1, 2, 0, 2, 3};
-    for (const float angle : {0.0f, 17.0f}) {
+    // Large, and so small that the halved copies of its picture are sampled, whose soft edges reach further.
+    for (const auto [side, angle] : {std::pair(1.3f, 0.0f), std::pair(1.3f, 17.0f), std::pair(0.6f, 17.0f)}) {
+        SCOPED_TRACE(side);
         SCOPED_TRACE(angle);
+        rays.Size = Vec2(side);
+        const std::array<Vertex, 4> corners = DrawList::CornersOf(rays.LocalBounds());
+        quad.Mesh.vertices.assign(corners.begin(), corners.end());
         for (Renderer* renderer : std::initializer_list<Renderer*>{&rays, &quad}) {
             renderer->Object().SetLocalEulerAngles({0, 0, angle});
         }
