@@ -11,8 +11,6 @@ namespace palq {
 /// can be told to hide what lies under it. It forgets all when the textures may have changed.
 class OpaqueTexels {
 public:
-    explicit OpaqueTexels(const Canvas& target) : canvas(target) {}
-
     /// Whether every texel of the texture in that rectangle of its texels, from its upper left corner, is opaque.
     /// False for a texture that cannot be read, and for a rectangle that leaves it.
     bool AllOpaque(SDL_Texture& texture, Pixels first, Pixels end);
@@ -28,9 +26,8 @@ private:
         std::vector<bool> opaque;
     };
 
-    Blocks Read(SDL_Texture& texture) const;
+    static Blocks Read(SDL_Texture& texture);
 
-    const Canvas& canvas;
     std::map<SDL_Texture*, Blocks> blocks;
     /// The texture asked about last, whose blocks the next question most likely needs too.
     SDL_Texture* lastTexture = nullptr;

@@ -13,7 +13,7 @@ namespace palq {
 /// Paints draw lists on a canvas.
 class Painter {
 public:
-    explicit Painter(const Canvas& target) : canvas(target), sprites(target), glyphs(target), opaqueTexels(target) {}
+    explicit Painter(const Canvas& target) : canvas(target), sprites(target), glyphs(target) {}
 
     SpriteTextures& Sprites() { return sprites; }
 
