@@ -65,9 +65,11 @@ OpaqueTexels::Blocks OpaqueTexels::Read(SDL_Texture& texture) {
         read.count = read.textureSize / kBlockSide;
         read.opaque.assign(static_cast<std::size_t>(read.count.x) * read.count.y, true);
         for (int y = 0; y < read.count.y * kBlockSide; ++y) {
-            for (int x = 0; x < read.count.x * kBlockSide; ++x) {
-                if ((texels.At(x, y) & kOpaque) != kOpaque) {
-                    read.opaque[static_cast<std::size_t>(y / kBlockSide) * read.count.x + x / kBlockSide] = false;
+            const std::uint32_t* row = &texels.pixels[static_cast<std::size_t>(y) * read.textureSize.x];
+            for (int block = 0; block < read.count.x; ++block) {
+                const std::uint32_t* four = row + static_cast<std::ptrdiff_t>(block) * kBlockSide;
+                if ((four[0] & four[1] & four[2] & four[3] & kOpaque) != kOpaque) {
+                    read.opaque[static_cast<std::size_t>(y / kBlockSide) * read.count.x + block] = false;
                 }
             }
         }

@@ -18,6 +18,7 @@ public:
     void Follow(int textureRevision);
 
 private:
+    /// Four texels, which a block's row tests at once.
     static constexpr int kBlockSide = 4;
 
     struct Blocks {
