@@ -51,7 +51,8 @@ OpaqueTexels::Blocks OpaqueTexels::Read(SDL_Texture& texture) {
     Blocks read;
     const auto getImage = reinterpret_cast<decltype(glGetTexImage)*>(SDL_GL_GetProcAddress("glGetTexImage"));
     const auto setStorage = reinterpret_cast<decltype(glPixelStorei)*>(SDL_GL_GetProcAddress("glPixelStorei"));
-    if (!getImage || !setStorage || SDL_QueryTexture(&texture, nullptr, nullptr, &read.textureSize.x, &read.textureSize.y) != 0 ||
+    if (!getImage || !setStorage ||
+        SDL_QueryTexture(&texture, nullptr, nullptr, &read.textureSize.x, &read.textureSize.y) != 0 ||
         SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) {
         return read;
     }
