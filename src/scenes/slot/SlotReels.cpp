@@ -68,13 +68,14 @@ Template TileTemplate(Sprite first) {
                 symbol.Masking = Masking::InsideMasks;
                 tile.Add<IconSpriteDeformerMesh>().effect = kBend;
                 tile.Add<BoxCollider>(Vec2(kTileSize));
-                tile.Add<SlotSymbol>();
+                auto& tileSymbol = tile.Add<SlotSymbol>();
                 auto& paper = tile.AddChild("Paper", {0, 0, 0.02f}).Add<SpriteRenderer>(Sprite("white-square"));
                 paper.Size = Vec2(kTileSize + kTileGap + 0.1f);
                 paper.Mode = SpriteMode::Sliced;
                 paper.Color = kPaper;
                 paper.SortingOrder = kSymbolOrder;
                 paper.Masking = Masking::InsideMasks;
+                tileSymbol.backing = paper;
             }};
 }
 

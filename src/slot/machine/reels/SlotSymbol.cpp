@@ -41,6 +41,22 @@ void SlotSymbol::OnFrame() {
     speed = Time::Delta() > 0 ? glm::length(pos - oldPos) / Time::Delta() : 0;
     oldPos = pos;
     SetIcon(speed > kBlurSpeed);
+    FollowFacing();
+}
+
+// The backing of the near half of the drum covers the reel's window, so that a tile on the far half never shows:
+// painting it would only be painted over.
+void SlotSymbol::FollowFacing() {
+    const Ref<SceneObject> drum = Object().Parent();
+    const bool front = !drum || pos.z <= drum->Position().z;
+    if (front == facesFront) {
+        return;
+    }
+    facesFront = front;
+    SetRendererEnabled(symbolShown);
+    if (backing) {
+        backing->SetEnabled(facesFront);
+    }
 }
 
 void SlotSymbol::SetIcon(const std::optional<SlotIcon>& newIcon, int newIconID) {
@@ -62,6 +78,8 @@ void SlotSymbol::SetIcon(bool blur) {
 }
 
 void SlotSymbol::SetRendererEnabled(bool enabled) {
+    symbolShown = enabled;
+    enabled = enabled && facesFront;
     if (sR) {
         sR->SetEnabled(enabled);
     } else if (const Ref<MeshRenderer> mesh = Object().Get<MeshRenderer>()) {

@@ -19,6 +19,8 @@ class SlotSymbol : public Component {
 public:
     Ref<SpriteRenderer> sR;
     Ref<IconSpriteDeformerMesh> deformer;
+    /// What the tile shows behind its symbol, which hides the far half of the drum.
+    Ref<SpriteRenderer> backing;
     bool useDeformer = false;
     int defaultSortingOrder = 10;
     int defaultSortingLayerID = 0;
@@ -58,9 +60,13 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void SetRendererEnabled(bool enabled);
+    /// Shows the tile only on the near half of the drum.
+    void FollowFacing();
 
     std::optional<SlotIcon> icon;
     int iconID = 0;
+    bool symbolShown = true;
+    bool facesFront = true;
     Ref<SlotGroupBehavior> reel;
     Ref<SlotController> slot;
     Ref<SceneObject> particles;
