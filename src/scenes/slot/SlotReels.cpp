@@ -79,6 +79,17 @@ Template TileTemplate(Sprite first) {
             }};
 }
 
+/// The tiles' paper across the whole window, under the reels, for the tiles that turn, which leave theirs out: it
+/// stays the same, and so is painted once.
+void AddReelBacking(SceneObject& window) {
+    auto& paper = window.AddChild("Paper").Add<SpriteRenderer>(Sprite("white-square"));
+    paper.Size = ReelWindow::kSize / kPixelsPerUnit;
+    paper.Mode = SpriteMode::Sliced;
+    paper.Color = kPaper;
+    paper.SortingOrder = kSymbolOrder - 1;
+    paper.Masking = Masking::InsideMasks;
+}
+
 /// Twinkles that rise off a winning symbol for as long as its win is shown.
 Template WinSparkles() {
     return {"Sparkles", [](SceneObject& root) {
@@ -383,6 +394,7 @@ SlotController& AddSlotMachine(SceneObject& scene, const MachineData& machine, M
     SceneObject& window = object.AddChild("Window");
     auto& mask = window.Add<SpriteMask>();
     mask.Area = Rect::Around({}, ReelWindow::kSize / kPixelsPerUnit);
+    AddReelBacking(window);
     AddSymbols(controller, machine, style);
     AddLeapTargets(object, controller);
     AddPays(controller, machine, *scene.Find("SlotEvents")->Get<SlotEvents>());

@@ -41,21 +41,22 @@ void SlotSymbol::OnFrame() {
     speed = Time::Delta() > 0 ? glm::length(pos - oldPos) / Time::Delta() : 0;
     oldPos = pos;
     SetIcon(speed > kBlurSpeed);
-    FollowFacing();
+    FollowDrum();
 }
 
-// The backing of the near half of the drum covers the reel's window, so that a tile on the far half never shows:
-// painting it would only be painted over.
-void SlotSymbol::FollowFacing() {
+// The backings of the near half of the drum cover the reel's window, so that a tile on the far half never shows:
+// painting it would only be painted over. While a reel turns, no symbol reaches past its tile, so that the window's
+// own backing looks the same as the tiles' and spares painting theirs over it; at rest a win's pulse grows a tile
+// over its neighbours, and their backings show as before.
+void SlotSymbol::FollowDrum() {
     const Ref<SceneObject> drum = Object().Parent();
     const bool front = !drum || pos.z <= drum->Position().z;
-    if (front == facesFront) {
-        return;
+    if (front != facesFront) {
+        facesFront = front;
+        SetRendererEnabled(symbolShown);
     }
-    facesFront = front;
-    SetRendererEnabled(symbolShown);
-    if (backing) {
-        backing->SetEnabled(facesFront);
+    if (const bool backed = front && speed == 0; backing && backing->IsEnabled() != backed) {
+        backing->SetEnabled(backed);
     }
 }
 
