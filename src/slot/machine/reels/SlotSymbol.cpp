@@ -70,11 +70,12 @@ void SlotSymbol::SetIcon(bool blur) {
     if (!icon) {
         return;
     }
-    const Sprite sprite = blur && icon->iconBlur ? icon->iconBlur : icon->iconSprite;
+    const bool blurred = blur && icon->iconBlur;
+    const Sprite sprite = blurred ? icon->iconBlur : icon->iconSprite;
     if (sR) {
         sR->Sprite = sprite;
     } else if (deformer) {
-        deformer->SetTexture(sprite);
+        deformer->SetTexture(sprite, blurred);
     }
 }
 
