@@ -1,7 +1,10 @@
 #include "engine/input/Pointer.hpp"
+#include "engine/render/Frame.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "playtest/TestApp.hpp"
+#include "scenes/slot/SlotReels.hpp"
 #include "slot/data/MachineLoader.hpp"
 #include "slot/data/WindowEvaluator.hpp"
 #include "slot/features/ChestBehavior.hpp"
@@ -158,6 +161,40 @@ TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
             EXPECT_EQ(extra, 0);
         }
     }
+}
+
+/// How many times over the triangles that lie within the reels' window cover it, on the screen.
+float LayersInReelWindow(const DrawList& list) {
+    // The screen's y runs down, the world's up.
+    const Vec2 middle = Screen::Size() / 2.0f + Vec2(ReelWindow::kMiddle.x, -ReelWindow::kMiddle.y);
+    const Rect window = Rect::Around(middle, ReelWindow::kSize + 2.0f);
+    const auto inside = [&](Vec2 point) {
+        return glm::all(glm::greaterThanEqual(point, window.min)) && glm::all(glm::lessThanEqual(point, window.max));
+    };
+    float covered = 0;
+    const std::span<const DrawList::ScreenVertex> corners = list.Vertices();
+    for (std::size_t first = 0; first + 3 <= corners.size(); first += 3) {
+        const Vec2 a = corners[first].position;
+        const Vec2 b = corners[first + 1].position;
+        const Vec2 c = corners[first + 2].position;
+        if (inside(a) && inside(b) && inside(c)) {
+            covered += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+    }
+    return covered / (ReelWindow::kSize.x * ReelWindow::kSize.y);
+}
+
+// Each frame of a spin paints the window's reels again; on a computer that paints in software, each layer costs a
+// share of a core.
+TEST_P(SlotMachines, ATurningReelIsPaintedOnceOverItsPaperAndUnderItsShade) {
+    constexpr float kMostLayers = 2.75f;
+    Enter();
+    app.Tap("Spin");
+    app.Wait(0.6f);
+    ASSERT_TRUE(Slot().ReelsSpin());
+    DrawList list;
+    BuildFrame(list);
+    EXPECT_LE(LayersInReelWindow(list), kMostLayers);
 }
 
 /// The first stops, over every combination, at which the reels show what is asked for. The last reel turns fastest, so

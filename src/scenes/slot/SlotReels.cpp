@@ -68,14 +68,26 @@ Template TileTemplate(Sprite first) {
                 symbol.Masking = Masking::InsideMasks;
                 tile.Add<IconSpriteDeformerMesh>().effect = kBend;
                 tile.Add<BoxCollider>(Vec2(kTileSize));
-                tile.Add<SlotSymbol>();
+                auto& tileSymbol = tile.Add<SlotSymbol>();
                 auto& paper = tile.AddChild("Paper", {0, 0, 0.02f}).Add<SpriteRenderer>(Sprite("white-square"));
                 paper.Size = Vec2(kTileSize + kTileGap + 0.1f);
                 paper.Mode = SpriteMode::Sliced;
                 paper.Color = kPaper;
                 paper.SortingOrder = kSymbolOrder;
                 paper.Masking = Masking::InsideMasks;
+                tileSymbol.backing = paper;
             }};
+}
+
+/// The tiles' paper across the whole window, under the reels, for the tiles that turn, which leave theirs out: it
+/// stays the same, and so is painted once.
+void AddReelBacking(SceneObject& window) {
+    auto& paper = window.AddChild("Paper").Add<SpriteRenderer>(Sprite("white-square"));
+    paper.Size = ReelWindow::kSize / kPixelsPerUnit;
+    paper.Mode = SpriteMode::Sliced;
+    paper.Color = kPaper;
+    paper.SortingOrder = kSymbolOrder - 1;
+    paper.Masking = Masking::InsideMasks;
 }
 
 /// Twinkles that rise off a winning symbol for as long as its win is shown.
@@ -382,6 +394,7 @@ SlotController& AddSlotMachine(SceneObject& scene, const MachineData& machine, M
     SceneObject& window = object.AddChild("Window");
     auto& mask = window.Add<SpriteMask>();
     mask.Area = Rect::Around({}, ReelWindow::kSize / kPixelsPerUnit);
+    AddReelBacking(window);
     AddSymbols(controller, machine, style);
     AddLeapTargets(object, controller);
     AddPays(controller, machine, *scene.Find("SlotEvents")->Get<SlotEvents>());

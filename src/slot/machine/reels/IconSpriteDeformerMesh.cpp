@@ -31,24 +31,12 @@ void IconSpriteDeformerMesh::CreateMesh(Vec3 centerPosition) {
     mHeight = size.y;
     sortingOrder = sr->SortingOrder;
     sortingLayerID = sr->SortingLayer;
-    const palq::Color tint = sr->Color;
+    tint = sr->Color;
     const palq::Masking masking = sr->Masking;
     sr->Remove();
 
-    Mesh mesh;
-    for (int y = 0; y <= height; ++y) {
-        for (int x = 0; x <= width; ++x) {
-            const Vec2 share(static_cast<float>(x) / static_cast<float>(width),
-                             static_cast<float>(y) / static_cast<float>(height));
-            mesh.vertices.push_back({{(share.x - 0.5f) * mWidth, (share.y - 0.5f) * mHeight, 0}, share, tint});
-        }
-    }
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int v = y * (width + 1) + x;
-            mesh.triangles.insert(mesh.triangles.end(), {v, v + width + 1, v + width + 2, v, v + width + 2, v + 1});
-        }
-    }
+    Mesh mesh = GridOf(width);
+    columns = width;
     vertices = mesh.vertices;
     mR = Object().Get<MeshRenderer>();
     if (!mR) {
@@ -62,10 +50,36 @@ void IconSpriteDeformerMesh::CreateMesh(Vec3 centerPosition) {
     canUpdate = true;
 }
 
-void IconSpriteDeformerMesh::SetTexture(Sprite sprite) {
+Mesh IconSpriteDeformerMesh::GridOf(int across) const {
+    Mesh mesh;
+    for (int y = 0; y <= height; ++y) {
+        for (int x = 0; x <= across; ++x) {
+            const Vec2 share(static_cast<float>(x) / static_cast<float>(across),
+                             static_cast<float>(y) / static_cast<float>(height));
+            mesh.vertices.push_back({{(share.x - 0.5f) * mWidth, (share.y - 0.5f) * mHeight, 0}, share, tint});
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < across; ++x) {
+            const int v = y * (across + 1) + x;
+            mesh.triangles.insert(mesh.triangles.end(), {v, v + across + 1, v + across + 2, v, v + across + 2, v + 1});
+        }
+    }
+    return mesh;
+}
+
+void IconSpriteDeformerMesh::SetTexture(Sprite sprite, bool blurred) {
     t2d = sprite;
-    if (mR) {
-        mR->Sprite = sprite;
+    if (!mR) {
+        return;
+    }
+    mR->Sprite = sprite;
+    const int wanted = blurred ? std::clamp(blurredWidth, 1, width) : width;
+    if (canUpdate && wanted != columns) {
+        columns = wanted;
+        mR->Mesh = GridOf(columns);
+        vertices = mR->Mesh.vertices;
+        UpdateVertexPerspectiveReel();
     }
 }
 

@@ -17,6 +17,10 @@ public:
     /// Mesh cells across and down.
     int width = 10;
     int height = 3;
+    /// Cells across while the picture is a blurred one. The bend changes with the height alone, so that the columns
+    /// only refine how the picture lies across each row, which a smeared picture does not show; and each of their thin
+    /// triangles costs more to paint than its pixels do.
+    int blurredWidth = 2;
     float ppu = kWorldPixelsPerUnit;
 
     int SortingOrder() const { return sortingOrder; }
@@ -28,7 +32,7 @@ public:
 
     /// Takes the picture of the sprite renderer, which it then removes.
     void CreateMesh(Vec3 centerPosition);
-    void SetTexture(Sprite sprite);
+    void SetTexture(Sprite sprite, bool blurred = false);
     void RefreshSort();
     void UpdateVertexPerspectiveReel();
     Vec3 LocalPosition(Vec3 worldPoint) const { return Object().WorldToLocal(worldPoint); }
@@ -37,11 +41,14 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    Mesh GridOf(int columns) const;
 
     Ref<SceneObject> cent;
     Vec3 wCenterPosition{};
     float mWidth = 1;
     float mHeight = 1;
+    palq::Color tint;
+    int columns = 0;
     Sprite t2d;
     std::vector<Vertex> vertices;
     Ref<MeshRenderer> mR;

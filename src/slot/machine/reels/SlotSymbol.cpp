@@ -41,6 +41,23 @@ void SlotSymbol::OnFrame() {
     speed = Time::Delta() > 0 ? glm::length(pos - oldPos) / Time::Delta() : 0;
     oldPos = pos;
     SetIcon(speed > kBlurSpeed);
+    FollowDrum();
+}
+
+// The backings of the near half of the drum cover the reel's window, so that a tile on the far half never shows:
+// painting it would only be painted over. While a reel turns, no symbol reaches past its tile, so that the window's
+// own backing looks the same as the tiles' and spares painting theirs over it; at rest a win's pulse grows a tile
+// over its neighbours, and their backings show as before.
+void SlotSymbol::FollowDrum() {
+    const Ref<SceneObject> drum = Object().Parent();
+    const bool front = !drum || pos.z <= drum->Position().z;
+    if (front != facesFront) {
+        facesFront = front;
+        SetRendererEnabled(symbolShown);
+    }
+    if (const bool backed = front && speed == 0; backing && backing->IsEnabled() != backed) {
+        backing->SetEnabled(backed);
+    }
 }
 
 void SlotSymbol::SetIcon(const std::optional<SlotIcon>& newIcon, int newIconID) {
@@ -53,15 +70,18 @@ void SlotSymbol::SetIcon(bool blur) {
     if (!icon) {
         return;
     }
-    const Sprite sprite = blur && icon->iconBlur ? icon->iconBlur : icon->iconSprite;
+    const bool blurred = blur && icon->iconBlur;
+    const Sprite sprite = blurred ? icon->iconBlur : icon->iconSprite;
     if (sR) {
         sR->Sprite = sprite;
     } else if (deformer) {
-        deformer->SetTexture(sprite);
+        deformer->SetTexture(sprite, blurred);
     }
 }
 
 void SlotSymbol::SetRendererEnabled(bool enabled) {
+    symbolShown = enabled;
+    enabled = enabled && facesFront;
     if (sR) {
         sR->SetEnabled(enabled);
     } else if (const Ref<MeshRenderer> mesh = Object().Get<MeshRenderer>()) {

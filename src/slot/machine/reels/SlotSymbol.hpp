@@ -19,6 +19,9 @@ class SlotSymbol : public Component {
 public:
     Ref<SpriteRenderer> sR;
     Ref<IconSpriteDeformerMesh> deformer;
+    /// What the tile shows behind its symbol, which hides the far half of the drum. It is drawn only while the tile
+    /// rests: a reel's window holds a backing of its own, which stands for those of a turning reel.
+    Ref<SpriteRenderer> backing;
     bool useDeformer = false;
     int defaultSortingOrder = 10;
     int defaultSortingLayerID = 0;
@@ -58,9 +61,13 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void SetRendererEnabled(bool enabled);
+    /// Shows the tile only on the near half of the drum, and its backing only there at rest.
+    void FollowDrum();
 
     std::optional<SlotIcon> icon;
     int iconID = 0;
+    bool symbolShown = true;
+    bool facesFront = true;
     Ref<SlotGroupBehavior> reel;
     Ref<SlotController> slot;
     Ref<SceneObject> particles;
