@@ -59,6 +59,9 @@ std::vector<GlyphTexture::Raster> GlyphTexture::RasteriseMissing(const DrawList&
             rasters.push_back({run.picture, {}});
         }
     }
+    if (rasters.empty()) {
+        return rasters;
+    }
     // A screen that opens brings a hundred letters or more at once, too many to draw one by one in a frame. Each is
     // drawn on a surface of its own, from a font whose drawing state was made when its letter was (see `Glyph`).
     constexpr std::size_t kLettersPerThread = 24;

@@ -127,9 +127,9 @@ ParticleSystem& AddConfetti(SceneObject& parent) {
     for (const char* color : {"pink", "yellow", "blue", "green", "purple", "white"}) {
         confetti.Sheet.emplace_back(fmt::format("confetti-{}", color));
     }
-    confetti.Looping = true;
-    confetti.Duration = 1;
-    confetti.Rate = 16;
+    // A shower for the win, which has fallen past the screen's foot a few seconds after it stops.
+    confetti.Duration = 3;
+    confetti.Rate = 20;
     confetti.Shape = ParticleSystem::Area::Box;
     confetti.ShapeScale = {Screen::Size().x, 0, 0};
     confetti.Direction = {0, -1, 0};

@@ -1,3 +1,5 @@
+#include "engine/motion/ParticleSystem.hpp"
+#include "engine/render/DrawList.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
@@ -177,6 +179,21 @@ TEST_F(MatchPopups, AScoreThatEqualsAThresholdEarnsItsStarButNoRecord) {
     EXPECT_THAT(Seen("labels"), Not(Contains("Record!")));
     EXPECT_THAT(Seen("buttons"), Not(Contains("AdBonus")));
     EXPECT_EQ(Player().SSD_GetData(3).BestStarCount, 3);
+}
+
+// A result that the player leaves open settles: the win's confetti falls for a few seconds, and then is gone.
+TEST_F(MatchPopups, TheConfettiOfAWinFallsForAWhileAndThenIsGone) {
+    Prepare(3);
+    Win();
+    const Ref<ParticleSystem> confetti =
+        Popups().popup_list[PopupSlot::kResult]->Find("Body/Confetti")->Get<ParticleSystem>();
+    ASSERT_TRUE(confetti);
+    EXPECT_TRUE(confetti->IsEmitting());
+    app.WaitUntil("the confetti stops", [&] { return !confetti->IsEmitting(); });
+    app.Wait(confetti->StartLifetime.max);
+    DrawList list;
+    confetti->Emit(list);
+    EXPECT_TRUE(list.Runs().empty());
 }
 
 TEST_F(MatchPopups, TheLastLevelHasNoNext) {
