@@ -91,9 +91,11 @@ void Animator::Advance() {
     if (states.empty() || !Object().OwnClock().running) {
         return;
     }
-    time += lastStep.Elapsed() * std::max(Speed, 0.0f);
+    const Clip& clip = states[current].clip;
+    const bool held = HoldsIdleLoop && clip.IsLooping() && clip.events.empty();
+    time += held ? 0 : lastStep.Elapsed() * std::max(Speed, 0.0f);
     lastStep = Moment(Object().OwnClock());
-    if (!finished) {
+    if (!finished && !held) {
         PlayOn();
     }
     if (IsLive()) {

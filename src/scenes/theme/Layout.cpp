@@ -1,7 +1,9 @@
 #include "scenes/theme/Layout.hpp"
 
+#include "engine/motion/Animator.hpp"
 #include "engine/ui/Root.hpp"
 #include "engine/ui/Spring.hpp"
+#include "game/match/hud/SmallAnimations.hpp"
 
 namespace palq::theme {
 namespace {
@@ -10,6 +12,52 @@ namespace {
 Vec2 CoverSize() {
     return Screen::Size() * 3.0f;
 }
+
+/// The dimmers that are shown.
+struct ShownDimmers {
+    std::vector<const SceneObject*> objects;
+};
+
+class DimmerMark : public Component {
+    void OnEnable() override { PerRun<ShownDimmers>().objects.push_back(&Object()); }
+    void OnDisable() override { std::erase(PerRun<ShownDimmers>().objects, &Object()); }
+};
+
+/// Holds the idle loops of a stage's animators and rotators that a dimmer of the stage is shown over, such as the map's
+/// bobbing buttons behind a popup: dimmed and out of reach, they are barely seen, and a software renderer pays for each
+/// frame of them. They go on where they were once no dimmer covers them.
+class IdleBehindDimmers : public Component {
+    using Order = std::pair<int, int>;
+
+    static Order OrderOf(const SceneObject& object) {
+        const ui::Panel::Influence on = ui::Panel::On(object);
+        return {on.layer, on.depth};
+    }
+
+    void OnFrame() override {
+        // Animators that come while a dimmer is shown are found as often.
+        constexpr std::int64_t kFramesBetweenLooks = 30;
+        std::optional<Order> top;
+        for (const SceneObject* dimmer : PerRun<ShownDimmers>().objects) {
+            if (dimmer->IsUnder(Object())) {
+                top = std::max(top.value_or(OrderOf(*dimmer)), OrderOf(*dimmer));
+            }
+        }
+        if (top == heldUnder && (!top || Time::Frame() % kFramesBetweenLooks != 0)) {
+            return;
+        }
+        heldUnder = top;
+        const auto isCovered = [&](const Component& motion) { return top && OrderOf(motion.Object()) < *top; };
+        for (const Ref<Animator>& animator : Object().GetAllInChildren<Animator>()) {
+            animator->HoldsIdleLoop = isCovered(*animator);
+        }
+        for (const Ref<AnimationRotator>& rotator : Object().GetAllInChildren<AnimationRotator>()) {
+            rotator->HoldsIdleLoop = isCovered(*rotator);
+        }
+    }
+
+    std::optional<Order> heldUnder;
+};
 
 } // namespace
 
@@ -23,6 +71,7 @@ UiStage AddStage(SceneObject& parent, std::string name, int cameraDepth) {
     SceneObject& root = stage.AddChild("Root");
     root.Add<ui::Root>();
     root.Add<ui::Panel>(0);
+    root.Add<IdleBehindDimmers>();
     return {camera, root};
 }
 
@@ -67,6 +116,7 @@ ui::Image& AddDimmer(SceneObject& parent) {
     ui::Image& dimmer = parent.AddChild("Dimmer").Add<ui::Image>(Sprite("white-square"), CoverSize());
     dimmer.Color = kDusk.WithAlpha(kAlpha);
     dimmer.Solid = true;
+    dimmer.Object().Add<DimmerMark>();
     return dimmer;
 }
 

@@ -17,7 +17,8 @@ struct UiStage {
     SceneObject& root;
 };
 
-/// A tree of widgets for a screen of the present size, with a camera of its own.
+/// A tree of widgets for a screen of the present size, with a camera of its own. The idle loops of its animators hold
+/// still behind a dimmer of it that is shown over them.
 UiStage AddStage(SceneObject& parent, std::string name, int cameraDepth);
 
 /// An empty object.
@@ -35,7 +36,8 @@ ui::Image& AddIcon(SceneObject& parent, std::string_view sprite, Vec2 at, float 
 /// The text wraps and shrinks to fit a box centred on `at`. Give one to every text that is translated or can grow.
 ui::Label& AddLabel(SceneObject& parent, std::string text, const TextStyle& style, Vec2 at = {}, Vec2 box = {});
 
-/// Covers the screen from a parent at its middle, and stops the pointer. A blocker does so unseen.
+/// Covers the screen from a parent at its middle, and stops the pointer. A blocker does so unseen. While it is shown,
+/// what loops idly under it holds still.
 ui::Image& AddDimmer(SceneObject& parent);
 ui::Widget& AddBlocker(SceneObject& parent, std::string name);
 

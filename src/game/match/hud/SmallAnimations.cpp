@@ -16,7 +16,9 @@ float Jolt(float power) {
 } // namespace
 
 void AnimationRotator::OnFrame() {
-    Object().Rotate({0, 0, Speed * Time::Delta()});
+    if (!HoldsIdleLoop) {
+        Object().Rotate({0, 0, Speed * Time::Delta()});
+    }
 }
 
 void AnimationShake::OnCreate() {

@@ -9,6 +9,8 @@ class AnimationRotator : public Component {
 public:
     /// Degrees a second.
     float Speed = 1;
+    /// While set, it holds still, as the idle loops of animators do behind a dimmer.
+    bool HoldsIdleLoop = false;
 
 private:
     void OnFrame() override;
