@@ -16,8 +16,14 @@ float Jolt(float power) {
 } // namespace
 
 void AnimationRotator::OnFrame() {
-    if (!HoldsIdleLoop) {
-        Object().Rotate({0, 0, Speed * Time::Delta()});
+    if (HoldsIdleLoop) {
+        return;
+    }
+    owedDegrees += Speed * Time::Delta();
+    owedSeconds += Time::Delta();
+    if (StepsPerSecond <= 0 || owedSeconds * StepsPerSecond >= 1 - 1e-4f) {
+        Object().Rotate({0, 0, std::exchange(owedDegrees, 0.0f)});
+        owedSeconds = StepsPerSecond > 0 ? std::max(owedSeconds - 1 / StepsPerSecond, 0.0f) : 0;
     }
 }
 

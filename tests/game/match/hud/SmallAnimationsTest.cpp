@@ -43,6 +43,27 @@ TEST_F(SmallAnimations, AShakeEndsAtRestEvenWhenItIsInterrupted) {
     EXPECT_EQ(object.LocalPosition(), kRest);
 }
 
+// Frame by frame, or in steps of a quarter of a second each, it turns as far in the same time.
+TEST_F(SmallAnimations, ARotatorTurnsAsFarInStepsAsFrameByFrame) {
+    for (const float steps : {0.0f, 4.0f}) {
+        SCOPED_TRACE(steps);
+        SceneObject& object = SceneObject::Create("Rays");
+        auto& rotator = object.Add<AnimationRotator>();
+        rotator.Speed = 30;
+        rotator.StepsPerSecond = steps;
+        Step();
+        const float start = object.LocalEulerAngles().z;
+        int turns = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const float before = object.LocalEulerAngles().z;
+            Step();
+            turns += object.LocalEulerAngles().z != before ? 1 : 0;
+        }
+        EXPECT_NEAR(object.LocalEulerAngles().z - start, 30, 0.01f);
+        EXPECT_EQ(turns, steps > 0 ? 4 : 60);
+    }
+}
+
 TEST_F(SmallAnimations, TheBackgroundMovesOnAfterItsMatchesAndStartsOver) {
     SceneObject& object = SceneObject::Create("Background");
     object.SetActive(false);
