@@ -6,6 +6,8 @@ namespace palq {
 namespace {
 
 constexpr double kTolerance = 1e-6;
+/// Long enough for what a move sets off to run its course.
+constexpr double kActingSeconds = 4;
 
 } // namespace
 
@@ -32,12 +34,15 @@ bool FramePacer::TakeDrawing(int steps, int targetFrameRate) {
 // and on a renderer without a graphics card they cost by their area.
 int FramePacer::DrawingRate(int targetFrameRate, double secondsSinceInput) {
     constexpr int kRestingRate = 30;
-    // Long enough for what a move sets off to run its course.
-    constexpr double kActingSeconds = 4;
     if (secondsSinceInput < kActingSeconds) {
         return targetFrameRate;
     }
     return targetFrameRate > 0 ? std::min(targetFrameRate, kRestingRate) : kRestingRate;
+}
+
+int FramePacer::IdleLoopRate(double secondsSinceInput) {
+    constexpr int kIdleRate = 15;
+    return secondsSinceInput < kActingSeconds ? 0 : kIdleRate;
 }
 
 } // namespace palq

@@ -159,6 +159,7 @@ private:
         const int steps = pacer.TakeSteps(RealSeconds(now - std::exchange(lastTick, now)).count());
         const double sinceInput = RealSeconds(now - lastInput).count();
         const int rate = FramePacer::DrawingRate(engine.TargetFrameRate, sinceInput);
+        engine.IdleLoopRate = FramePacer::IdleLoopRate(sinceInput);
         const bool drawLast = pacer.TakeDrawing(steps, rate);
         for (int step = 1; step <= steps && !engine.IsQuitRequested(); ++step) {
             engine.Step(step == steps && drawLast ? Callback<>(this, [this, &engine] { Draw(engine); }) : Callback<>());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/Engine.hpp"
 #include "engine/core/Log.hpp"
 
 namespace palq {
@@ -92,10 +93,16 @@ void Animator::Advance() {
         return;
     }
     const Clip& clip = states[current].clip;
-    const bool held = HoldsIdleLoop && clip.IsLooping() && clip.events.empty();
+    const bool idle = clip.IsLooping() && clip.events.empty();
+    const bool held = HoldsIdleLoop && idle;
     time += held ? 0 : lastStep.Elapsed() * std::max(Speed, 0.0f);
     lastStep = Moment(Object().OwnClock());
-    if (!finished && !held) {
+    // At the idle loop rate, every animator takes the same frames to pose in, whenever it began.
+    const int rate = Engine::Current().IdleLoopRate;
+    const std::int64_t step = rate > 0 ? static_cast<std::int64_t>(std::floor(Object().OwnClock().now * rate)) : -1;
+    const bool betweenSteps = idle && rate > 0 && step == idleStep;
+    idleStep = step;
+    if (!finished && !held && !betweenSteps) {
         PlayOn();
     }
     if (IsLive()) {

@@ -111,6 +111,8 @@ private:
     bool posed = false;
     /// The clip does not loop, and has shown its last pose and raised its last event.
     bool finished = false;
+    /// Of the idle loop rate's steps, the one in which it was last posed.
+    std::int64_t idleStep = -1;
     std::vector<Restorer> restorers;
 };
 

@@ -56,15 +56,18 @@ TEST(FramePacer, DoesNotRaceAfterAStall) {
     EXPECT_EQ(pacer.TakeSteps(kFrameSeconds), 1);
 }
 
-TEST(FramePacer, DrawsAtHalfRateOnlyWhenThePlayerIsAway) {
+TEST(FramePacer, DrawsAtHalfRateAndPosesIdleLoopsAtAQuarterOnlyWhenThePlayerIsAway) {
     const struct {
         int target;
         double sinceInput;
         int rate;
-    } cases[] = {{60, 10, 30}, {60, 1, 60}, {60, 3.9, 60}, {0, 10, 30}, {24, 10, 24}, {144, 10, 30}};
-    for (const auto& [target, sinceInput, rate] : cases) {
+        int idleRate;
+    } cases[] = {{60, 10, 30, 15}, {60, 1, 60, 0},   {60, 3.9, 60, 0},
+                 {0, 10, 30, 15},  {24, 10, 24, 15}, {144, 10, 30, 15}};
+    for (const auto& [target, sinceInput, rate, idleRate] : cases) {
         SCOPED_TRACE(fmt::format("limit {}, {} s since input", target, sinceInput));
         EXPECT_EQ(FramePacer::DrawingRate(target, sinceInput), rate);
+        EXPECT_EQ(FramePacer::IdleLoopRate(sinceInput), idleRate);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/Engine.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/SpriteAnimation.hpp"
 #include "support/EngineTest.hpp"
@@ -56,6 +57,43 @@ TEST_F(AnimatorTest, ALoopMissesNoEventAtAnySpeedAndHoldsWhileDisabled) {
     animator.SetEnabled(true);
     Step();
     EXPECT_NEAR(frame.LocalPosition().x, 0.5f, 1e-3f);
+}
+
+// At an idle loop rate, loops without events are posed only that often, all in the same frames whenever they began,
+// and clips that play once, or raise events, in every frame.
+TEST_F(AnimatorTest, AtAnIdleLoopRateLoopsArePosedTogetherAndOnlyThatOften) {
+    const auto bobbing = [this](const char* name, bool loops, bool raises) -> SceneObject& {
+        Animator& bob = Spawn<Animator>();
+        SceneObject& target = bob.Object().AddChild(name);
+        Clip clip =
+            loops ? Clip().Y(target, {{0, 0}, {0.8f, 6}, {1.6f, 0}}).Looping() : Clip().Y(target, {{0, 0}, {9, 60}});
+        bob.AddState("Bob", raises ? clip.Event(0.5f, Note("half")) : clip);
+        return target;
+    };
+    SceneObject& sign = bobbing("Sign", true, false);
+    SceneObject& once = bobbing("Once", false, false);
+    SceneObject& noisy = bobbing("Noisy", true, true);
+    Step(3);
+    SceneObject& later = bobbing("Later", true, false);
+    for (const int rate : {15, 0}) {
+        SCOPED_TRACE(rate);
+        Engine::Current().IdleLoopRate = rate;
+        std::map<const SceneObject*, int> poses;
+        for (int frame = 0; frame < 60; ++frame) {
+            std::map<const SceneObject*, float> before;
+            for (const SceneObject* target : {&sign, &once, &noisy, &later}) {
+                before[target] = target->LocalPosition().y;
+            }
+            Step();
+            for (const SceneObject* target : {&sign, &once, &noisy, &later}) {
+                poses[target] += target->LocalPosition().y != before[target] ? 1 : 0;
+            }
+            EXPECT_EQ(sign.LocalPosition().y != before[&sign], later.LocalPosition().y != before[&later]);
+        }
+        EXPECT_EQ(poses[&sign], rate > 0 ? 15 : 60);
+        EXPECT_EQ(poses[&once], 60);
+        EXPECT_EQ(poses[&noisy], 60);
+    }
 }
 
 TEST_F(AnimatorTest, AnEventMayPlayAnotherStateWhoseTargetsMayGo) {

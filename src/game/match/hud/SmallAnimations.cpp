@@ -20,10 +20,10 @@ void AnimationRotator::OnFrame() {
         return;
     }
     owedDegrees += Speed * Time::Delta();
-    owedSeconds += Time::Delta();
-    if (StepsPerSecond <= 0 || owedSeconds * StepsPerSecond >= 1 - 1e-4f) {
+    // On the same steps of the clock as the others, and as the idle loops of animators at the same rate.
+    const auto step = static_cast<std::int64_t>(std::floor(Object().OwnClock().now * std::max(StepsPerSecond, 0.0f)));
+    if (StepsPerSecond <= 0 || step != std::exchange(lastStep, step)) {
         Object().Rotate({0, 0, std::exchange(owedDegrees, 0.0f)});
-        owedSeconds = StepsPerSecond > 0 ? std::max(owedSeconds - 1 / StepsPerSecond, 0.0f) : 0;
     }
 }
 

@@ -11,16 +11,16 @@ public:
     float Speed = 1;
     /// While set, it holds still, as the idle loops of animators do behind a dimmer.
     bool HoldsIdleLoop = false;
-    /// When above 0, it turns in that many steps a second instead of in every frame: large soft rays that turn slowly
-    /// look the same so, and are drawn anew half as often.
+    /// When above 0, it turns in that many steps a second instead of in every frame: large faint rays that turn slowly
+    /// look the same so, and are drawn anew less often.
     float StepsPerSecond = 0;
 
 private:
     void OnFrame() override;
 
-    /// The turn and the time owed since the last step.
+    /// The turn owed since the last step, and which step of the clock that was.
     float owedDegrees = 0;
-    float owedSeconds = 0;
+    std::int64_t lastStep = -1;
 };
 
 /// Rattles its object for a moment each time it is shown.

@@ -43,25 +43,33 @@ TEST_F(SmallAnimations, AShakeEndsAtRestEvenWhenItIsInterrupted) {
     EXPECT_EQ(object.LocalPosition(), kRest);
 }
 
-// Frame by frame, or in steps of a quarter of a second each, it turns as far in the same time.
-TEST_F(SmallAnimations, ARotatorTurnsAsFarInStepsAsFrameByFrame) {
-    for (const float steps : {0.0f, 4.0f}) {
-        SCOPED_TRACE(steps);
+// In steps of a quarter of a second, it turns at each step as far as it would have frame by frame, and rotators that
+// began apart take their steps in the same frames.
+TEST_F(SmallAnimations, ARotatorInStepsKeepsUpWithOneThatTurnsInEveryFrame) {
+    const auto rotator = [](float steps) -> SceneObject& {
         SceneObject& object = SceneObject::Create("Rays");
-        auto& rotator = object.Add<AnimationRotator>();
-        rotator.Speed = 30;
-        rotator.StepsPerSecond = steps;
+        auto& turning = object.Add<AnimationRotator>();
+        turning.Speed = 30;
+        turning.StepsPerSecond = steps;
+        return object;
+    };
+    SceneObject& smooth = rotator(0);
+    SceneObject& stepped = rotator(4);
+    Step(7);
+    SceneObject& later = rotator(4);
+    Step();
+    int turns = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = stepped.LocalEulerAngles().z;
+        const float laterBefore = later.LocalEulerAngles().z;
         Step();
-        const float start = object.LocalEulerAngles().z;
-        int turns = 0;
-        for (int frame = 0; frame < 60; ++frame) {
-            const float before = object.LocalEulerAngles().z;
-            Step();
-            turns += object.LocalEulerAngles().z != before ? 1 : 0;
+        if (stepped.LocalEulerAngles().z != before) {
+            ++turns;
+            EXPECT_NEAR(stepped.LocalEulerAngles().z, smooth.LocalEulerAngles().z, 1e-3f);
         }
-        EXPECT_NEAR(object.LocalEulerAngles().z - start, 30, 0.01f);
-        EXPECT_EQ(turns, steps > 0 ? 4 : 60);
+        EXPECT_EQ(stepped.LocalEulerAngles().z != before, later.LocalEulerAngles().z != laterBefore);
     }
+    EXPECT_EQ(turns, 4);
 }
 
 TEST_F(SmallAnimations, TheBackgroundMovesOnAfterItsMatchesAndStartsOver) {
