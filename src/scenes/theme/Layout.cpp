@@ -147,12 +147,17 @@ ui::Label& AddLabel(SceneObject& parent, std::string text, const TextStyle& styl
 }
 
 ui::Image& AddDimmer(SceneObject& parent) {
-    constexpr float kAlpha = 0.72f;
-    ui::Image& dimmer = parent.AddChild("Dimmer").Add<ui::Image>(Sprite("white-square"), CoverSize());
-    dimmer.Color = kDusk.WithAlpha(kAlpha);
-    dimmer.Solid = true;
+    ui::Image& dimmer = AddSpotlightShade(parent);
     dimmer.Object().Add<DimmerMark>(dimmer);
     return dimmer;
+}
+
+ui::Image& AddSpotlightShade(SceneObject& parent) {
+    constexpr float kAlpha = 0.72f;
+    ui::Image& shade = parent.AddChild("Dimmer").Add<ui::Image>(Sprite("white-square"), CoverSize());
+    shade.Color = kDusk.WithAlpha(kAlpha);
+    shade.Solid = true;
+    return shade;
 }
 
 ui::Widget& AddBlocker(SceneObject& parent, std::string name) {
