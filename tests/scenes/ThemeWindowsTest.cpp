@@ -30,48 +30,88 @@ TEST_F(ThemeWindows, EachButtonOfAMessageGivesItsOwnAnswer) {
     }
 }
 
-// A popup's dimmer holds what loops idly on the screens under it, such as the map's bobbing buttons, but not what
-// moves once nor what loops on the popup itself; all goes on from where it stood once the popup has gone.
-TEST_F(ThemeWindows, WhatLoopsIdlyBehindAShownDimmerHoldsStillAndGoesOnAfter) {
-    SceneObject& root = theme::AddStage(SceneObject::Create("Game"), "Screens", 2).root;
-    SceneObject& map = theme::AddPanel(root, "Map", 10).Object();
-    SceneObject& popup = theme::AddPanel(root, "Popup", 20).Object();
-    theme::AddDimmer(popup);
-    const auto bobbing = [](SceneObject& parent, const char* name, bool loops) -> SceneObject& {
+/// A screen and, over it, a popup with a dimmer, on one stage.
+class IdleHolds : public PointerTest {
+protected:
+    /// Past the first pass of a bob, which plays even under a dimmer.
+    static constexpr float kFirstPass = 1.7f;
+
+    static SceneObject& Bobbing(SceneObject& parent, const char* name, bool loops = true) {
         SceneObject& object = theme::AddGroup(parent, name);
         Clip bob =
             loops ? Clip().Y(object, {{0, 0}, {0.8f, 6}, {1.6f, 0}}).Looping() : Clip().Y(object, {{0, 0}, {9, 60}});
         object.Add<Animator>().AddState("Bob", bob);
         return object;
-    };
-    SceneObject& button = bobbing(map, "Button", true);
-    SceneObject& once = bobbing(map, "Once", false);
-    SceneObject& rays = theme::AddGroup(map, "Rays");
-    rays.Add<AnimationRotator>().Speed = 40;
-    SceneObject& mascot = bobbing(popup, "Mascot", true);
-    popup.SetActive(false);
-
-    const auto moves = [&](const SceneObject& object) {
+    }
+    static SceneObject& Turning(SceneObject& parent) {
+        SceneObject& rays = theme::AddGroup(parent, "Rays");
+        rays.Add<AnimationRotator>().Speed = 40;
+        return rays;
+    }
+    bool Moves(const SceneObject& object) {
         const std::pair before{object.LocalPosition(), object.LocalEulerAngles()};
         Wait(0.3f);
         return std::pair{object.LocalPosition(), object.LocalEulerAngles()} != before;
-    };
-    EXPECT_TRUE(moves(button));
-    EXPECT_TRUE(moves(rays));
+    }
+
+    SceneObject& root = theme::AddStage(SceneObject::Create("Game"), "Screens", 2).root;
+    SceneObject& map = theme::AddPanel(root, "Map", 10).Object();
+    SceneObject& popup = theme::AddPanel(root, "Popup", 20).Object();
+    ui::Image& dimmer = theme::AddDimmer(popup);
+};
+
+// A popup's dimmer holds what loops idly on the screens under it, such as the map's bobbing buttons, but not what
+// moves once nor what loops on the popup itself; all goes on from where it stood once the popup has gone.
+TEST_F(IdleHolds, WhatLoopsIdlyBehindAShownDimmerHoldsStillAndGoesOnAfter) {
+    SceneObject& button = Bobbing(map, "Button");
+    SceneObject& once = Bobbing(map, "Once", false);
+    SceneObject& rays = Turning(map);
+    SceneObject& mascot = Bobbing(popup, "Mascot");
+    popup.SetActive(false);
+
+    Wait(kFirstPass);
+    EXPECT_TRUE(Moves(button));
+    EXPECT_TRUE(Moves(rays));
     popup.SetActive(true);
     Step();
     for (const SceneObject* held : {&button, &rays}) {
         SCOPED_TRACE(held->Name());
-        EXPECT_FALSE(moves(*held));
+        EXPECT_FALSE(Moves(*held));
     }
-    EXPECT_TRUE(moves(once));
-    EXPECT_TRUE(moves(mascot));
+    EXPECT_TRUE(Moves(once));
+    EXPECT_TRUE(Moves(mascot));
     const Vec3 stood = button.LocalPosition();
     popup.SetActive(false);
     Step();
     EXPECT_LT(glm::distance(button.LocalPosition(), stood), 0.5f);
-    EXPECT_TRUE(moves(button));
-    EXPECT_TRUE(moves(rays));
+    EXPECT_TRUE(Moves(button));
+    EXPECT_TRUE(Moves(rays));
+}
+
+// The map is hidden for a match while a popup is still over it; shown again after that, it is no longer held. Nor
+// does a dimmer that is faded out hold anything, while it lasts.
+TEST_F(IdleHolds, NeitherWhatWasHiddenUnderADimmerNorAFadedDimmerStaysHeld) {
+    SceneObject& button = Bobbing(map, "Button");
+    SceneObject& rays = Turning(map);
+    Wait(kFirstPass);
+    ASSERT_FALSE(Moves(button));
+    map.SetActive(false);
+    popup.SetActive(false);
+    Step();
+    map.SetActive(true);
+    Wait(kFirstPass);
+    EXPECT_TRUE(Moves(button));
+    EXPECT_TRUE(Moves(rays));
+
+    const float shown = std::exchange(dimmer.Color.a, 0.0f);
+    popup.SetActive(true);
+    Step();
+    EXPECT_TRUE(Moves(button));
+    EXPECT_TRUE(Moves(rays));
+    dimmer.Color.a = shown;
+    Step();
+    EXPECT_FALSE(Moves(button));
+    EXPECT_FALSE(Moves(rays));
 }
 
 TEST_F(ThemeWindows, OneLoaderServesSceneAfterScene) {

@@ -92,9 +92,11 @@ void Animator::Advance() {
     if (states.empty() || !Object().OwnClock().running) {
         return;
     }
+    // Only once the loop has been played through: a transition at its end, and whoever waits for a whole pass, would
+    // otherwise wait for as long as it is held.
     const Clip& clip = states[current].clip;
     const bool idle = clip.IsLooping() && clip.events.empty();
-    const bool held = HoldsIdleLoop && idle;
+    const bool held = HoldsIdleLoop && pass > 0 && idle;
     time += held ? 0 : lastStep.Elapsed() * std::max(Speed, 0.0f);
     lastStep = Moment(Object().OwnClock());
     // At the idle loop rate, every animator takes the same frames to pose in, whenever it began.

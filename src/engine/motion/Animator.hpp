@@ -46,8 +46,9 @@ public:
 
     /// Multiplies time; 0 holds the pose.
     float Speed = 1;
-    /// While set, a looping clip that raises no events holds its pose: idle motion that nobody can see well need not
-    /// be drawn anew in every frame. A clip that plays once plays on, and transitions are taken as ever.
+    /// While set, a looping clip that raises no events holds its pose once it has been played through: idle motion
+    /// that nobody can see well need not be drawn anew in every frame. A clip that plays once plays on, and
+    /// transitions are taken as ever.
     bool HoldsIdleLoop = false;
 
     Animator& AddState(std::string name, Clip clip = {});

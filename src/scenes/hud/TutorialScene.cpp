@@ -33,7 +33,7 @@ void BuildHole(SceneObject& object, const Ref<ui::Image>& shade) {
 }
 
 void AddShade(SceneObject& root, TutorialViewModel& tutorial) {
-    ui::Image& dimmer = AddDimmer(root);
+    ui::Image& dimmer = AddSpotlightShade(root);
     dimmer.Color.a = 0.62f;
     dimmer.Masking = Masking::BehindMasks;
     dimmer.Solid = false;

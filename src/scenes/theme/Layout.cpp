@@ -13,14 +13,20 @@ Vec2 CoverSize() {
     return Screen::Size() * 3.0f;
 }
 
-/// The dimmers that are shown.
-struct ShownDimmers {
-    std::vector<const SceneObject*> objects;
+/// The dimmers that are live, faded out or not.
+struct LiveDimmers {
+    std::vector<const ui::Image*> images;
 };
 
 class DimmerMark : public Component {
-    void OnEnable() override { PerRun<ShownDimmers>().objects.push_back(&Object()); }
-    void OnDisable() override { std::erase(PerRun<ShownDimmers>().objects, &Object()); }
+public:
+    explicit DimmerMark(const ui::Image& dimmer) : image(&dimmer) {}
+
+private:
+    void OnEnable() override { PerRun<LiveDimmers>().images.push_back(image); }
+    void OnDisable() override { std::erase(PerRun<LiveDimmers>().images, image); }
+
+    const ui::Image* image;
 };
 
 /// Holds the idle loops of a stage's animators and rotators that a dimmer of the stage is shown over, such as the map's
@@ -38,25 +44,54 @@ class IdleBehindDimmers : public Component {
         // Animators that come while a dimmer is shown are found as often.
         constexpr std::int64_t kFramesBetweenLooks = 30;
         std::optional<Order> top;
-        for (const SceneObject* dimmer : PerRun<ShownDimmers>().objects) {
-            if (dimmer->IsUnder(Object())) {
-                top = std::max(top.value_or(OrderOf(*dimmer)), OrderOf(*dimmer));
+        for (const ui::Image* dimmer : PerRun<LiveDimmers>().images) {
+            if (!dimmer->Object().IsUnder(Object())) {
+                continue;
+            }
+            // One that has faded out covers nothing.
+            const ui::Panel::Influence on = ui::Panel::On(dimmer->Object());
+            if (const Order order{on.layer, on.depth}; dimmer->Color.a * on.tint.a > 0) {
+                top = std::max(top.value_or(order), order);
             }
         }
         if (top == heldUnder && (!top || Time::Frame() % kFramesBetweenLooks != 0)) {
             return;
         }
         heldUnder = top;
-        const auto isCovered = [&](const Component& motion) { return top && OrderOf(motion.Object()) < *top; };
-        for (const Ref<Animator>& animator : Object().GetAllInChildren<Animator>()) {
-            animator->HoldsIdleLoop = isCovered(*animator);
+        Hold(animators);
+        Hold(rotators);
+    }
+
+    void OnDisable() override {
+        heldUnder.reset();
+        Hold(animators);
+        Hold(rotators);
+    }
+
+    /// Lets go of all that it held, wherever they are now, so that none stays held that was hidden or moved away in the
+    /// meantime; then holds those that the top dimmer covers.
+    template <class Motion>
+    void Hold(std::vector<Ref<Motion>>& held) {
+        for (const Ref<Motion>& motion : held) {
+            if (motion) {
+                motion->HoldsIdleLoop = false;
+            }
         }
-        for (const Ref<AnimationRotator>& rotator : Object().GetAllInChildren<AnimationRotator>()) {
-            rotator->HoldsIdleLoop = isCovered(*rotator);
+        held.clear();
+        if (!heldUnder) {
+            return;
+        }
+        for (const Ref<Motion>& motion : Object().GetAllInChildren<Motion>()) {
+            if (OrderOf(motion->Object()) < *heldUnder) {
+                motion->HoldsIdleLoop = true;
+                held.push_back(motion);
+            }
         }
     }
 
     std::optional<Order> heldUnder;
+    std::vector<Ref<Animator>> animators;
+    std::vector<Ref<AnimationRotator>> rotators;
 };
 
 } // namespace
@@ -112,12 +147,17 @@ ui::Label& AddLabel(SceneObject& parent, std::string text, const TextStyle& styl
 }
 
 ui::Image& AddDimmer(SceneObject& parent) {
-    constexpr float kAlpha = 0.72f;
-    ui::Image& dimmer = parent.AddChild("Dimmer").Add<ui::Image>(Sprite("white-square"), CoverSize());
-    dimmer.Color = kDusk.WithAlpha(kAlpha);
-    dimmer.Solid = true;
-    dimmer.Object().Add<DimmerMark>();
+    ui::Image& dimmer = AddSpotlightShade(parent);
+    dimmer.Object().Add<DimmerMark>(dimmer);
     return dimmer;
+}
+
+ui::Image& AddSpotlightShade(SceneObject& parent) {
+    constexpr float kAlpha = 0.72f;
+    ui::Image& shade = parent.AddChild("Dimmer").Add<ui::Image>(Sprite("white-square"), CoverSize());
+    shade.Color = kDusk.WithAlpha(kAlpha);
+    shade.Solid = true;
+    return shade;
 }
 
 ui::Widget& AddBlocker(SceneObject& parent, std::string name) {

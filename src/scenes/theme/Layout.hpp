@@ -39,6 +39,9 @@ ui::Label& AddLabel(SceneObject& parent, std::string text, const TextStyle& styl
 /// Covers the screen from a parent at its middle, and stops the pointer. A blocker does so unseen. While it is shown,
 /// what loops idly under it holds still.
 ui::Image& AddDimmer(SceneObject& parent);
+/// A dimmer that holds nothing still, for a shade with holes: what the player is shown through them is to catch the
+/// eye.
+ui::Image& AddSpotlightShade(SceneObject& parent);
 ui::Widget& AddBlocker(SceneObject& parent, std::string name);
 
 /// Add the content under the view's object, whose origin is the middle of the region, and call ResetPosition to show

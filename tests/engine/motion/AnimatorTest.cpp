@@ -96,6 +96,26 @@ TEST_F(AnimatorTest, AtAnIdleLoopRateLoopsArePosedTogetherAndOnlyThatOften) {
     }
 }
 
+// Held behind a dimmer, an idle loop still plays its first pass, so that a transition at its end is taken and whoever
+// waits for a pass is not kept waiting; after that it stands, and goes on from there without a jump once let go.
+TEST_F(AnimatorTest, AHeldLoopPlaysItsFirstPassAndThenStandsUntilLetGo) {
+    animator.AddState("Intro", Clip().X(frame, {{0, 0}, {0.5f, 1, Ease::Linear}}).Looping())
+        .AddState("Idle", Clip().X(frame, {{0, 10}, {1, 20, Ease::Linear}}).Looping())
+        .AddTransition({.from = "Intro", .to = "Idle", .atEnd = true});
+    animator.HoldsIdleLoop = true;
+    Wait(0.6f);
+    EXPECT_EQ(animator.CurrentState().name, "Idle");
+    Wait(1.2f);
+    EXPECT_GE(animator.CurrentState().normalizedTime, 1);
+    const float stood = frame.LocalPosition().x;
+    Wait(0.5f);
+    EXPECT_EQ(frame.LocalPosition().x, stood);
+
+    animator.HoldsIdleLoop = false;
+    Step();
+    EXPECT_NEAR(frame.LocalPosition().x, stood + 10 * kFrameSeconds, 1e-3f);
+}
+
 TEST_F(AnimatorTest, AnEventMayPlayAnotherStateWhoseTargetsMayGo) {
     animator.AddState("A", Clip().Event(0.1f, Unowned{[&] { animator.Play("B"); }}).AtEnd(Note("left")))
         .AddState(

@@ -107,6 +107,23 @@ TEST_F(Tutorial, LeadsThroughTheUseOfAPowerItem) {
     EXPECT_EQ(TypeAt({0, 0}), ItemType::None);
 }
 
+// The shade of a page dims all but what it points at, which is to catch the eye: what loops on the hud under it goes
+// on moving, such as the glow of a power item that has just been unlocked.
+TEST_F(Tutorial, WhatThePageShowsGoesOnMovingUnderItsShade) {
+    TutorialInfoData pick = Page("Pick");
+    pick.List_NewMaskTarget.emplace_back().touch = true;
+    pick.List_NewMaskTarget.back().PinName.Value = "Hammer";
+    Begin({pick, Page("Well done")});
+    SceneObject& glow = *Hud().List_CashItemUnLockEffect.at(0);
+    glow.SetActive(true);
+    // Past the glow's first breath, and a look at what the stage holds.
+    Wait(2);
+    ASSERT_TRUE(Guide().Root->IsActive());
+    const Vec3 before = glow.LocalScale();
+    Wait(0.3f);
+    EXPECT_NE(glow.LocalScale(), before);
+}
+
 /// A pixel of the picture at a point of the screen, in 0 to 255 for each of red, green and blue.
 glm::ivec3 PixelAt(const Bitmap& picture, Vec2 point) {
     const std::uint32_t pixel = picture.At(RoundToInt(point.x), picture.size.y - RoundToInt(point.y));
