@@ -8,6 +8,10 @@ namespace palq {
 
 /// The logic always steps by this much real time, whatever the display does.
 inline constexpr double kFrameSeconds = 1.0 / 60;
+/// The steps of the clock on which slow idle motion moves while the player is away, and the rays of prizes always:
+/// a quarter of the display's usual rate, at which a bobbing sign or a breathing glow moves by less than a pixel. All
+/// that steps so moves in the same frames, which are then the only ones drawn.
+inline constexpr int kIdleStepsPerSecond = 15;
 
 /// One flow of engine time.
 struct Clock {

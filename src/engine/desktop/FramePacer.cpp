@@ -41,8 +41,7 @@ int FramePacer::DrawingRate(int targetFrameRate, double secondsSinceInput) {
 }
 
 int FramePacer::IdleLoopRate(double secondsSinceInput) {
-    constexpr int kIdleRate = 15;
-    return secondsSinceInput < kActingSeconds ? 0 : kIdleRate;
+    return secondsSinceInput < kActingSeconds ? 0 : kIdleStepsPerSecond;
 }
 
 } // namespace palq

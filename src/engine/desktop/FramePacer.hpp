@@ -14,8 +14,7 @@ public:
     /// The rate to draw at: the target while the player acts, and no more than half the display's usual rate while
     /// things move on their own, such as rays that turn, a glow or a bobbing sign, which look the same at that rate.
     static int DrawingRate(int targetFrameRate, double secondsSinceInput);
-    /// The engine's idle loop rate: none while the player acts, and then a quarter of the display's usual rate, at
-    /// which a bobbing sign or a breathing glow moves by less than a pixel between poses, and the rays' steps.
+    /// The engine's idle loop rate: none while the player acts, and then `kIdleStepsPerSecond`.
     static int IdleLoopRate(double secondsSinceInput);
 
 private:

@@ -1,5 +1,6 @@
 #include "scenes/flow/Flourishes.hpp"
 
+#include "engine/core/Time.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/render/Screen.hpp"
 #include "game/core/sound/SoundPlayer.hpp"
@@ -55,13 +56,12 @@ PopupFrame AddPoppingPopup(SceneObject& root, Vec2 size, Callback<> onClose) {
 
 ui::Image& AddRays(SceneObject& parent, Vec2 at, float size, Color color) {
     constexpr float kDegreesPerSecond = -12;
-    // Steps of less than a degree, which the faint rays hide even at the edge of a screen that they fill.
-    constexpr float kStepsPerSecond = 15;
     ui::Image& rays = AddImage(parent, "sun-rays", at, Vec2(size));
     rays.Color = color;
     auto& turning = rays.Object().Add<AnimationRotator>();
     turning.Speed = kDegreesPerSecond;
-    turning.StepsPerSecond = kStepsPerSecond;
+    // Steps of less than a degree, which the faint rays hide even at the edge of a screen that they fill.
+    turning.StepsPerSecond = kIdleStepsPerSecond;
     return rays;
 }
 
