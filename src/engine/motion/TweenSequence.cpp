@@ -21,6 +21,9 @@ public:
         members.insert(std::ranges::upper_bound(members, at, {}, &Member::at), {at, std::move(tween)});
     }
 
+    /// Its members may make calls, which are not to wait for a step of the idle loop rate.
+    bool IsIdleLoop() const override { return false; }
+
     float lastAppendedAt = 0;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.hpp"
 #include "engine/core/Log.hpp"
 
 namespace palq {
@@ -62,6 +63,18 @@ void TweenState::Seek(double time, bool toEnd) {
     }
 }
 
+// Its time is taken from its start, so a frame left out changes nothing but when it is seen. An idle loop that
+// began in some frame takes its steps in the same frames as every other.
+bool Tweens::IsBetweenIdleSteps(TweenState& tween) {
+    const int rate = Engine::Current().IdleLoopRate;
+    if (rate <= 0 || !tween.IsIdleLoop()) {
+        tween.idleStep = -1;
+        return false;
+    }
+    const auto step = static_cast<std::int64_t>(std::floor(tween.target.clock->now * rate));
+    return std::exchange(tween.idleStep, step) == step;
+}
+
 void Tweens::RunFrame() {
     bool anyOver = false;
     const auto isOver = [](const auto& tween) { return tween->nested || tween->completed || tween->IsStopped(); };
@@ -69,7 +82,8 @@ void Tweens::RunFrame() {
     const std::size_t count = running.size();
     for (std::size_t index = 0; index < count;) {
         TweenState* tween = running[index++].get();
-        if (!isOver(tween) && tween->target.clock->running && tween->created.ElapsedFrames() > 0) {
+        if (!isOver(tween) && tween->target.clock->running && tween->created.ElapsedFrames() > 0 &&
+            !IsBetweenIdleSteps(*tween)) {
             tween->Advance(tween->created.Elapsed());
         }
         anyOver = anyOver || isOver(tween);

@@ -15,6 +15,8 @@ public:
     virtual ~TweenState() = default;
 
     bool IsStopped() const { return killed || !target.lifetime.IsAlive(); }
+    /// It loops for ever and tells nobody of its steps: motion that only shows, as an animator's idle loop does.
+    virtual bool IsIdleLoop() const { return passes == Tween::kForever && !onUpdate && !nested; }
     /// Its delay and all its passes.
     double Span() const { return delay + static_cast<double>(duration) * passes; }
 
@@ -51,12 +53,19 @@ private:
 
     int pass = 0;
     bool begun = false;
+    /// The step of its clock at the idle loop rate that it was last advanced in; -1 for none.
+    std::int64_t idleStep = -1;
+
+    friend class Tweens;
 };
 
 /// Advances the tweens in their phase of the frame, in the order of their creation. Only the engine uses it.
 class Tweens {
 public:
     void RunFrame();
+
+    /// An idle loop is advanced only when the engine's idle loop rate takes it to a new step of its clock.
+    static bool IsBetweenIdleSteps(TweenState& tween);
 
     std::vector<std::shared_ptr<TweenState>> running;
 };

@@ -76,6 +76,43 @@ TEST_F(TweenTest, LoopsRestartOrSwingBack) {
     EXPECT_TRUE(endless.IsRunning());
 }
 
+// While the player is away, a tween that loops for ever and tells nobody of its steps moves only on the steps of the
+// idle loop rate, as every other idle loop does, whenever it began; one that is told of its steps, or ends, moves in
+// every frame.
+TEST_F(TweenTest, AtAnIdleLoopRateEndlessLoopsMoveTogetherAndOnlyThatOften) {
+    const auto piece = [](const char* name) -> SceneObject& { return SceneObject::Create(name); };
+    SceneObject& pulse = piece("Pulse");
+    SceneObject& told = piece("Told");
+    SceneObject& once = piece("Once");
+    Tween::Scale(pulse, 1.2f, 0.65f).Loops(Tween::kForever, Loop::Yoyo);
+    int updates = 0;
+    Tween::Scale(told, 1.2f, 0.65f).Loops(Tween::kForever, Loop::Yoyo).OnUpdate(Unowned{[&updates] { ++updates; }});
+    Tween::Scale(once, 2, 30).Ease(Ease::Linear);
+    Step(3);
+    SceneObject& later = piece("Later");
+    Tween::Scale(later, 0.8f, 0.4f).Loops(Tween::kForever);
+    for (const int rate : {15, 0}) {
+        SCOPED_TRACE(rate);
+        Engine::Current().IdleLoopRate = rate;
+        std::map<const SceneObject*, int> moves;
+        for (int frame = 0; frame < 60; ++frame) {
+            std::map<const SceneObject*, float> before;
+            for (const SceneObject* target : {&pulse, &told, &once, &later}) {
+                before[target] = target->LocalScale().x;
+            }
+            Step();
+            for (const SceneObject* target : {&pulse, &told, &once, &later}) {
+                moves[target] += target->LocalScale().x != before[target] ? 1 : 0;
+            }
+            EXPECT_EQ(pulse.LocalScale().x != before[&pulse], later.LocalScale().x != before[&later]);
+        }
+        EXPECT_EQ(moves[&pulse], rate > 0 ? 15 : 60);
+        EXPECT_EQ(moves[&told], 60);
+        EXPECT_EQ(moves[&once], 60);
+    }
+    EXPECT_EQ(updates, 123);
+}
+
 TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsTargetGoes) {
     auto& lamp = object->Add<Lamp>();
     Tween::Scale(object, 2, 0.1f).OnComplete(Note("killed"));
