@@ -27,6 +27,34 @@ constexpr float kFrameRim = 40;
 constexpr float kMenuButtonSize = 80;
 constexpr float kBulbPitch = 60;
 
+/// Rounds the drum: a brown shade over the top and bottom fifths of the reels' window, deepest at its edges. It is
+/// drawn in plain colour, which a renderer without a graphics card paints far faster than a picture, in every frame
+/// that the reels turn.
+class DrumShade : public ui::Widget {
+public:
+    DrumShade() : Widget(ReelWindow::kSize) {}
+
+private:
+    void Draw(DrawList& list) override {
+        constexpr palq::Color kShade = palq::Color::Hex(0x5a2a10);
+        constexpr float kDeepest = 0.5f;
+        constexpr float kReach = 0.2f;
+        const Rect area = LocalBounds();
+        const float band = area.Size().y * kReach;
+        for (const bool top : {false, true}) {
+            const Rect part =
+                top ? Rect{{area.min.x, area.max.y - band}, area.max} : Rect{area.min, {area.max.x, area.min.y + band}};
+            // The first two corners are the lower ones.
+            std::array<Vertex, 4> corners = DrawList::CornersOf(part);
+            const palq::Color lower = kShade.WithAlpha(top ? 0 : kDeepest);
+            const palq::Color upper = kShade.WithAlpha(top ? kDeepest : 0);
+            corners[0].color = corners[1].color = lower;
+            corners[2].color = corners[3].color = upper;
+            list.AddQuad(Sprite(), corners);
+        }
+    }
+};
+
 /// Behind the reels: the cabinet and the paper of the window.
 void AddCabinet(SceneObject& back) {
     SceneObject& cabinet = AddGroup(back, "Cabinet", ReelWindow::kMiddle);
@@ -42,7 +70,7 @@ void AddCabinetFront(SceneObject& root, const slot::MachineData& machine) {
         const float x = ReelWindow::kCell * (static_cast<float>(reel) - ReelWindow::kReels / 2.0f);
         AddImage(front, "slot-reel-divider", {x, 0}, {12, ReelWindow::kSize.y});
     }
-    AddImage(front, "slot-reel-shade", {}, ReelWindow::kSize);
+    AddGroup(front, "DrumShade").Add<DrumShade>();
     const float top = ReelWindow::kSize.y / 2 + kFrameRim / 2;
     for (float x = -ReelWindow::kSize.x / 2; x <= ReelWindow::kSize.x / 2; x += kBulbPitch) {
         for (const float y : {top, -top}) {
