@@ -1,5 +1,6 @@
 #include "wheel/LampsController.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
@@ -27,7 +28,15 @@ void LampRing::EnableLamp(int i, float lightDuration, Callback<> completeCallBac
     }
     overlay->Object().SetActive(true);
     ++enabledCount;
-    const auto glow = [overlay](float v) { overlay->Color.a = Clamp01(std::min(v, 1 - v) / kFadeShare); };
+    // A lamp that glows while the player is away changes only on the steps of the idle loops, with the rest; one lit
+    // now waits for the next.
+    IdleStep step;
+    step.IsNew(overlay->Object().OwnClock(), Engine::Current().IdleLoopRate);
+    const auto glow = [overlay, step](float v) mutable {
+        if (step.IsNew(overlay->Object().OwnClock(), Engine::Current().IdleLoopRate)) {
+            overlay->Color.a = Clamp01(std::min(v, 1 - v) / kFadeShare);
+        }
+    };
     SimpleTween::Value(Object(), 0, 1, kWithFades * lightDuration)
         .SetOnUpdate({overlay, glow})
         .AddCompleteCallBack({overlay, [overlay] { SetLit(*overlay, false); }})

@@ -184,5 +184,44 @@ TEST_F(Wheel, LampsFollowTheirPatternAndGoOnAfterBeingHidden) {
     }
 }
 
+// While the player is away, the lamps' glows change only on the steps of the idle loops, as all idle motion does, and
+// in every frame while he plays.
+TEST_F(Wheel, LampsGlowOnTheStepsOfTheIdleLoopsWhileThePlayerIsAway) {
+    auto& ring = Spawn<LampsController>();
+    ring.lampOn = Sprite("wheel-lamp-on");
+    for (int lamp = 0; lamp < 12; ++lamp) {
+        ring.Object().AddChild("Lamp").Add<SpriteRenderer>();
+    }
+    Step();
+    for (const int rate : {kIdleStepsPerSecond, 0}) {
+        SCOPED_TRACE(rate);
+        Engine::Current().IdleLoopRate = rate;
+        IdleStep steps;
+        int changes = 0;
+        int changesOffSteps = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            std::vector<float> before;
+            for (const Ref<Renderer>& lamp : ring.lampsOn) {
+                before.push_back(lamp->Color.a);
+            }
+            Step();
+            const bool onStep = steps.IsNew(ring.Object().OwnClock(), kIdleStepsPerSecond);
+            for (std::size_t lamp = 0; lamp < before.size(); ++lamp) {
+                const float now = ring.lampsOn[lamp]->Color.a;
+                // A lamp that goes out is put out whole, in any frame.
+                const bool changed = now != before[lamp] && now > 0;
+                changes += changed ? 1 : 0;
+                changesOffSteps += changed && !onStep ? 1 : 0;
+            }
+        }
+        EXPECT_GT(changes, 20);
+        if (rate > 0) {
+            EXPECT_EQ(changesOffSteps, 0);
+        } else {
+            EXPECT_GT(changesOffSteps, changes / 2);
+        }
+    }
+}
+
 } // namespace
 } // namespace palq::wheel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Statics.hpp"
@@ -29,6 +30,21 @@ struct Clock {
             ++frame;
         }
     }
+};
+
+/// Which step of a clock at some rate a piece of motion was last shown in: at a rate, all such motion moves in the
+/// frames that begin a step of its clock, whenever it began.
+class IdleStep {
+public:
+    /// Whether the clock has reached a step since the last frame that asked; at a rate of 0 or less, always. The
+    /// first frame at a rate is a new step.
+    bool IsNew(const Clock& clock, double rate) {
+        const std::int64_t step = rate > 0 ? static_cast<std::int64_t>(std::floor(clock.now * rate)) : -1;
+        return rate <= 0 || step != std::exchange(last, step);
+    }
+
+private:
+    std::int64_t last = -1;
 };
 
 /// Engine time, in seconds from the start of the run. It stands still within a frame.

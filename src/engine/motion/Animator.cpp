@@ -100,10 +100,7 @@ void Animator::Advance() {
     time += held ? 0 : lastStep.Elapsed() * std::max(Speed, 0.0f);
     lastStep = Moment(Object().OwnClock());
     // At the idle loop rate, every animator takes the same frames to pose in, whenever it began.
-    const int rate = Engine::Current().IdleLoopRate;
-    const std::int64_t step = rate > 0 ? static_cast<std::int64_t>(std::floor(Object().OwnClock().now * rate)) : -1;
-    const bool betweenSteps = idle && rate > 0 && step == idleStep;
-    idleStep = step;
+    const bool betweenSteps = !idleStep.IsNew(Object().OwnClock(), Engine::Current().IdleLoopRate) && idle;
     if (!finished && !held && !betweenSteps) {
         PlayOn();
     }

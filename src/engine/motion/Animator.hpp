@@ -113,7 +113,7 @@ private:
     /// The clip does not loop, and has shown its last pose and raised its last event.
     bool finished = false;
     /// Of the idle loop rate's steps, the one in which it was last posed.
-    std::int64_t idleStep = -1;
+    IdleStep idleStep;
     std::vector<Restorer> restorers;
 };
 

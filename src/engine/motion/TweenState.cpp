@@ -66,13 +66,8 @@ void TweenState::Seek(double time, bool toEnd) {
 // Its time is taken from its start, so a frame left out changes nothing but when it is seen. An idle loop that
 // began in some frame takes its steps in the same frames as every other.
 bool Tweens::IsBetweenIdleSteps(TweenState& tween) {
-    const int rate = Engine::Current().IdleLoopRate;
-    if (rate <= 0 || !tween.IsIdleLoop()) {
-        tween.idleStep = -1;
-        return false;
-    }
-    const auto step = static_cast<std::int64_t>(std::floor(tween.target.clock->now * rate));
-    return std::exchange(tween.idleStep, step) == step;
+    const bool isNew = tween.idleStep.IsNew(*tween.target.clock, Engine::Current().IdleLoopRate);
+    return !isNew && tween.IsIdleLoop();
 }
 
 void Tweens::RunFrame() {

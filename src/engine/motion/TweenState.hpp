@@ -53,8 +53,7 @@ private:
 
     int pass = 0;
     bool begun = false;
-    /// The step of its clock at the idle loop rate that it was last advanced in; -1 for none.
-    std::int64_t idleStep = -1;
+    IdleStep idleStep;
 
     friend class Tweens;
 };

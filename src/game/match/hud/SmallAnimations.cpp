@@ -21,8 +21,7 @@ void AnimationRotator::OnFrame() {
     }
     owedDegrees += Speed * Time::Delta();
     // On the same steps of the clock as the others, and as the idle loops of animators at the same rate.
-    const auto step = static_cast<std::int64_t>(std::floor(Object().OwnClock().now * std::max(StepsPerSecond, 0.0f)));
-    if (StepsPerSecond <= 0 || step != std::exchange(lastStep, step)) {
+    if (step.IsNew(Object().OwnClock(), StepsPerSecond)) {
         Object().Rotate({0, 0, std::exchange(owedDegrees, 0.0f)});
     }
 }

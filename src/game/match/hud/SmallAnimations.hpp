@@ -20,7 +20,7 @@ private:
 
     /// The turn owed since the last step, and which step of the clock that was.
     float owedDegrees = 0;
-    std::int64_t lastStep = -1;
+    IdleStep step;
 };
 
 /// Rattles its object for a moment each time it is shown.
