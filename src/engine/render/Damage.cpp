@@ -1,5 +1,6 @@
 #include "engine/render/Damage.hpp"
 
+#include <bit>
 #include <optional>
 #include <tuple>
 
@@ -158,24 +159,68 @@ void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::ve
     AddBounds(fresh, freshMatched, false, areas);
 }
 
-/// The other corner of a tile grid, and whether a tile of it is damaged, at a grid of coarser tiles.
+using Word = std::uint64_t;
+constexpr int kWordBits = std::numeric_limits<Word>::digits;
+constexpr Word kAllBits = ~Word{0};
+
+std::size_t WordsFor(int tiles) {
+    return static_cast<std::size_t>((tiles + kWordBits - 1) / kWordBits);
+}
+
+/// The bits from `first` to `last` of a word, both included.
+Word BitsOf(int first, int last) {
+    return (kAllBits << first) & (kAllBits >> (kWordBits - 1 - last));
+}
+
+/// Of a row of that many tiles, the bits of the word at `index` that stand for a tile.
+Word TilesOf(int tiles, std::size_t index) {
+    const int left = tiles - static_cast<int>(index) * kWordBits;
+    return left >= kWordBits ? kAllBits : BitsOf(0, left - 1);
+}
+
+/// Each pair of bits joined into one, in the lower half.
+Word Halved(Word word) {
+    word = (word | word >> 1) & 0x5555555555555555ULL;
+    word = (word | word >> 1) & 0x3333333333333333ULL;
+    word = (word | word >> 2) & 0x0f0f0f0f0f0f0f0fULL;
+    word = (word | word >> 4) & 0x00ff00ff00ff00ffULL;
+    word = (word | word >> 8) & 0x0000ffff0000ffffULL;
+    return (word | word >> 16) & 0x00000000ffffffffULL;
+}
+
+/// The damaged tiles of a grid, in rows of words as a damage keeps them, and the pixels of a tile's side.
 struct Grid {
     Pixels size;
     int side;
-    std::vector<bool> tiles;
+    std::size_t rowWords;
+    std::span<const Word> words;
 
-    bool At(int x, int y) const { return tiles[static_cast<std::size_t>(y) * size.x + x]; }
+    std::span<const Word> Row(int y) const { return words.subspan(static_cast<std::size_t>(y) * rowWords, rowWords); }
 
-    Grid Coarser() const {
-        Grid coarse{(size + 1) / 2, side * 2, {}};
-        coarse.tiles.assign(static_cast<std::size_t>(coarse.size.x) * coarse.size.y, false);
+    /// The first tile of the row from `x` on that is damaged, or that is not; the end of the row when none is.
+    int Next(std::span<const Word> row, int x, bool damaged) const {
+        for (std::size_t index = static_cast<std::size_t>(x / kWordBits); x < size.x;) {
+            const Word word = (damaged ? row[index] : ~row[index]) & (kAllBits << (x % kWordBits));
+            if (word != 0) {
+                return std::min(static_cast<int>(index) * kWordBits + std::countr_zero(word), size.x);
+            }
+            x = static_cast<int>(++index) * kWordBits;
+        }
+        return size.x;
+    }
+
+    /// The grid of tiles twice as large, kept in `store`: a tile is damaged where one of the four under it is.
+    Grid Coarser(std::vector<Word>& store) const {
+        Grid coarse{(size + 1) / 2, side * 2, WordsFor((size.x + 1) / 2), {}};
+        store.assign(coarse.rowWords * static_cast<std::size_t>(coarse.size.y), 0);
         for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                if (At(x, y)) {
-                    coarse.tiles[static_cast<std::size_t>(y / 2) * coarse.size.x + x / 2] = true;
-                }
+            const std::span<const Word> row = Row(y);
+            Word* into = &store[static_cast<std::size_t>(y / 2) * coarse.rowWords];
+            for (std::size_t index = 0; index < rowWords; ++index) {
+                into[index / 2] |= Halved(row[index]) << (index % 2 * kWordBits / 2);
             }
         }
+        coarse.words = store;
         return coarse;
     }
 
@@ -184,17 +229,13 @@ struct Grid {
         std::vector<PixelArea> areas;
         // The areas that the last row added to, by the columns that they span.
         std::vector<std::pair<Pixels, std::size_t>> open;
+        std::vector<std::pair<Pixels, std::size_t>> continued;
         for (int y = 0; y < size.y; ++y) {
-            std::vector<std::pair<Pixels, std::size_t>> continued;
-            for (int x = 0; x < size.x;) {
-                if (!At(x, y)) {
-                    ++x;
-                    continue;
-                }
+            const std::span<const Word> row = Row(y);
+            continued.clear();
+            for (int x = Next(row, 0, true); x < size.x; x = Next(row, x, true)) {
                 const int start = x;
-                while (x < size.x && At(x, y)) {
-                    ++x;
-                }
+                x = Next(row, x, false);
                 const Pixels columns{start, x};
                 const auto above = std::ranges::find(open, columns, &std::pair<Pixels, std::size_t>::first);
                 if (above != open.end()) {
@@ -205,7 +246,7 @@ struct Grid {
                     continued.emplace_back(columns, areas.size() - 1);
                 }
             }
-            open = std::move(continued);
+            std::swap(open, continued);
         }
         for (PixelArea& area : areas) {
             area.size = glm::min(area.corner + area.size, window) - area.corner;
@@ -219,20 +260,14 @@ struct Grid {
 Damage::Damage(Pixels windowSize)
     : window(glm::max(windowSize, Pixels(1))),
       grid((window + kTileSide - 1) / kTileSide),
-      tiles(static_cast<std::size_t>(grid.x) * grid.y, false) {}
+      rowWords(WordsFor(grid.x)),
+      words(rowWords * static_cast<std::size_t>(grid.y), 0) {}
 
-Damage Damage::Where(Pixels windowSize, const std::function<bool(const PixelArea& tile)>& holds) {
-    Damage damage(windowSize);
-    for (int y = 0; y < damage.grid.y; ++y) {
-        for (int x = 0; x < damage.grid.x; ++x) {
-            const Pixels corner{x * kTileSide, y * kTileSide};
-            if (holds({corner, glm::min(corner + kTileSide, damage.window) - corner})) {
-                damage.tiles[static_cast<std::size_t>(y) * damage.grid.x + x] = true;
-                ++damage.damagedTiles;
-            }
-        }
-    }
-    return damage;
+void Damage::Mark(int x, int y) {
+    Word& word = words[static_cast<std::size_t>(y) * rowWords + static_cast<std::size_t>(x / kWordBits)];
+    const Word bit = Word{1} << (x % kWordBits);
+    damagedTiles += (word & bit) == 0 ? 1 : 0;
+    word |= bit;
 }
 
 void Damage::Add(const Rect& windowArea) {
@@ -245,18 +280,24 @@ void Damage::Add(const Rect& windowArea) {
     const Pixels first = low / kTileSide;
     const Pixels last = (high - 1) / kTileSide;
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            const std::size_t tile = static_cast<std::size_t>(y) * grid.x + x;
-            damagedTiles += tiles[tile] ? 0 : 1;
-            tiles[tile] = true;
+        Word* row = &words[static_cast<std::size_t>(y) * rowWords];
+        for (int index = first.x / kWordBits; index <= last.x / kWordBits; ++index) {
+            const int offset = index * kWordBits;
+            const Word bits = BitsOf(std::max(first.x - offset, 0), std::min(last.x - offset, kWordBits - 1));
+            damagedTiles += static_cast<std::size_t>(std::popcount(bits & ~row[index]));
+            row[index] |= bits;
         }
     }
 }
 
+// A place past the end of a row is taken as one on the rows below, as on a grid kept tile after tile.
 void Damage::AddTile(Pixels tile) {
     const std::size_t index = static_cast<std::size_t>(tile.y) * grid.x + tile.x;
-    damagedTiles += tiles.at(index) ? 0 : 1;
-    tiles.at(index) = true;
+    if (index >= static_cast<std::size_t>(grid.x) * grid.y) {
+        throw std::out_of_range(
+            fmt::format("There is no tile {}, {} on a grid of {} by {}", tile.x, tile.y, grid.x, grid.y));
+    }
+    Mark(static_cast<int>(index % grid.x), static_cast<int>(index / grid.x));
 }
 
 void Damage::AddWhole() {
@@ -268,10 +309,11 @@ void Damage::Add(const Damage& other) {
         whole = true;
         return;
     }
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        tiles[index] = tiles[index] || other.tiles[index];
+    damagedTiles = 0;
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        words[index] |= other.words[index];
+        damagedTiles += static_cast<std::size_t>(std::popcount(words[index]));
     }
-    damagedTiles = static_cast<std::size_t>(std::ranges::count(tiles, true));
 }
 
 Damage Damage::Overlap(const Damage& other) const {
@@ -279,10 +321,10 @@ Damage Damage::Overlap(const Damage& other) const {
         return *this;
     }
     Damage overlap(window);
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        overlap.tiles[index] = other.tiles[index] && (whole || tiles[index]);
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        overlap.words[index] = other.words[index] & (whole ? kAllBits : words[index]);
+        overlap.damagedTiles += static_cast<std::size_t>(std::popcount(overlap.words[index]));
     }
-    overlap.damagedTiles = static_cast<std::size_t>(std::ranges::count(overlap.tiles, true));
     return overlap;
 }
 
@@ -291,10 +333,10 @@ Damage Damage::Without(const Damage& other) const {
     if (other.window != window || other.whole) {
         return other.window != window ? *this : rest;
     }
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        rest.tiles[index] = !other.tiles[index] && (whole || tiles[index]);
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        rest.words[index] = ~other.words[index] & (whole ? TilesOf(grid.x, index % rowWords) : words[index]);
+        rest.damagedTiles += static_cast<std::size_t>(std::popcount(rest.words[index]));
     }
-    rest.damagedTiles = static_cast<std::size_t>(std::ranges::count(rest.tiles, true));
     return rest;
 }
 
@@ -318,10 +360,12 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
     constexpr std::int64_t kAreaCost = 48 * 48;
     constexpr std::size_t kMostRows = 48;
     most = std::max<std::size_t>(most, 1);
-    Grid level{grid, kTileSide, tiles};
+    Grid level{grid, kTileSide, rowWords, words};
+    // A coarser grid is made from the one before it, and they take turns at these.
+    std::array<std::vector<Word>, 2> coarser;
     std::vector<PixelArea> areas = level.Rectangles(window);
-    while (areas.size() > std::max(most, kMostRows)) {
-        level = level.Coarser();
+    for (std::size_t next = 0; areas.size() > std::max(most, kMostRows); next = 1 - next) {
+        level = level.Coarser(coarser.at(next));
         areas = level.Rectangles(window);
     }
     const auto pixels = [](const PixelArea& area) { return std::int64_t{area.size.x} * area.size.y; };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,8 +25,9 @@ public:
 
     Damage() = default;
     explicit Damage(Pixels windowSize);
-    /// The tiles of which that holds, each given as its pixels within the window.
-    static Damage Where(Pixels windowSize, const std::function<bool(const PixelArea& tile)>& holds);
+    /// The tiles of which `holds(const PixelArea& tile)` is true, each given as its pixels within the window.
+    template <class Holds>
+    static Damage Where(Pixels windowSize, const Holds& holds);
 
     /// A rectangle in the window's pixels, which may reach beyond it.
     void Add(const Rect& windowArea);
@@ -47,12 +48,32 @@ public:
     std::vector<PixelArea> Areas(std::size_t most) const;
 
 private:
+    /// One tile that lies on the grid.
+    void Mark(int x, int y);
+
     Pixels window{};
     Pixels grid{};
-    std::vector<bool> tiles;
+    /// The tiles in rows from the top, each row in whole words with a bit for each tile from the left. The bits past
+    /// the end of a row are clear.
+    std::size_t rowWords = 0;
+    std::vector<std::uint64_t> words;
     std::size_t damagedTiles = 0;
     bool whole = false;
 };
+
+template <class Holds>
+Damage Damage::Where(Pixels windowSize, const Holds& holds) {
+    Damage damage(windowSize);
+    for (int y = 0; y < damage.grid.y; ++y) {
+        for (int x = 0; x < damage.grid.x; ++x) {
+            const Pixels corner{x * kTileSide, y * kTileSide};
+            if (holds(PixelArea{corner, glm::min(corner + kTileSide, damage.window) - corner})) {
+                damage.Mark(x, y);
+            }
+        }
+    }
+    return damage;
+}
 
 /// The bounds of a triangle that one of two lists draws and the other does not, in screen coordinates.
 struct ChangedArea {
