@@ -168,6 +168,7 @@ void PlanOfSpinningReels(benchmark::State& state) {
         benchmark::DoNotOptimize(last);
     }
     state.counters["runs"] = static_cast<double>(frames[frame].Runs().size());
+    state.counters["vertices"] = static_cast<double>(frames[frame].Vertices().size());
     state.counters["cachedRuns"] = static_cast<double>(last.first.cachedRuns);
     state.counters["underCover"] = last.first.underCover.IsEmpty() ? 0 : last.first.underCover.Share();
     state.counters["damage"] = last.first.damage.Share();

@@ -17,25 +17,6 @@ using Matches = std::vector<std::pair<std::size_t, std::size_t>>;
 constexpr int kMostEdits = 400;
 constexpr std::size_t kTriangle = 3;
 
-std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
-    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
-    constexpr int kShift = 29;
-    hash = (hash ^ value) * kMultiplier;
-    return hash ^ (hash >> kShift);
-}
-
-std::uint64_t HashOf(const Picture* picture, Vertices vertices) {
-    std::uint64_t hash = Mixed(reinterpret_cast<std::uintptr_t>(picture), vertices.size());
-    for (const DrawList::ScreenVertex& vertex : vertices) {
-        std::array<std::uint32_t, sizeof(DrawList::ScreenVertex) / sizeof(std::uint32_t)> words{};
-        std::memcpy(words.data(), &vertex, sizeof(vertex));
-        for (const std::uint32_t word : words) {
-            hash = Mixed(hash, word);
-        }
-    }
-    return hash;
-}
-
 /// What a run or a triangle is compared by: its hash first, and then, since hashes can collide, its content.
 struct Piece {
     const Picture* picture;
@@ -49,15 +30,71 @@ struct Piece {
     }
 };
 
-/// For each number of edits d, how far along the first sequence each diagonal k = x - y had come, for k from -d to d.
-using Trace = std::vector<std::vector<int>>;
+/// Memory that a comparison of two lists uses again for their runs and for each gap between the runs that match.
+struct Scratch {
+    std::vector<Piece> oldRuns;
+    std::vector<Piece> freshRuns;
+    std::vector<Piece> oldTriangles;
+    std::vector<Piece> freshTriangles;
+    /// What the two sequences that are searched are made of, as numbers, and the table of the pieces that they stand
+    /// for.
+    std::vector<std::uint32_t> first;
+    std::vector<std::uint32_t> second;
+    std::vector<std::uint32_t> slots;
+    /// Whether a piece of the second sequence is in the first.
+    bool shared = false;
+    /// For each diagonal k = x - y, how far along the first sequence it has come.
+    std::vector<int> reach;
+    /// The same after each number of edits d, for k from -d to d: the row of d begins at d * d.
+    std::vector<int> trace;
+    Matches triangleMatches;
+    std::vector<bool> oldMatched;
+    std::vector<bool> freshMatched;
+};
 
-/// Walks back through the trace from the ends of both sequences, and gives the matches on the way, in order.
-Matches Backtrack(const Trace& trace, int x, int y) {
-    Matches matches;
-    for (int step = static_cast<int>(trace.size()) - 1; step > 0; --step) {
-        const std::vector<int>& before = trace.at(static_cast<std::size_t>(step - 1));
-        const auto earlier = [&](int diagonal) { return before.at(static_cast<std::size_t>(diagonal + step - 1)); };
+// Each piece of the two sequences gets a number, which another has too only when the two are equal, so that the search
+// compares numbers alone. A piece is compared whole only with the first equal one found in the table: pieces that
+// equal one another equal the same others, and one that equals none, as with a coordinate that is not a number, gets a
+// number of its own.
+void Number(std::span<const Piece> a, std::span<const Piece> b, Scratch& scratch) {
+    constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::size_t kFewestSlots = 16;
+    std::size_t size = kFewestSlots;
+    while (size < 2 * (a.size() + b.size())) {
+        size *= 2;
+    }
+    scratch.slots.assign(size, kFree);
+    const auto pieceAt = [&](std::uint32_t index) -> const Piece& {
+        return index < a.size() ? a[index] : b[index - a.size()];
+    };
+    const auto number = [&](std::span<const Piece> pieces, std::size_t offset, std::vector<std::uint32_t>& numbers) {
+        numbers.clear();
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            const Piece& piece = pieces[index];
+            std::size_t slot = piece.hash & (size - 1);
+            while (scratch.slots[slot] != kFree && !(pieceAt(scratch.slots[slot]) == piece)) {
+                slot = (slot + 1) & (size - 1);
+            }
+            if (scratch.slots[slot] == kFree) {
+                scratch.slots[slot] = static_cast<std::uint32_t>(offset + index);
+            }
+            scratch.shared = scratch.shared || scratch.slots[slot] < a.size();
+            numbers.push_back(static_cast<std::uint32_t>(slot));
+        }
+    };
+    number(a, 0, scratch.first);
+    scratch.shared = false;
+    number(b, a.size(), scratch.second);
+}
+
+/// Walks back through the trace of that many rows from the ends of both sequences, and gives the matches on the way, in
+/// order.
+void Backtrack(std::span<const int> trace, int rows, int x, int y, Matches& matches) {
+    for (int step = rows - 1; step > 0; --step) {
+        const std::size_t before = static_cast<std::size_t>(step - 1) * static_cast<std::size_t>(step - 1);
+        const auto earlier = [&](int diagonal) {
+            return trace[before + static_cast<std::size_t>(diagonal + step - 1)];
+        };
         const int here = x - y;
         const int from = here == -step || (here != step && earlier(here - 1) < earlier(here + 1)) ? here + 1 : here - 1;
         const int fromX = earlier(from);
@@ -72,19 +109,34 @@ Matches Backtrack(const Trace& trace, int x, int y) {
         matches.emplace_back(--x, --y);
     }
     std::ranges::reverse(matches);
-    return matches;
 }
 
-/// The matches of a longest common subsequence, found by Myers's method; nothing when more than `kMostEdits` pieces
-/// would have to be taken out or put in.
-std::optional<Matches> Common(std::span<const Piece> a, std::span<const Piece> b) {
+/// The matches of a longest common subsequence of the numbers in `scratch`, found by Myers's method; false when more
+/// than `kMostEdits` would have to be taken out or put in.
+bool Common(Scratch& scratch, Matches& matches) {
+    const std::span<const std::uint32_t> a = scratch.first;
+    const std::span<const std::uint32_t> b = scratch.second;
     const int n = static_cast<int>(a.size());
     const int m = static_cast<int>(b.size());
     const int most = std::min(n + m, kMostEdits);
-    Trace trace;
-    std::vector<int> reach(2 * static_cast<std::size_t>(most) + 3, 0);
+    matches.clear();
+    // When one sequence begins with the whole of the other, as a list does with the runs of its cache, the search
+    // would go along that and then put in or take out the rest.
+    const int same = static_cast<int>(std::ranges::mismatch(a, b).in1 - a.begin());
+    if (same == std::min(n, m)) {
+        for (int index = 0; index < same && std::abs(n - m) <= most; ++index) {
+            matches.emplace_back(index, index);
+        }
+        return std::abs(n - m) <= most;
+    }
+    // With nothing in common it would take out all of the one and put in all of the other.
+    if (!scratch.shared) {
+        return n + m <= most;
+    }
+    scratch.reach.assign(2 * static_cast<std::size_t>(most) + 3, 0);
+    scratch.trace.clear();
     const int middle = most + 1;
-    const auto at = [&](int k) -> int& { return reach.at(static_cast<std::size_t>(middle + k)); };
+    const auto at = [&](int k) -> int& { return scratch.reach[static_cast<std::size_t>(middle + k)]; };
     for (int d = 0; d <= most; ++d) {
         bool done = false;
         for (int k = -d; k <= d && !done; k += 2) {
@@ -97,33 +149,33 @@ std::optional<Matches> Common(std::span<const Piece> a, std::span<const Piece> b
             at(k) = x;
             done = x >= n && y >= m;
         }
-        trace.emplace_back(reach.begin() + middle - d, reach.begin() + middle + d + 1);
+        scratch.trace.insert(scratch.trace.end(), scratch.reach.begin() + middle - d,
+                             scratch.reach.begin() + middle + d + 1);
         if (done) {
-            return Backtrack(trace, n, m);
+            Backtrack(scratch.trace, d + 1, n, m, matches);
+            return true;
         }
     }
-    return std::nullopt;
+    return false;
 }
 
-std::vector<Piece> RunsOf(const DrawList& list) {
-    std::vector<Piece> runs;
-    runs.reserve(list.Runs().size());
-    for (const DrawList::Run& run : list.Runs()) {
-        const Vertices vertices = list.Vertices().subspan(run.firstVertex, run.vertexCount);
-        runs.push_back({run.picture, vertices, HashOf(run.picture, vertices), runs.size()});
+void RunsOf(const DrawList& list, std::vector<Piece>& runs) {
+    const std::span<const std::uint64_t> hashes = list.RunHashes();
+    runs.clear();
+    for (std::size_t index = 0; index < hashes.size(); ++index) {
+        const DrawList::Run& run = list.Runs()[index];
+        runs.push_back({run.picture, list.Vertices().subspan(run.firstVertex, run.vertexCount), hashes[index], index});
     }
-    return runs;
 }
 
-std::vector<Piece> TrianglesOf(std::span<const Piece> runs) {
-    std::vector<Piece> triangles;
+void TrianglesOf(std::span<const Piece> runs, std::vector<Piece>& triangles) {
+    triangles.clear();
     for (const Piece& run : runs) {
         for (std::size_t first = 0; first + kTriangle <= run.vertices.size(); first += kTriangle) {
             const Vertices corners = run.vertices.subspan(first, kTriangle);
-            triangles.push_back({run.picture, corners, HashOf(run.picture, corners), run.run});
+            triangles.push_back({run.picture, corners, DrawList::HashOf(run.picture, corners), run.run});
         }
     }
-    return triangles;
 }
 
 Rect BoundsOf(Vertices vertices) {
@@ -144,19 +196,24 @@ void AddBounds(std::span<const Piece> triangles, std::vector<bool>& matched, boo
 }
 
 /// Between two runs that are in both lists, the triangles of each side that the other lacks.
-void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::vector<ChangedArea>& areas) {
-    const std::vector<Piece> old = TrianglesOf(before);
-    const std::vector<Piece> fresh = TrianglesOf(after);
-    std::vector<bool> oldMatched(old.size(), false);
-    std::vector<bool> freshMatched(fresh.size(), false);
-    if (const std::optional<Matches> matches = Common(old, fresh)) {
-        for (const auto [inOld, inFresh] : *matches) {
-            oldMatched[inOld] = true;
-            freshMatched[inFresh] = true;
+void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::vector<ChangedArea>& areas,
+            Scratch& scratch) {
+    TrianglesOf(before, scratch.oldTriangles);
+    TrianglesOf(after, scratch.freshTriangles);
+    scratch.oldMatched.assign(scratch.oldTriangles.size(), false);
+    scratch.freshMatched.assign(scratch.freshTriangles.size(), false);
+    // With one side empty nothing can match.
+    if (!before.empty() && !after.empty()) {
+        Number(scratch.oldTriangles, scratch.freshTriangles, scratch);
+        if (Common(scratch, scratch.triangleMatches)) {
+            for (const auto [inOld, inFresh] : scratch.triangleMatches) {
+                scratch.oldMatched[inOld] = true;
+                scratch.freshMatched[inFresh] = true;
+            }
         }
     }
-    AddBounds(old, oldMatched, true, areas);
-    AddBounds(fresh, freshMatched, false, areas);
+    AddBounds(scratch.oldTriangles, scratch.oldMatched, true, areas);
+    AddBounds(scratch.freshTriangles, scratch.freshMatched, false, areas);
 }
 
 using Word = std::uint64_t;
@@ -432,22 +489,26 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
 }
 
 ListChanges CompareLists(const DrawList& before, const DrawList& after) {
-    const std::vector<Piece> old = RunsOf(before);
-    const std::vector<Piece> fresh = RunsOf(after);
+    Scratch scratch;
+    RunsOf(before, scratch.oldRuns);
+    RunsOf(after, scratch.freshRuns);
+    const std::span<const Piece> old = scratch.oldRuns;
+    const std::span<const Piece> fresh = scratch.freshRuns;
     ListChanges changes{{}, std::vector<std::optional<std::size_t>>(fresh.size())};
-    const std::optional<Matches> matches = Common(old, fresh);
-    if (!matches) {
-        AddGap(old, fresh, changes.areas);
+    Number(old, fresh, scratch);
+    Matches matches;
+    if (!Common(scratch, matches)) {
+        AddGap(old, fresh, changes.areas, scratch);
         return changes;
     }
     std::pair<std::size_t, std::size_t> next{0, 0};
-    for (const auto [inOld, inFresh] : *matches) {
-        AddGap(std::span(old).subspan(next.first, inOld - next.first),
-               std::span(fresh).subspan(next.second, inFresh - next.second), changes.areas);
+    for (const auto [inOld, inFresh] : matches) {
+        AddGap(old.subspan(next.first, inOld - next.first), fresh.subspan(next.second, inFresh - next.second),
+               changes.areas, scratch);
         changes.runsBefore[inFresh] = inOld;
         next = {inOld + 1, inFresh + 1};
     }
-    AddGap(std::span(old).subspan(next.first), std::span(fresh).subspan(next.second), changes.areas);
+    AddGap(old.subspan(next.first), fresh.subspan(next.second), changes.areas, scratch);
     return changes;
 }
 
@@ -462,20 +523,23 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
 // The cached runs are looked for in order at the start of the later list, with room for as many runs put in among them
 // as the longest search allows. A run of either that the other lacks there is a hole.
 CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
-    const std::vector<Piece> old = RunsOf(cached);
-    const std::vector<Piece> fresh = RunsOf(later);
-    const auto first = std::span(old).first(std::min(cachedRuns, old.size()));
-    const auto start = std::span(fresh).first(std::min(first.size() + kMostEdits / 2, fresh.size()));
-    const std::optional<Matches> matches = Common(first, start);
-    if (!matches) {
+    Scratch scratch;
+    RunsOf(cached, scratch.oldRuns);
+    RunsOf(later, scratch.freshRuns);
+    const auto first = std::span(scratch.oldRuns).first(std::min(cachedRuns, scratch.oldRuns.size()));
+    const auto start =
+        std::span(scratch.freshRuns).first(std::min(first.size() + kMostEdits / 2, scratch.freshRuns.size()));
+    Number(first, start, scratch);
+    Matches matches;
+    if (!Common(scratch, matches)) {
         return {};
     }
-    CacheFit fit{{}, matches->empty() ? 0 : matches->back().second + 1};
-    std::vector<bool> oldMatched(first.size(), false);
-    std::vector<bool> freshMatched(*fit.runs, false);
-    for (const auto [inOld, inFresh] : *matches) {
-        oldMatched[inOld] = true;
-        freshMatched[inFresh] = true;
+    CacheFit fit{{}, matches.empty() ? 0 : matches.back().second + 1};
+    scratch.oldMatched.assign(first.size(), false);
+    scratch.freshMatched.assign(*fit.runs, false);
+    for (const auto [inOld, inFresh] : matches) {
+        scratch.oldMatched[inOld] = true;
+        scratch.freshMatched[inFresh] = true;
     }
     const auto addUnmatched = [&](std::span<const Piece> runs, const std::vector<bool>& matched) {
         for (std::size_t index = 0; index < matched.size(); ++index) {
@@ -484,8 +548,8 @@ CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList
             }
         }
     };
-    addUnmatched(first, oldMatched);
-    addUnmatched(start, freshMatched);
+    addUnmatched(first, scratch.oldMatched);
+    addUnmatched(start, scratch.freshMatched);
     return fit;
 }
 

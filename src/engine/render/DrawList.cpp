@@ -19,6 +19,13 @@ std::uint8_t RoundedByte(double value) {
     return rounded > 0 ? static_cast<std::uint8_t>(std::min(rounded, kHighest)) : 0;
 }
 
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+    constexpr int kShift = 29;
+    hash = (hash ^ value) * kMultiplier;
+    return hash ^ (hash >> kShift);
+}
+
 std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
     const auto byte = [&](float part) { return RoundedByte(Clamp01(part) * alpha * 255); };
@@ -131,6 +138,31 @@ void DrawList::Clear() {
     vertices.clear();
     runs.clear();
     batches.clear();
+    runHashes.clear();
+    hashedVertices = 0;
+}
+
+std::span<const std::uint64_t> DrawList::RunHashes() const {
+    if (runHashes.size() != runs.size() || hashedVertices != vertices.size()) {
+        runHashes.clear();
+        for (const Run& run : runs) {
+            runHashes.push_back(HashOf(run.picture, Vertices().subspan(run.firstVertex, run.vertexCount)));
+        }
+        hashedVertices = vertices.size();
+    }
+    return runHashes;
+}
+
+std::uint64_t DrawList::HashOf(const Picture* picture, std::span<const ScreenVertex> corners) {
+    std::uint64_t hash = Mixed(reinterpret_cast<std::uintptr_t>(picture), corners.size());
+    for (const ScreenVertex& vertex : corners) {
+        std::array<std::uint32_t, sizeof(ScreenVertex) / sizeof(std::uint32_t)> words{};
+        std::memcpy(words.data(), &vertex, sizeof(vertex));
+        for (const std::uint32_t word : words) {
+            hash = Mixed(hash, word);
+        }
+    }
+    return hash;
 }
 
 Vertex DrawList::ToScreen(const Vertex& corner) const {
