@@ -224,15 +224,10 @@ std::size_t WordsFor(int tiles) {
     return static_cast<std::size_t>((tiles + kWordBits - 1) / kWordBits);
 }
 
-/// The bits from `first` to `last` of a word, both included.
-Word BitsOf(int first, int last) {
-    return (kAllBits << first) & (kAllBits >> (kWordBits - 1 - last));
-}
-
-/// Of a row of that many tiles, the bits of the word at `index` that stand for a tile.
+/// Of a row of that many tiles, the bits of the word at `index` that stand for one.
 Word TilesOf(int tiles, std::size_t index) {
     const int left = tiles - static_cast<int>(index) * kWordBits;
-    return left >= kWordBits ? kAllBits : BitsOf(0, left - 1);
+    return left >= kWordBits ? kAllBits : (Word{1} << left) - 1;
 }
 
 /// Each pair of bits joined into one, in the lower half.
@@ -289,6 +284,13 @@ struct Grid {
         std::vector<std::pair<Pixels, std::size_t>> continued;
         for (int y = 0; y < size.y; ++y) {
             const std::span<const Word> row = Row(y);
+            // A row like the one above continues each of its areas, as the runs of a row differ in their columns.
+            if (y > 0 && std::ranges::equal(row, Row(y - 1))) {
+                for (const auto& [columns, area] : open) {
+                    areas[area].size.y += side;
+                }
+                continue;
+            }
             continued.clear();
             for (int x = Next(row, 0, true); x < size.x; x = Next(row, x, true)) {
                 const int start = x;
@@ -336,11 +338,15 @@ void Damage::Add(const Rect& windowArea) {
     }
     const Pixels first = low / kTileSide;
     const Pixels last = (high - 1) / kTileSide;
+    // The same bits of each row, by the words that they lie in.
+    const std::size_t firstWord = static_cast<std::size_t>(first.x / kWordBits);
+    const std::size_t lastWord = static_cast<std::size_t>(last.x / kWordBits);
+    const Word firstBits = kAllBits << (first.x % kWordBits);
+    const Word lastBits = kAllBits >> (kWordBits - 1 - last.x % kWordBits);
     for (int y = first.y; y <= last.y; ++y) {
         Word* row = &words[static_cast<std::size_t>(y) * rowWords];
-        for (int index = first.x / kWordBits; index <= last.x / kWordBits; ++index) {
-            const int offset = index * kWordBits;
-            const Word bits = BitsOf(std::max(first.x - offset, 0), std::min(last.x - offset, kWordBits - 1));
+        for (std::size_t index = firstWord; index <= lastWord; ++index) {
+            const Word bits = (index == firstWord ? firstBits : kAllBits) & (index == lastWord ? lastBits : kAllBits);
             damagedTiles += static_cast<std::size_t>(std::popcount(bits & ~row[index]));
             row[index] |= bits;
         }
