@@ -124,7 +124,7 @@ DrawList SpinningReels(int step, bool rays = false) {
 }
 
 /// The budget is 100 microseconds: the plan of a frame of the spinning reels, and the areas that the painter and the
-/// back buffer take from it.
+/// back buffer take from it. Each frame's list is made anew, as drawing makes it, outside the time measured.
 void PlanOfSpinningReels(benchmark::State& state) {
     constexpr int kFrames = 60;
     constexpr int kAge = 2;
@@ -132,43 +132,37 @@ void PlanOfSpinningReels(benchmark::State& state) {
     constexpr std::size_t kMostCopies = 8;
     const bool rays = state.range(0) != 0;
     const Engine engine;
-    // Each list is handed to the plan once it is shown and given back the frame after, so none is copied.
-    std::vector<DrawList> frames;
-    for (int step = 0; step < kFrames; ++step) {
-        frames.push_back(SpinningReels(step, rays));
-    }
     const PaintPlan::Setting setting{Letterbox(kSlotScreen, kSlotWindow), {}, 0};
     PaintPlan plan;
-    DrawList back;
-    std::size_t frame = 0;
+    int step = 0;
+    DrawList list;
     const auto show = [&] {
-        const PaintPlan::Job job = plan.Plan(frames[frame], setting, kAge);
+        const PaintPlan::Job job = plan.Plan(list, setting, kAge);
         // As where the cover hides all that lies under it.
         const Damage painted = job.damage.Without(job.underCover);
         std::size_t areas =
             job.cachedRuns > 0 ? painted.Without(job.holes).Areas(kMostAreas).size() : painted.Areas(kMostAreas).size();
         areas += plan.Changed().Areas(kMostCopies).size();
-        plan.Shown(frames[frame]);
-        std::swap(frames[frame], back);
-        std::swap(back, frames[(frame + kFrames - 1) % kFrames]);
-        frame = (frame + 1) % kFrames;
+        plan.Shown(list);
+        step = (step + 1) % kFrames;
         return std::pair(job, areas);
     };
-    // The plan holds the last frame as if it had been shown, and then goes far enough for the cache and the cover to
-    // be made.
-    DrawList first = frames.back();
-    plan.Plan(first, setting, kAge);
-    plan.Shown(first);
-    for (int step = 0; step < kFrames; ++step) {
+    // Far enough for the cache and the cover to be made.
+    for (int frame = 0; frame < kFrames; ++frame) {
+        list = SpinningReels(step, rays);
         show();
     }
     std::pair<PaintPlan::Job, std::size_t> last;
     for ([[maybe_unused]] auto pass : state) {
+        state.PauseTiming();
+        list = SpinningReels(step, rays);
+        state.ResumeTiming();
         last = show();
         benchmark::DoNotOptimize(last);
     }
-    state.counters["runs"] = static_cast<double>(frames[frame].Runs().size());
-    state.counters["vertices"] = static_cast<double>(frames[frame].Vertices().size());
+    const DrawList sample = SpinningReels(step, rays);
+    state.counters["runs"] = static_cast<double>(sample.Runs().size());
+    state.counters["vertices"] = static_cast<double>(sample.Vertices().size());
     state.counters["cachedRuns"] = static_cast<double>(last.first.cachedRuns);
     state.counters["underCover"] = last.first.underCover.IsEmpty() ? 0 : last.first.underCover.Share();
     state.counters["damage"] = last.first.damage.Share();
