@@ -153,16 +153,29 @@ std::span<const std::uint64_t> DrawList::RunHashes() const {
     return runHashes;
 }
 
+// Four lanes take the bytes eight at a time, so that their multiplications overlap, and the rest four at a time, as a
+// vertex is made of such. Each step mixes a word into a lane one to one, so that two runs that differ in one word
+// differ in their hashes.
 std::uint64_t DrawList::HashOf(const Picture* picture, std::span<const ScreenVertex> corners) {
-    std::uint64_t hash = Mixed(reinterpret_cast<std::uintptr_t>(picture), corners.size());
-    for (const ScreenVertex& vertex : corners) {
-        std::array<std::uint32_t, sizeof(ScreenVertex) / sizeof(std::uint32_t)> words{};
-        std::memcpy(words.data(), &vertex, sizeof(vertex));
-        for (const std::uint32_t word : words) {
-            hash = Mixed(hash, word);
+    constexpr std::size_t kLanes = 4;
+    constexpr std::size_t kStep = kLanes * sizeof(std::uint64_t);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(corners.data());
+    const std::size_t size = corners.size_bytes();
+    std::array<std::uint64_t, kLanes> lanes{reinterpret_cast<std::uintptr_t>(picture), size, 1, 2};
+    std::size_t at = 0;
+    for (; at + kStep <= size; at += kStep) {
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + at + lane * sizeof(word), sizeof(word));
+            lanes[lane] = Mixed(lanes[lane], word);
         }
     }
-    return hash;
+    for (std::size_t lane = 0; at < size; at += sizeof(std::uint32_t), lane = (lane + 1) % kLanes) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes + at, sizeof(word));
+        lanes[lane] = Mixed(lanes[lane], word);
+    }
+    return Mixed(Mixed(Mixed(lanes[0], lanes[1]), lanes[2]), lanes[3]);
 }
 
 Vertex DrawList::ToScreen(const Vertex& corner) const {
