@@ -17,6 +17,25 @@ using Matches = std::vector<std::pair<std::size_t, std::size_t>>;
 constexpr int kMostEdits = 400;
 constexpr std::size_t kTriangle = 3;
 
+/// Whether the vertices compare equal. Those of the same bytes do unless a coordinate is not a number, and comparing
+/// bytes is quicker; those of other bytes may still, where a zero has the other sign.
+bool Equal(Vertices a, Vertices b) {
+    static_assert(sizeof(DrawList::ScreenVertex) == 2 * sizeof(Vec2) + sizeof(DrawList::ScreenVertex::color),
+                  "a vertex has no padding");
+    if (a.size() != b.size()) {
+        return false;
+    }
+    if (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) != 0) {
+        return std::ranges::equal(a, b);
+    }
+    bool numbers = true;
+    for (const DrawList::ScreenVertex& vertex : a) {
+        numbers &= (vertex.position.x == vertex.position.x) & (vertex.position.y == vertex.position.y) &
+                   (vertex.uv.x == vertex.uv.x) & (vertex.uv.y == vertex.uv.y);
+    }
+    return numbers;
+}
+
 /// What a run or a triangle is compared by: its hash first, and then, since hashes can collide, its content.
 struct Piece {
     const Picture* picture;
@@ -26,18 +45,20 @@ struct Piece {
     std::size_t run = 0;
 
     bool operator==(const Piece& other) const {
-        return hash == other.hash && picture == other.picture && std::ranges::equal(vertices, other.vertices);
+        return hash == other.hash && picture == other.picture && Equal(vertices, other.vertices);
     }
 };
 
-/// Memory that a comparison of two lists uses again for their runs and for each gap between the runs that match.
-struct Scratch {
+} // namespace
+
+/// What a comparison of two lists uses again for their runs and for each gap between the runs that match.
+struct ListComparer::Memory {
     std::vector<Piece> oldRuns;
     std::vector<Piece> freshRuns;
     std::vector<Piece> oldTriangles;
     std::vector<Piece> freshTriangles;
-    /// What the two sequences that are searched are made of, as numbers, and the table of the pieces that they stand
-    /// for.
+    /// What the two sequences that are searched are made of, past their common start, as numbers; and the table of the
+    /// pieces that the numbers stand for.
     std::vector<std::uint32_t> first;
     std::vector<std::uint32_t> second;
     std::vector<std::uint32_t> slots;
@@ -47,10 +68,15 @@ struct Scratch {
     std::vector<int> reach;
     /// The same after each number of edits d, for k from -d to d: the row of d begins at d * d.
     std::vector<int> trace;
+    Matches runMatches;
     Matches triangleMatches;
     std::vector<bool> oldMatched;
     std::vector<bool> freshMatched;
 };
+
+namespace {
+
+using Scratch = ListComparer::Memory;
 
 // Each piece of the two sequences gets a number, which another has too only when the two are equal, so that the search
 // compares numbers alone. A piece is compared whole only with the first equal one found in the table: pieces that
@@ -87,9 +113,13 @@ void Number(std::span<const Piece> a, std::span<const Piece> b, Scratch& scratch
     number(b, a.size(), scratch.second);
 }
 
-/// Walks back through the trace of that many rows from the ends of both sequences, and gives the matches on the way, in
-/// order.
-void Backtrack(std::span<const int> trace, int rows, int x, int y, Matches& matches) {
+/// Walks back through the trace of that many rows from the ends of both sequences, and adds the matches on the way, in
+/// order, with `offset` added to their places.
+void Backtrack(std::span<const int> trace, int rows, int x, int y, std::size_t offset, Matches& matches) {
+    const std::size_t first = matches.size();
+    const auto match = [&] {
+        matches.emplace_back(offset + static_cast<std::size_t>(--x), offset + static_cast<std::size_t>(--y));
+    };
     for (int step = rows - 1; step > 0; --step) {
         const std::size_t before = static_cast<std::size_t>(step - 1) * static_cast<std::size_t>(step - 1);
         const auto earlier = [&](int diagonal) {
@@ -100,39 +130,45 @@ void Backtrack(std::span<const int> trace, int rows, int x, int y, Matches& matc
         const int fromX = earlier(from);
         const int fromY = fromX - from;
         while (x > fromX && y > fromY) {
-            matches.emplace_back(--x, --y);
+            match();
         }
         x = fromX;
         y = fromY;
     }
     while (x > 0 && y > 0) {
-        matches.emplace_back(--x, --y);
+        match();
     }
-    std::ranges::reverse(matches);
+    std::reverse(matches.begin() + static_cast<std::ptrdiff_t>(first), matches.end());
 }
 
-/// The matches of a longest common subsequence of the numbers in `scratch`, found by Myers's method; false when more
-/// than `kMostEdits` would have to be taken out or put in.
-bool Common(Scratch& scratch, Matches& matches) {
-    const std::span<const std::uint32_t> a = scratch.first;
-    const std::span<const std::uint32_t> b = scratch.second;
+/// The matches of a longest common subsequence, found by Myers's method; false when more than `kMostEdits` pieces would
+/// have to be taken out or put in.
+bool Common(std::span<const Piece> a, std::span<const Piece> b, Scratch& scratch, Matches& matches) {
+    const int most = std::min(static_cast<int>(a.size() + b.size()), kMostEdits);
+    matches.clear();
+    // The search goes along what both begin with first, and then on from there alone. When that is the whole of one,
+    // as when a list begins with the runs of its cache, it would only take out or put in the rest of the other; with
+    // nothing else in common, all of the rest of both.
+    const std::size_t same = static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
+    matches.reserve(std::min(a.size(), b.size()));
+    for (std::size_t index = 0; index < same; ++index) {
+        matches.emplace_back(index, index);
+    }
+    a = a.subspan(same);
+    b = b.subspan(same);
     const int n = static_cast<int>(a.size());
     const int m = static_cast<int>(b.size());
-    const int most = std::min(n + m, kMostEdits);
-    matches.clear();
-    // When one sequence begins with the whole of the other, as a list does with the runs of its cache, the search
-    // would go along that and then put in or take out the rest.
-    const int same = static_cast<int>(std::ranges::mismatch(a, b).in1 - a.begin());
-    if (same == std::min(n, m)) {
-        for (int index = 0; index < same && std::abs(n - m) <= most; ++index) {
-            matches.emplace_back(index, index);
-        }
-        return std::abs(n - m) <= most;
+    if (n > 0 && m > 0) {
+        Number(a, b, scratch);
     }
-    // With nothing in common it would take out all of the one and put in all of the other.
-    if (!scratch.shared) {
+    if (n == 0 || m == 0 || !scratch.shared) {
+        if (n + m > most) {
+            matches.clear();
+        }
         return n + m <= most;
     }
+    const std::span<const std::uint32_t> first = scratch.first;
+    const std::span<const std::uint32_t> second = scratch.second;
     scratch.reach.assign(2 * static_cast<std::size_t>(most) + 3, 0);
     scratch.trace.clear();
     const int middle = most + 1;
@@ -142,7 +178,7 @@ bool Common(Scratch& scratch, Matches& matches) {
         for (int k = -d; k <= d && !done; k += 2) {
             int x = k == -d || (k != d && at(k - 1) < at(k + 1)) ? at(k + 1) : at(k - 1) + 1;
             int y = x - k;
-            while (x < n && y < m && a[x] == b[y]) {
+            while (x < n && y < m && first[x] == second[y]) {
                 ++x;
                 ++y;
             }
@@ -152,19 +188,21 @@ bool Common(Scratch& scratch, Matches& matches) {
         scratch.trace.insert(scratch.trace.end(), scratch.reach.begin() + middle - d,
                              scratch.reach.begin() + middle + d + 1);
         if (done) {
-            Backtrack(scratch.trace, d + 1, n, m, matches);
+            Backtrack(scratch.trace, d + 1, n, m, same, matches);
             return true;
         }
     }
+    matches.clear();
     return false;
 }
 
 void RunsOf(const DrawList& list, std::vector<Piece>& runs) {
     const std::span<const std::uint64_t> hashes = list.RunHashes();
     runs.clear();
+    runs.reserve(hashes.size());
     for (std::size_t index = 0; index < hashes.size(); ++index) {
         const DrawList::Run& run = list.Runs()[index];
-        runs.push_back({run.picture, list.Vertices().subspan(run.firstVertex, run.vertexCount), hashes[index], index});
+        runs.emplace_back(run.picture, list.Vertices().subspan(run.firstVertex, run.vertexCount), hashes[index], index);
     }
 }
 
@@ -173,7 +211,7 @@ void TrianglesOf(std::span<const Piece> runs, std::vector<Piece>& triangles) {
     for (const Piece& run : runs) {
         for (std::size_t first = 0; first + kTriangle <= run.vertices.size(); first += kTriangle) {
             const Vertices corners = run.vertices.subspan(first, kTriangle);
-            triangles.push_back({run.picture, corners, DrawList::HashOf(run.picture, corners), run.run});
+            triangles.emplace_back(run.picture, corners, DrawList::HashOf(run.picture, corners), run.run);
         }
     }
 }
@@ -204,8 +242,7 @@ void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::ve
     scratch.freshMatched.assign(scratch.freshTriangles.size(), false);
     // With one side empty nothing can match.
     if (!before.empty() && !after.empty()) {
-        Number(scratch.oldTriangles, scratch.freshTriangles, scratch);
-        if (Common(scratch, scratch.triangleMatches)) {
+        if (Common(scratch.oldTriangles, scratch.freshTriangles, scratch, scratch.triangleMatches)) {
             for (const auto [inOld, inFresh] : scratch.triangleMatches) {
                 scratch.oldMatched[inOld] = true;
                 scratch.freshMatched[inFresh] = true;
@@ -338,6 +375,11 @@ void Damage::Add(const Rect& windowArea) {
     }
     const Pixels first = low / kTileSide;
     const Pixels last = (high - 1) / kTileSide;
+    if (glm::all(glm::greaterThanEqual(first, lastAdded.first)) &&
+        glm::all(glm::lessThanEqual(last, lastAdded.second))) {
+        return;
+    }
+    lastAdded = {first, last};
     // The same bits of each row, by the words that they lie in.
     const std::size_t firstWord = static_cast<std::size_t>(first.x / kWordBits);
     const std::size_t lastWord = static_cast<std::size_t>(last.x / kWordBits);
@@ -347,8 +389,11 @@ void Damage::Add(const Rect& windowArea) {
         Word* row = &words[static_cast<std::size_t>(y) * rowWords];
         for (std::size_t index = firstWord; index <= lastWord; ++index) {
             const Word bits = (index == firstWord ? firstBits : kAllBits) & (index == lastWord ? lastBits : kAllBits);
-            damagedTiles += static_cast<std::size_t>(std::popcount(bits & ~row[index]));
-            row[index] |= bits;
+            // Counted only where new, since much is added twice, as the two triangles of a quad.
+            if (const Word fresh = bits & ~row[index]; fresh != 0) {
+                damagedTiles += static_cast<std::size_t>(std::popcount(fresh));
+                row[index] |= fresh;
+            }
         }
     }
 }
@@ -494,16 +539,20 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
     return areas;
 }
 
-ListChanges CompareLists(const DrawList& before, const DrawList& after) {
-    Scratch scratch;
+ListComparer::ListComparer() : memory(std::make_unique<Memory>()) {}
+ListComparer::ListComparer(ListComparer&&) noexcept = default;
+ListComparer& ListComparer::operator=(ListComparer&&) noexcept = default;
+ListComparer::~ListComparer() = default;
+
+ListChanges ListComparer::Compare(const DrawList& before, const DrawList& after) {
+    Scratch& scratch = *memory;
     RunsOf(before, scratch.oldRuns);
     RunsOf(after, scratch.freshRuns);
     const std::span<const Piece> old = scratch.oldRuns;
     const std::span<const Piece> fresh = scratch.freshRuns;
     ListChanges changes{{}, std::vector<std::optional<std::size_t>>(fresh.size())};
-    Number(old, fresh, scratch);
-    Matches matches;
-    if (!Common(scratch, matches)) {
+    Matches& matches = scratch.runMatches;
+    if (!Common(old, fresh, scratch, matches)) {
         AddGap(old, fresh, changes.areas, scratch);
         return changes;
     }
@@ -518,6 +567,10 @@ ListChanges CompareLists(const DrawList& before, const DrawList& after) {
     return changes;
 }
 
+ListChanges CompareLists(const DrawList& before, const DrawList& after) {
+    return ListComparer().Compare(before, after);
+}
+
 std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
     std::vector<Rect> areas;
     for (const ChangedArea& changed : CompareLists(before, after).areas) {
@@ -528,16 +581,15 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
 
 // The cached runs are looked for in order at the start of the later list, with room for as many runs put in among them
 // as the longest search allows. A run of either that the other lacks there is a hole.
-CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
-    Scratch scratch;
+CacheFit ListComparer::Fit(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
+    Scratch& scratch = *memory;
     RunsOf(cached, scratch.oldRuns);
     RunsOf(later, scratch.freshRuns);
     const auto first = std::span(scratch.oldRuns).first(std::min(cachedRuns, scratch.oldRuns.size()));
     const auto start =
         std::span(scratch.freshRuns).first(std::min(first.size() + kMostEdits / 2, scratch.freshRuns.size()));
-    Number(first, start, scratch);
-    Matches matches;
-    if (!Common(scratch, matches)) {
+    Matches& matches = scratch.runMatches;
+    if (!Common(first, start, scratch, matches)) {
         return {};
     }
     CacheFit fit{{}, matches.empty() ? 0 : matches.back().second + 1};
@@ -557,6 +609,10 @@ CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList
     addUnmatched(first, scratch.oldMatched);
     addUnmatched(start, scratch.freshMatched);
     return fit;
+}
+
+CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
+    return ListComparer().Fit(cached, cachedRuns, later);
 }
 
 } // namespace palq

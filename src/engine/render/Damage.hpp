@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,9 @@ private:
     std::vector<std::uint64_t> words;
     std::size_t damagedTiles = 0;
     bool whole = false;
+    /// The corners of the tiles that a rectangle added last, which are all damaged still: the two triangles of a quad
+    /// often add the same.
+    std::pair<Pixels, Pixels> lastAdded{Pixels(0), Pixels(-1)};
 };
 
 template <class Holds>
@@ -107,5 +111,23 @@ struct CacheFit {
 };
 
 CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later);
+
+/// Compares lists as `CompareLists` and `FitCache` do, and keeps the memory that it works in for the next lists.
+class ListComparer {
+public:
+    ListComparer();
+    ListComparer(ListComparer&&) noexcept;
+    ListComparer& operator=(ListComparer&&) noexcept;
+    ~ListComparer();
+
+    ListChanges Compare(const DrawList& before, const DrawList& after);
+    CacheFit Fit(const DrawList& cached, std::size_t cachedRuns, const DrawList& later);
+
+    /// Made where it is used.
+    struct Memory;
+
+private:
+    std::unique_ptr<Memory> memory;
+};
 
 } // namespace palq

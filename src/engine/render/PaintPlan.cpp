@@ -63,7 +63,7 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
         changed.all.AddWhole();
         cover.reset();
     } else {
-        const ListChanges changes = CompareLists(shownList, list);
+        const ListChanges changes = comparer.Compare(shownList, list);
         for (std::size_t run = 0; run < plannedAges.size(); ++run) {
             if (const std::optional<std::size_t> before = changes.runsBefore[run];
                 before && *before < shownAges.size()) {
@@ -102,7 +102,7 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
 // the same for a while, as it does under a glow or a few pieces that move.
 void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, Job& job) {
     if (cache && cache->setting == setting) {
-        const CacheFit fit = FitCache(cache->list, cache->runs, list);
+        const CacheFit fit = comparer.Fit(cache->list, cache->runs, list);
         Damage holes(job.damage.WindowSize());
         for (const Rect& hole : fit.holes) {
             AddOnWindow(holes, setting.letterbox, hole);
