@@ -488,17 +488,22 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
     // The joined area takes in every other that it reaches into, so that none overlap; what it costs is the pixels
     // that it holds beyond theirs.
     std::vector<std::size_t> taken;
+    // Whether each area is in the join being weighed.
+    std::vector<char> isIn;
     const auto join = [&](std::size_t a, std::size_t b, std::vector<std::size_t>& in) {
         in = {a, b};
+        isIn.assign(areas.size(), 0);
+        isIn[a] = isIn[b] = 1;
         PixelArea joined = bounds(areas[a], areas[b]);
         std::int64_t held = pixels(areas[a]) + pixels(areas[b]);
         for (bool grew = true; grew;) {
             grew = false;
             for (std::size_t other = 0; other < areas.size(); ++other) {
-                if (std::ranges::find(in, other) == in.end() && overlap(areas[other], joined)) {
+                if (isIn[other] == 0 && overlap(areas[other], joined)) {
                     joined = bounds(joined, areas[other]);
                     held += pixels(areas[other]);
                     in.push_back(other);
+                    isIn[other] = 1;
                     grew = true;
                 }
             }

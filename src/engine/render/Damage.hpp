@@ -60,8 +60,8 @@ private:
     std::vector<std::uint64_t> words;
     std::size_t damagedTiles = 0;
     bool whole = false;
-    /// The corners of the tiles that a rectangle added last, which are all damaged still: the two triangles of a quad
-    /// often add the same.
+    /// The first and the last tile of the rectangle added last, whose tiles all stay damaged: the two triangles of a
+    /// quad often add the same.
     std::pair<Pixels, Pixels> lastAdded{Pixels(0), Pixels(-1)};
 };
 
@@ -123,7 +123,7 @@ public:
     ListChanges Compare(const DrawList& before, const DrawList& after);
     CacheFit Fit(const DrawList& cached, std::size_t cachedRuns, const DrawList& later);
 
-    /// Made where it is used.
+    /// What it works in, made in its source.
     struct Memory;
 
 private:
