@@ -388,9 +388,15 @@ void Damage::Add(const Rect& windowArea) {
     for (int y = first.y; y <= last.y; ++y) {
         Word* row = &words[static_cast<std::size_t>(y) * rowWords];
         for (std::size_t index = firstWord; index <= lastWord; ++index) {
-            const Word bits = (index == firstWord ? firstBits : kAllBits) & (index == lastWord ? lastBits : kAllBits);
-            // Counted only where new, since much is added twice, as the two triangles of a quad.
-            if (const Word fresh = bits & ~row[index]; fresh != 0) {
+            const bool isFirst = index == firstWord;
+            const bool isLast = index == lastWord;
+            const Word bits = (isFirst ? firstBits : kAllBits) & (isLast ? lastBits : kAllBits);
+            // The bits are counted only where some are new, and by their span where all are, as they mostly are.
+            if (const Word fresh = bits & ~row[index]; fresh == bits) {
+                damagedTiles += static_cast<std::size_t>((isLast ? last.x % kWordBits : kWordBits - 1) -
+                                                         (isFirst ? first.x % kWordBits : 0) + 1);
+                row[index] |= fresh;
+            } else if (fresh != 0) {
                 damagedTiles += static_cast<std::size_t>(std::popcount(fresh));
                 row[index] |= fresh;
             }
