@@ -79,9 +79,9 @@ namespace {
 using Scratch = ListComparer::Memory;
 
 // Each piece of the two sequences gets a number, which another has too only when the two are equal, so that the search
-// compares numbers alone. A piece is compared whole only with the first equal one found in the table: pieces that
-// equal one another equal the same others, and one that equals none, as with a coordinate that is not a number, gets a
-// number of its own.
+// compares numbers alone. The first piece of each kind holds a slot of the table, found from its hash, and a later one
+// is compared whole only with those of its hash there: pieces that equal one another equal the same others. One that
+// equals nothing, as with a coordinate that is not a number, gets a number of its own.
 void Number(std::span<const Piece> a, std::span<const Piece> b, Scratch& scratch) {
     constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
     constexpr std::size_t kFewestSlots = 16;
