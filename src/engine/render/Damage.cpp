@@ -1,5 +1,6 @@
 #include "engine/render/Damage.hpp"
 
+#include <bit>
 #include <optional>
 #include <tuple>
 
@@ -16,23 +17,23 @@ using Matches = std::vector<std::pair<std::size_t, std::size_t>>;
 constexpr int kMostEdits = 400;
 constexpr std::size_t kTriangle = 3;
 
-std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
-    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
-    constexpr int kShift = 29;
-    hash = (hash ^ value) * kMultiplier;
-    return hash ^ (hash >> kShift);
-}
-
-std::uint64_t HashOf(const Picture* picture, Vertices vertices) {
-    std::uint64_t hash = Mixed(reinterpret_cast<std::uintptr_t>(picture), vertices.size());
-    for (const DrawList::ScreenVertex& vertex : vertices) {
-        std::array<std::uint32_t, sizeof(DrawList::ScreenVertex) / sizeof(std::uint32_t)> words{};
-        std::memcpy(words.data(), &vertex, sizeof(vertex));
-        for (const std::uint32_t word : words) {
-            hash = Mixed(hash, word);
-        }
+/// Whether the vertices compare equal. Those of the same bytes do unless a coordinate is not a number, and comparing
+/// bytes is quicker; those of other bytes may still, where a zero has the other sign.
+bool Equal(Vertices a, Vertices b) {
+    static_assert(sizeof(DrawList::ScreenVertex) == 2 * sizeof(Vec2) + sizeof(DrawList::ScreenVertex::color),
+                  "a vertex has no padding");
+    if (a.size() != b.size()) {
+        return false;
     }
-    return hash;
+    if (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) != 0) {
+        return std::ranges::equal(a, b);
+    }
+    bool numbers = true;
+    for (const DrawList::ScreenVertex& vertex : a) {
+        numbers &= (vertex.position.x == vertex.position.x) & (vertex.position.y == vertex.position.y) &
+                   (vertex.uv.x == vertex.uv.x) & (vertex.uv.y == vertex.uv.y);
+    }
+    return numbers;
 }
 
 /// What a run or a triangle is compared by: its hash first, and then, since hashes can collide, its content.
@@ -44,85 +45,175 @@ struct Piece {
     std::size_t run = 0;
 
     bool operator==(const Piece& other) const {
-        return hash == other.hash && picture == other.picture && std::ranges::equal(vertices, other.vertices);
+        return hash == other.hash && picture == other.picture && Equal(vertices, other.vertices);
     }
 };
 
-/// For each number of edits d, how far along the first sequence each diagonal k = x - y had come, for k from -d to d.
-using Trace = std::vector<std::vector<int>>;
+} // namespace
 
-/// Walks back through the trace from the ends of both sequences, and gives the matches on the way, in order.
-Matches Backtrack(const Trace& trace, int x, int y) {
-    Matches matches;
-    for (int step = static_cast<int>(trace.size()) - 1; step > 0; --step) {
-        const std::vector<int>& before = trace.at(static_cast<std::size_t>(step - 1));
-        const auto earlier = [&](int diagonal) { return before.at(static_cast<std::size_t>(diagonal + step - 1)); };
+/// What a comparison of two lists uses again for their runs and for each gap between the runs that match.
+struct ListComparer::Memory {
+    std::vector<Piece> oldRuns;
+    std::vector<Piece> freshRuns;
+    std::vector<Piece> oldTriangles;
+    std::vector<Piece> freshTriangles;
+    /// What the two sequences that are searched are made of, past their common start, as numbers; and the table of the
+    /// pieces that the numbers stand for.
+    std::vector<std::uint32_t> first;
+    std::vector<std::uint32_t> second;
+    std::vector<std::uint32_t> slots;
+    /// Whether a piece of the second sequence is in the first.
+    bool shared = false;
+    /// For each diagonal k = x - y, how far along the first sequence it has come.
+    std::vector<int> reach;
+    /// The same after each number of edits d, for k from -d to d: the row of d begins at d * d.
+    std::vector<int> trace;
+    Matches runMatches;
+    Matches triangleMatches;
+    std::vector<bool> oldMatched;
+    std::vector<bool> freshMatched;
+};
+
+namespace {
+
+using Scratch = ListComparer::Memory;
+
+// Each piece of the two sequences gets a number, which another has too only when the two are equal, so that the search
+// compares numbers alone. The first piece of each kind holds a slot of the table, found from its hash, and a later one
+// is compared whole only with those of its hash there: pieces that equal one another equal the same others. One that
+// equals nothing, as with a coordinate that is not a number, gets a number of its own.
+void Number(std::span<const Piece> a, std::span<const Piece> b, Scratch& scratch) {
+    constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::size_t kFewestSlots = 16;
+    std::size_t size = kFewestSlots;
+    while (size < 2 * (a.size() + b.size())) {
+        size *= 2;
+    }
+    scratch.slots.assign(size, kFree);
+    const auto pieceAt = [&](std::uint32_t index) -> const Piece& {
+        return index < a.size() ? a[index] : b[index - a.size()];
+    };
+    const auto number = [&](std::span<const Piece> pieces, std::size_t offset, std::vector<std::uint32_t>& numbers) {
+        numbers.clear();
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            const Piece& piece = pieces[index];
+            std::size_t slot = piece.hash & (size - 1);
+            while (scratch.slots[slot] != kFree && !(pieceAt(scratch.slots[slot]) == piece)) {
+                slot = (slot + 1) & (size - 1);
+            }
+            if (scratch.slots[slot] == kFree) {
+                scratch.slots[slot] = static_cast<std::uint32_t>(offset + index);
+            }
+            scratch.shared = scratch.shared || scratch.slots[slot] < a.size();
+            numbers.push_back(static_cast<std::uint32_t>(slot));
+        }
+    };
+    number(a, 0, scratch.first);
+    scratch.shared = false;
+    number(b, a.size(), scratch.second);
+}
+
+/// Walks back through the trace of that many rows from the ends of both sequences, and adds the matches on the way, in
+/// order, with `offset` added to their places.
+void Backtrack(std::span<const int> trace, int rows, int x, int y, std::size_t offset, Matches& matches) {
+    const std::size_t first = matches.size();
+    const auto match = [&] {
+        matches.emplace_back(offset + static_cast<std::size_t>(--x), offset + static_cast<std::size_t>(--y));
+    };
+    for (int step = rows - 1; step > 0; --step) {
+        const std::size_t before = static_cast<std::size_t>(step - 1) * static_cast<std::size_t>(step - 1);
+        const auto earlier = [&](int diagonal) {
+            return trace[before + static_cast<std::size_t>(diagonal + step - 1)];
+        };
         const int here = x - y;
         const int from = here == -step || (here != step && earlier(here - 1) < earlier(here + 1)) ? here + 1 : here - 1;
         const int fromX = earlier(from);
         const int fromY = fromX - from;
         while (x > fromX && y > fromY) {
-            matches.emplace_back(--x, --y);
+            match();
         }
         x = fromX;
         y = fromY;
     }
     while (x > 0 && y > 0) {
-        matches.emplace_back(--x, --y);
+        match();
     }
-    std::ranges::reverse(matches);
-    return matches;
+    std::reverse(matches.begin() + static_cast<std::ptrdiff_t>(first), matches.end());
 }
 
-/// The matches of a longest common subsequence, found by Myers's method; nothing when more than `kMostEdits` pieces
-/// would have to be taken out or put in.
-std::optional<Matches> Common(std::span<const Piece> a, std::span<const Piece> b) {
+/// The matches of a longest common subsequence, found by Myers's method; false when more than `kMostEdits` pieces would
+/// have to be taken out or put in.
+bool Common(std::span<const Piece> a, std::span<const Piece> b, Scratch& scratch, Matches& matches) {
+    const int most = std::min(static_cast<int>(a.size() + b.size()), kMostEdits);
+    matches.clear();
+    // The search goes along what both begin with first, and then on from there alone. When that is the whole of one,
+    // as when a list begins with the runs of its cache, it would only take out or put in the rest of the other; with
+    // nothing else in common, all of the rest of both.
+    const std::size_t same = static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
+    matches.reserve(std::min(a.size(), b.size()));
+    for (std::size_t index = 0; index < same; ++index) {
+        matches.emplace_back(index, index);
+    }
+    a = a.subspan(same);
+    b = b.subspan(same);
     const int n = static_cast<int>(a.size());
     const int m = static_cast<int>(b.size());
-    const int most = std::min(n + m, kMostEdits);
-    Trace trace;
-    std::vector<int> reach(2 * static_cast<std::size_t>(most) + 3, 0);
+    if (n > 0 && m > 0) {
+        Number(a, b, scratch);
+    }
+    if (n == 0 || m == 0 || !scratch.shared) {
+        if (n + m > most) {
+            matches.clear();
+        }
+        return n + m <= most;
+    }
+    const std::span<const std::uint32_t> first = scratch.first;
+    const std::span<const std::uint32_t> second = scratch.second;
+    scratch.reach.assign(2 * static_cast<std::size_t>(most) + 3, 0);
+    scratch.trace.clear();
     const int middle = most + 1;
-    const auto at = [&](int k) -> int& { return reach.at(static_cast<std::size_t>(middle + k)); };
+    const auto at = [&](int k) -> int& { return scratch.reach[static_cast<std::size_t>(middle + k)]; };
     for (int d = 0; d <= most; ++d) {
         bool done = false;
         for (int k = -d; k <= d && !done; k += 2) {
             int x = k == -d || (k != d && at(k - 1) < at(k + 1)) ? at(k + 1) : at(k - 1) + 1;
             int y = x - k;
-            while (x < n && y < m && a[x] == b[y]) {
+            while (x < n && y < m && first[x] == second[y]) {
                 ++x;
                 ++y;
             }
             at(k) = x;
             done = x >= n && y >= m;
         }
-        trace.emplace_back(reach.begin() + middle - d, reach.begin() + middle + d + 1);
+        scratch.trace.insert(scratch.trace.end(), scratch.reach.begin() + middle - d,
+                             scratch.reach.begin() + middle + d + 1);
         if (done) {
-            return Backtrack(trace, n, m);
+            Backtrack(scratch.trace, d + 1, n, m, same, matches);
+            return true;
         }
     }
-    return std::nullopt;
+    matches.clear();
+    return false;
 }
 
-std::vector<Piece> RunsOf(const DrawList& list) {
-    std::vector<Piece> runs;
-    runs.reserve(list.Runs().size());
-    for (const DrawList::Run& run : list.Runs()) {
-        const Vertices vertices = list.Vertices().subspan(run.firstVertex, run.vertexCount);
-        runs.push_back({run.picture, vertices, HashOf(run.picture, vertices), runs.size()});
+void RunsOf(const DrawList& list, std::vector<Piece>& runs) {
+    const std::span<const std::uint64_t> hashes = list.RunHashes();
+    runs.clear();
+    runs.reserve(hashes.size());
+    for (std::size_t index = 0; index < hashes.size(); ++index) {
+        const DrawList::Run& run = list.Runs()[index];
+        runs.emplace_back(run.picture, list.Vertices().subspan(run.firstVertex, run.vertexCount), hashes[index], index);
     }
-    return runs;
 }
 
-std::vector<Piece> TrianglesOf(std::span<const Piece> runs) {
-    std::vector<Piece> triangles;
+void TrianglesOf(std::span<const Piece> runs, std::vector<Piece>& triangles) {
+    triangles.clear();
     for (const Piece& run : runs) {
         for (std::size_t first = 0; first + kTriangle <= run.vertices.size(); first += kTriangle) {
             const Vertices corners = run.vertices.subspan(first, kTriangle);
-            triangles.push_back({run.picture, corners, HashOf(run.picture, corners), run.run});
+            triangles.emplace_back(run.picture, corners, DrawList::HashOf(run.picture, corners), run.run);
         }
     }
-    return triangles;
 }
 
 Rect BoundsOf(Vertices vertices) {
@@ -143,39 +234,82 @@ void AddBounds(std::span<const Piece> triangles, std::vector<bool>& matched, boo
 }
 
 /// Between two runs that are in both lists, the triangles of each side that the other lacks.
-void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::vector<ChangedArea>& areas) {
-    const std::vector<Piece> old = TrianglesOf(before);
-    const std::vector<Piece> fresh = TrianglesOf(after);
-    std::vector<bool> oldMatched(old.size(), false);
-    std::vector<bool> freshMatched(fresh.size(), false);
-    if (const std::optional<Matches> matches = Common(old, fresh)) {
-        for (const auto [inOld, inFresh] : *matches) {
-            oldMatched[inOld] = true;
-            freshMatched[inFresh] = true;
+void AddGap(std::span<const Piece> before, std::span<const Piece> after, std::vector<ChangedArea>& areas,
+            Scratch& scratch) {
+    TrianglesOf(before, scratch.oldTriangles);
+    TrianglesOf(after, scratch.freshTriangles);
+    scratch.oldMatched.assign(scratch.oldTriangles.size(), false);
+    scratch.freshMatched.assign(scratch.freshTriangles.size(), false);
+    // With one side empty nothing can match.
+    if (!before.empty() && !after.empty()) {
+        if (Common(scratch.oldTriangles, scratch.freshTriangles, scratch, scratch.triangleMatches)) {
+            for (const auto [inOld, inFresh] : scratch.triangleMatches) {
+                scratch.oldMatched[inOld] = true;
+                scratch.freshMatched[inFresh] = true;
+            }
         }
     }
-    AddBounds(old, oldMatched, true, areas);
-    AddBounds(fresh, freshMatched, false, areas);
+    AddBounds(scratch.oldTriangles, scratch.oldMatched, true, areas);
+    AddBounds(scratch.freshTriangles, scratch.freshMatched, false, areas);
 }
 
-/// The other corner of a tile grid, and whether a tile of it is damaged, at a grid of coarser tiles.
+using Word = std::uint64_t;
+constexpr int kWordBits = std::numeric_limits<Word>::digits;
+constexpr Word kAllBits = ~Word{0};
+
+std::size_t WordsFor(int tiles) {
+    return static_cast<std::size_t>((tiles + kWordBits - 1) / kWordBits);
+}
+
+/// Of a row of that many tiles, the bits of the word at `index` that stand for one.
+Word TilesOf(int tiles, std::size_t index) {
+    const int left = tiles - static_cast<int>(index) * kWordBits;
+    return left >= kWordBits ? kAllBits : (Word{1} << left) - 1;
+}
+
+/// Each pair of bits joined into one, in the lower half.
+Word Halved(Word word) {
+    word = (word | word >> 1) & 0x5555555555555555ULL;
+    word = (word | word >> 1) & 0x3333333333333333ULL;
+    word = (word | word >> 2) & 0x0f0f0f0f0f0f0f0fULL;
+    word = (word | word >> 4) & 0x00ff00ff00ff00ffULL;
+    word = (word | word >> 8) & 0x0000ffff0000ffffULL;
+    return (word | word >> 16) & 0x00000000ffffffffULL;
+}
+
+/// The damaged tiles of a grid, in rows of words as a damage keeps them, and the pixels of a tile's side.
 struct Grid {
     Pixels size;
     int side;
-    std::vector<bool> tiles;
+    std::size_t rowWords;
+    std::span<const Word> words;
 
-    bool At(int x, int y) const { return tiles[static_cast<std::size_t>(y) * size.x + x]; }
+    std::span<const Word> Row(int y) const { return words.subspan(static_cast<std::size_t>(y) * rowWords, rowWords); }
 
-    Grid Coarser() const {
-        Grid coarse{(size + 1) / 2, side * 2, {}};
-        coarse.tiles.assign(static_cast<std::size_t>(coarse.size.x) * coarse.size.y, false);
+    /// The first tile of the row from `x` on that is damaged, or that is not; the end of the row when none is.
+    int Next(std::span<const Word> row, int x, bool damaged) const {
+        for (std::size_t index = static_cast<std::size_t>(x / kWordBits); x < size.x;) {
+            const Word word = (damaged ? row[index] : ~row[index]) & (kAllBits << (x % kWordBits));
+            if (word != 0) {
+                return std::min(static_cast<int>(index) * kWordBits + std::countr_zero(word), size.x);
+            }
+            x = static_cast<int>(++index) * kWordBits;
+        }
+        return size.x;
+    }
+
+    /// The grid of tiles twice as large, kept in `store`: a tile is damaged where one of the four under it is.
+    Grid Coarser(std::vector<Word>& store) const {
+        Grid coarse{(size + 1) / 2, side * 2, WordsFor((size.x + 1) / 2), {}};
+        store.assign(coarse.rowWords * static_cast<std::size_t>(coarse.size.y), 0);
         for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                if (At(x, y)) {
-                    coarse.tiles[static_cast<std::size_t>(y / 2) * coarse.size.x + x / 2] = true;
-                }
+            const std::span<const Word> row = Row(y);
+            Word* into = &store[static_cast<std::size_t>(y / 2) * coarse.rowWords];
+            for (std::size_t index = 0; index < rowWords; ++index) {
+                into[index / 2] |= Halved(row[index]) << (index % 2 * kWordBits / 2);
             }
         }
+        coarse.words = store;
         return coarse;
     }
 
@@ -184,17 +318,20 @@ struct Grid {
         std::vector<PixelArea> areas;
         // The areas that the last row added to, by the columns that they span.
         std::vector<std::pair<Pixels, std::size_t>> open;
+        std::vector<std::pair<Pixels, std::size_t>> continued;
         for (int y = 0; y < size.y; ++y) {
-            std::vector<std::pair<Pixels, std::size_t>> continued;
-            for (int x = 0; x < size.x;) {
-                if (!At(x, y)) {
-                    ++x;
-                    continue;
+            const std::span<const Word> row = Row(y);
+            // A row like the one above continues each of its areas, as the runs of a row differ in their columns.
+            if (y > 0 && std::ranges::equal(row, Row(y - 1))) {
+                for (const auto& [columns, area] : open) {
+                    areas[area].size.y += side;
                 }
+                continue;
+            }
+            continued.clear();
+            for (int x = Next(row, 0, true); x < size.x; x = Next(row, x, true)) {
                 const int start = x;
-                while (x < size.x && At(x, y)) {
-                    ++x;
-                }
+                x = Next(row, x, false);
                 const Pixels columns{start, x};
                 const auto above = std::ranges::find(open, columns, &std::pair<Pixels, std::size_t>::first);
                 if (above != open.end()) {
@@ -205,7 +342,7 @@ struct Grid {
                     continued.emplace_back(columns, areas.size() - 1);
                 }
             }
-            open = std::move(continued);
+            std::swap(open, continued);
         }
         for (PixelArea& area : areas) {
             area.size = glm::min(area.corner + area.size, window) - area.corner;
@@ -219,20 +356,14 @@ struct Grid {
 Damage::Damage(Pixels windowSize)
     : window(glm::max(windowSize, Pixels(1))),
       grid((window + kTileSide - 1) / kTileSide),
-      tiles(static_cast<std::size_t>(grid.x) * grid.y, false) {}
+      rowWords(WordsFor(grid.x)),
+      words(rowWords * static_cast<std::size_t>(grid.y), 0) {}
 
-Damage Damage::Where(Pixels windowSize, const std::function<bool(const PixelArea& tile)>& holds) {
-    Damage damage(windowSize);
-    for (int y = 0; y < damage.grid.y; ++y) {
-        for (int x = 0; x < damage.grid.x; ++x) {
-            const Pixels corner{x * kTileSide, y * kTileSide};
-            if (holds({corner, glm::min(corner + kTileSide, damage.window) - corner})) {
-                damage.tiles[static_cast<std::size_t>(y) * damage.grid.x + x] = true;
-                ++damage.damagedTiles;
-            }
-        }
-    }
-    return damage;
+void Damage::Mark(int x, int y) {
+    Word& word = words[static_cast<std::size_t>(y) * rowWords + static_cast<std::size_t>(x / kWordBits)];
+    const Word bit = Word{1} << (x % kWordBits);
+    damagedTiles += (word & bit) == 0 ? 1 : 0;
+    word |= bit;
 }
 
 void Damage::Add(const Rect& windowArea) {
@@ -244,19 +375,43 @@ void Damage::Add(const Rect& windowArea) {
     }
     const Pixels first = low / kTileSide;
     const Pixels last = (high - 1) / kTileSide;
+    if (glm::all(glm::greaterThanEqual(first, lastAdded.first)) &&
+        glm::all(glm::lessThanEqual(last, lastAdded.second))) {
+        return;
+    }
+    lastAdded = {first, last};
+    // The same bits of each row, by the words that they lie in.
+    const std::size_t firstWord = static_cast<std::size_t>(first.x / kWordBits);
+    const std::size_t lastWord = static_cast<std::size_t>(last.x / kWordBits);
+    const Word firstBits = kAllBits << (first.x % kWordBits);
+    const Word lastBits = kAllBits >> (kWordBits - 1 - last.x % kWordBits);
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            const std::size_t tile = static_cast<std::size_t>(y) * grid.x + x;
-            damagedTiles += tiles[tile] ? 0 : 1;
-            tiles[tile] = true;
+        Word* row = &words[static_cast<std::size_t>(y) * rowWords];
+        for (std::size_t index = firstWord; index <= lastWord; ++index) {
+            const bool isFirst = index == firstWord;
+            const bool isLast = index == lastWord;
+            const Word bits = (isFirst ? firstBits : kAllBits) & (isLast ? lastBits : kAllBits);
+            // The bits are counted only where some are new, and by their span where all are, as they mostly are.
+            if (const Word fresh = bits & ~row[index]; fresh == bits) {
+                damagedTiles += static_cast<std::size_t>((isLast ? last.x % kWordBits : kWordBits - 1) -
+                                                         (isFirst ? first.x % kWordBits : 0) + 1);
+                row[index] |= fresh;
+            } else if (fresh != 0) {
+                damagedTiles += static_cast<std::size_t>(std::popcount(fresh));
+                row[index] |= fresh;
+            }
         }
     }
 }
 
+// A place past the end of a row is taken as one on the rows below, as on a grid kept tile after tile.
 void Damage::AddTile(Pixels tile) {
     const std::size_t index = static_cast<std::size_t>(tile.y) * grid.x + tile.x;
-    damagedTiles += tiles.at(index) ? 0 : 1;
-    tiles.at(index) = true;
+    if (index >= static_cast<std::size_t>(grid.x) * grid.y) {
+        throw std::out_of_range(
+            fmt::format("There is no tile {}, {} on a grid of {} by {}", tile.x, tile.y, grid.x, grid.y));
+    }
+    Mark(static_cast<int>(index % grid.x), static_cast<int>(index / grid.x));
 }
 
 void Damage::AddWhole() {
@@ -268,10 +423,11 @@ void Damage::Add(const Damage& other) {
         whole = true;
         return;
     }
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        tiles[index] = tiles[index] || other.tiles[index];
+    damagedTiles = 0;
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        words[index] |= other.words[index];
+        damagedTiles += static_cast<std::size_t>(std::popcount(words[index]));
     }
-    damagedTiles = static_cast<std::size_t>(std::ranges::count(tiles, true));
 }
 
 Damage Damage::Overlap(const Damage& other) const {
@@ -279,10 +435,10 @@ Damage Damage::Overlap(const Damage& other) const {
         return *this;
     }
     Damage overlap(window);
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        overlap.tiles[index] = other.tiles[index] && (whole || tiles[index]);
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        overlap.words[index] = other.words[index] & (whole ? kAllBits : words[index]);
+        overlap.damagedTiles += static_cast<std::size_t>(std::popcount(overlap.words[index]));
     }
-    overlap.damagedTiles = static_cast<std::size_t>(std::ranges::count(overlap.tiles, true));
     return overlap;
 }
 
@@ -291,10 +447,10 @@ Damage Damage::Without(const Damage& other) const {
     if (other.window != window || other.whole) {
         return other.window != window ? *this : rest;
     }
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        rest.tiles[index] = !other.tiles[index] && (whole || tiles[index]);
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        rest.words[index] = ~other.words[index] & (whole ? TilesOf(grid.x, index % rowWords) : words[index]);
+        rest.damagedTiles += static_cast<std::size_t>(std::popcount(rest.words[index]));
     }
-    rest.damagedTiles = static_cast<std::size_t>(std::ranges::count(rest.tiles, true));
     return rest;
 }
 
@@ -318,10 +474,12 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
     constexpr std::int64_t kAreaCost = 48 * 48;
     constexpr std::size_t kMostRows = 48;
     most = std::max<std::size_t>(most, 1);
-    Grid level{grid, kTileSide, tiles};
+    Grid level{grid, kTileSide, rowWords, words};
+    // A coarser grid is made from the one before it, and they take turns at these.
+    std::array<std::vector<Word>, 2> coarser;
     std::vector<PixelArea> areas = level.Rectangles(window);
-    while (areas.size() > std::max(most, kMostRows)) {
-        level = level.Coarser();
+    for (std::size_t next = 0; areas.size() > std::max(most, kMostRows); next = 1 - next) {
+        level = level.Coarser(coarser.at(next));
         areas = level.Rectangles(window);
     }
     const auto pixels = [](const PixelArea& area) { return std::int64_t{area.size.x} * area.size.y; };
@@ -336,17 +494,22 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
     // The joined area takes in every other that it reaches into, so that none overlap; what it costs is the pixels
     // that it holds beyond theirs.
     std::vector<std::size_t> taken;
+    // Whether each area is in the join being weighed.
+    std::vector<char> isIn;
     const auto join = [&](std::size_t a, std::size_t b, std::vector<std::size_t>& in) {
         in = {a, b};
+        isIn.assign(areas.size(), 0);
+        isIn[a] = isIn[b] = 1;
         PixelArea joined = bounds(areas[a], areas[b]);
         std::int64_t held = pixels(areas[a]) + pixels(areas[b]);
         for (bool grew = true; grew;) {
             grew = false;
             for (std::size_t other = 0; other < areas.size(); ++other) {
-                if (std::ranges::find(in, other) == in.end() && overlap(areas[other], joined)) {
+                if (isIn[other] == 0 && overlap(areas[other], joined)) {
                     joined = bounds(joined, areas[other]);
                     held += pixels(areas[other]);
                     in.push_back(other);
+                    isIn[other] = 1;
                     grew = true;
                 }
             }
@@ -387,24 +550,36 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
     return areas;
 }
 
-ListChanges CompareLists(const DrawList& before, const DrawList& after) {
-    const std::vector<Piece> old = RunsOf(before);
-    const std::vector<Piece> fresh = RunsOf(after);
+ListComparer::ListComparer() : memory(std::make_unique<Memory>()) {}
+ListComparer::ListComparer(ListComparer&&) noexcept = default;
+ListComparer& ListComparer::operator=(ListComparer&&) noexcept = default;
+ListComparer::~ListComparer() = default;
+
+ListChanges ListComparer::Compare(const DrawList& before, const DrawList& after) {
+    Scratch& scratch = *memory;
+    RunsOf(before, scratch.oldRuns);
+    RunsOf(after, scratch.freshRuns);
+    const std::span<const Piece> old = scratch.oldRuns;
+    const std::span<const Piece> fresh = scratch.freshRuns;
     ListChanges changes{{}, std::vector<std::optional<std::size_t>>(fresh.size())};
-    const std::optional<Matches> matches = Common(old, fresh);
-    if (!matches) {
-        AddGap(old, fresh, changes.areas);
+    Matches& matches = scratch.runMatches;
+    if (!Common(old, fresh, scratch, matches)) {
+        AddGap(old, fresh, changes.areas, scratch);
         return changes;
     }
     std::pair<std::size_t, std::size_t> next{0, 0};
-    for (const auto [inOld, inFresh] : *matches) {
-        AddGap(std::span(old).subspan(next.first, inOld - next.first),
-               std::span(fresh).subspan(next.second, inFresh - next.second), changes.areas);
+    for (const auto [inOld, inFresh] : matches) {
+        AddGap(old.subspan(next.first, inOld - next.first), fresh.subspan(next.second, inFresh - next.second),
+               changes.areas, scratch);
         changes.runsBefore[inFresh] = inOld;
         next = {inOld + 1, inFresh + 1};
     }
-    AddGap(std::span(old).subspan(next.first), std::span(fresh).subspan(next.second), changes.areas);
+    AddGap(old.subspan(next.first), fresh.subspan(next.second), changes.areas, scratch);
     return changes;
+}
+
+ListChanges CompareLists(const DrawList& before, const DrawList& after) {
+    return ListComparer().Compare(before, after);
 }
 
 std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
@@ -417,21 +592,23 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
 
 // The cached runs are looked for in order at the start of the later list, with room for as many runs put in among them
 // as the longest search allows. A run of either that the other lacks there is a hole.
-CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
-    const std::vector<Piece> old = RunsOf(cached);
-    const std::vector<Piece> fresh = RunsOf(later);
-    const auto first = std::span(old).first(std::min(cachedRuns, old.size()));
-    const auto start = std::span(fresh).first(std::min(first.size() + kMostEdits / 2, fresh.size()));
-    const std::optional<Matches> matches = Common(first, start);
-    if (!matches) {
+CacheFit ListComparer::Fit(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
+    Scratch& scratch = *memory;
+    RunsOf(cached, scratch.oldRuns);
+    RunsOf(later, scratch.freshRuns);
+    const auto first = std::span(scratch.oldRuns).first(std::min(cachedRuns, scratch.oldRuns.size()));
+    const auto start =
+        std::span(scratch.freshRuns).first(std::min(first.size() + kMostEdits / 2, scratch.freshRuns.size()));
+    Matches& matches = scratch.runMatches;
+    if (!Common(first, start, scratch, matches)) {
         return {};
     }
-    CacheFit fit{{}, matches->empty() ? 0 : matches->back().second + 1};
-    std::vector<bool> oldMatched(first.size(), false);
-    std::vector<bool> freshMatched(*fit.runs, false);
-    for (const auto [inOld, inFresh] : *matches) {
-        oldMatched[inOld] = true;
-        freshMatched[inFresh] = true;
+    CacheFit fit{{}, matches.empty() ? 0 : matches.back().second + 1};
+    scratch.oldMatched.assign(first.size(), false);
+    scratch.freshMatched.assign(*fit.runs, false);
+    for (const auto [inOld, inFresh] : matches) {
+        scratch.oldMatched[inOld] = true;
+        scratch.freshMatched[inFresh] = true;
     }
     const auto addUnmatched = [&](std::span<const Piece> runs, const std::vector<bool>& matched) {
         for (std::size_t index = 0; index < matched.size(); ++index) {
@@ -440,9 +617,13 @@ CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList
             }
         }
     };
-    addUnmatched(first, oldMatched);
-    addUnmatched(start, freshMatched);
+    addUnmatched(first, scratch.oldMatched);
+    addUnmatched(start, scratch.freshMatched);
     return fit;
+}
+
+CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
+    return ListComparer().Fit(cached, cachedRuns, later);
 }
 
 } // namespace palq

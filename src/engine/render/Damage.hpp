@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
 
     Damage() = default;
     explicit Damage(Pixels windowSize);
-    /// The tiles of which that holds, each given as its pixels within the window.
-    static Damage Where(Pixels windowSize, const std::function<bool(const PixelArea& tile)>& holds);
+    /// The tiles of which `holds(const PixelArea& tile)` is true, each given as its pixels within the window.
+    template <class Holds>
+    static Damage Where(Pixels windowSize, const Holds& holds);
 
     /// A rectangle in the window's pixels, which may reach beyond it.
     void Add(const Rect& windowArea);
@@ -47,12 +49,35 @@ public:
     std::vector<PixelArea> Areas(std::size_t most) const;
 
 private:
+    /// One tile that lies on the grid.
+    void Mark(int x, int y);
+
     Pixels window{};
     Pixels grid{};
-    std::vector<bool> tiles;
+    /// The tiles in rows from the top, each row in whole words with a bit for each tile from the left. The bits past
+    /// the end of a row are clear.
+    std::size_t rowWords = 0;
+    std::vector<std::uint64_t> words;
     std::size_t damagedTiles = 0;
     bool whole = false;
+    /// The first and the last tile of the rectangle added last, whose tiles all stay damaged: the two triangles of a
+    /// quad often add the same.
+    std::pair<Pixels, Pixels> lastAdded{Pixels(0), Pixels(-1)};
 };
+
+template <class Holds>
+Damage Damage::Where(Pixels windowSize, const Holds& holds) {
+    Damage damage(windowSize);
+    for (int y = 0; y < damage.grid.y; ++y) {
+        for (int x = 0; x < damage.grid.x; ++x) {
+            const Pixels corner{x * kTileSide, y * kTileSide};
+            if (holds(PixelArea{corner, glm::min(corner + kTileSide, damage.window) - corner})) {
+                damage.Mark(x, y);
+            }
+        }
+    }
+    return damage;
+}
 
 /// The bounds of a triangle that one of two lists draws and the other does not, in screen coordinates.
 struct ChangedArea {
@@ -86,5 +111,23 @@ struct CacheFit {
 };
 
 CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later);
+
+/// Compares lists as `CompareLists` and `FitCache` do, and keeps the memory that it works in for the next lists.
+class ListComparer {
+public:
+    ListComparer();
+    ListComparer(ListComparer&&) noexcept;
+    ListComparer& operator=(ListComparer&&) noexcept;
+    ~ListComparer();
+
+    ListChanges Compare(const DrawList& before, const DrawList& after);
+    CacheFit Fit(const DrawList& cached, std::size_t cachedRuns, const DrawList& later);
+
+    /// What it works in, made in its source.
+    struct Memory;
+
+private:
+    std::unique_ptr<Memory> memory;
+};
 
 } // namespace palq

@@ -19,6 +19,13 @@ std::uint8_t RoundedByte(double value) {
     return rounded > 0 ? static_cast<std::uint8_t>(std::min(rounded, kHighest)) : 0;
 }
 
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+    constexpr int kShift = 29;
+    hash = (hash ^ value) * kMultiplier;
+    return hash ^ (hash >> kShift);
+}
+
 std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
     const auto byte = [&](float part) { return RoundedByte(Clamp01(part) * alpha * 255); };
@@ -131,6 +138,44 @@ void DrawList::Clear() {
     vertices.clear();
     runs.clear();
     batches.clear();
+    runHashes.clear();
+    hashedVertices = 0;
+}
+
+std::span<const std::uint64_t> DrawList::RunHashes() const {
+    if (runHashes.size() != runs.size() || hashedVertices != vertices.size()) {
+        runHashes.clear();
+        for (const Run& run : runs) {
+            runHashes.push_back(HashOf(run.picture, Vertices().subspan(run.firstVertex, run.vertexCount)));
+        }
+        hashedVertices = vertices.size();
+    }
+    return runHashes;
+}
+
+// Four lanes take the bytes eight at a time, so that their multiplications overlap, and the rest four at a time, as a
+// vertex is made of such. Each step mixes a word into a lane one to one, so that two runs that differ in one word
+// differ in their hashes.
+std::uint64_t DrawList::HashOf(const Picture* picture, std::span<const ScreenVertex> corners) {
+    constexpr std::size_t kLanes = 4;
+    constexpr std::size_t kStep = kLanes * sizeof(std::uint64_t);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(corners.data());
+    const std::size_t size = corners.size_bytes();
+    std::array<std::uint64_t, kLanes> lanes{reinterpret_cast<std::uintptr_t>(picture), size, 1, 2};
+    std::size_t at = 0;
+    for (; at + kStep <= size; at += kStep) {
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + at + lane * sizeof(word), sizeof(word));
+            lanes[lane] = Mixed(lanes[lane], word);
+        }
+    }
+    for (std::size_t lane = 0; at < size; at += sizeof(std::uint32_t), lane = (lane + 1) % kLanes) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes + at, sizeof(word));
+        lanes[lane] = Mixed(lanes[lane], word);
+    }
+    return Mixed(Mixed(Mixed(lanes[0], lanes[1]), lanes[2]), lanes[3]);
 }
 
 Vertex DrawList::ToScreen(const Vertex& corner) const {

@@ -109,6 +109,11 @@ public:
     std::span<const Batch> Batches() const { return batches; }
     /// Equal lists give equal frames.
     bool operator==(const DrawList& other) const { return runs == other.runs && vertices == other.vertices; }
+    /// A hash of each run, of its picture and the bytes of its vertices. They are made when first asked for after the
+    /// list has changed, and kept with it.
+    std::span<const std::uint64_t> RunHashes() const;
+    /// The same of some of a run's vertices.
+    static std::uint64_t HashOf(const Picture* picture, std::span<const ScreenVertex> corners);
 
 private:
     Vertex ToScreen(const Vertex& corner) const;
@@ -127,6 +132,9 @@ private:
     std::vector<Batch> batches;
     /// A mesh's corners on the screen; kept for its memory.
     std::vector<Vertex> meshOnScreen;
+    /// What `RunHashes` made, and of how many vertices: until it is cleared, a list that changes gains vertices.
+    mutable std::vector<std::uint64_t> runHashes;
+    mutable std::size_t hashedVertices = 0;
 };
 
 } // namespace palq

@@ -114,7 +114,7 @@ public:
         }
         roles.clear();
         for (const auto& component : object.Components()) {
-            const Role role = roles.emplace_back(RoleOf(*component));
+            const Role role = roles.emplace_back(RoleOfKept(*component));
             if (role == Role::Stage) {
                 view = ViewOf(static_cast<const Stage&>(*component).Camera);
             }
@@ -143,9 +143,25 @@ public:
     }
 
 private:
+    /// A walk meets the same few classes again and again, and a look in this costs less than one in all of them.
+    Role RoleOfKept(Component& component) {
+        // The lowest bits of where a type lies are the same for all.
+        constexpr int kAlignmentBits = 3;
+        const std::type_info* type = &typeid(component);
+        auto& [kept, role] =
+            recentRoles.at((reinterpret_cast<std::uintptr_t>(type) >> kAlignmentBits) % recentRoles.size());
+        if (kept != type) {
+            kept = type;
+            role = RoleOf(component);
+        }
+        return role;
+    }
+
     std::deque<View> views;
     /// Of the components of the object being walked; kept for its memory.
     std::vector<Role> roles;
+    /// The classes met last, by where their types lie.
+    std::array<std::pair<const std::type_info*, Role>, 32> recentRoles{};
 };
 
 } // namespace

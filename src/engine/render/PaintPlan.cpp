@@ -54,16 +54,16 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
     const Pixels window(setting.letterbox.WindowSize());
     planned = setting;
     filling.reset();
-    changed = {Damage(window), Damage(window), 0};
     plannedAges.assign(list.Runs().size(), 0);
     plannedInCover.assign(list.Runs().size(), false);
     plannedCover.reset();
     bool fillsCover = false;
     if (shown != setting) {
+        changed = {Damage(window), Damage(window), 0};
         changed.all.AddWhole();
         cover.reset();
     } else {
-        const ListChanges changes = CompareLists(shownList, list);
+        const ListChanges changes = comparer.Compare(shownList, list);
         for (std::size_t run = 0; run < plannedAges.size(); ++run) {
             if (const std::optional<std::size_t> before = changes.runsBefore[run];
                 before && *before < shownAges.size()) {
@@ -102,7 +102,7 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
 // the same for a while, as it does under a glow or a few pieces that move.
 void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, Job& job) {
     if (cache && cache->setting == setting) {
-        const CacheFit fit = FitCache(cache->list, cache->runs, list);
+        const CacheFit fit = comparer.Fit(cache->list, cache->runs, list);
         Damage holes(job.damage.WindowSize());
         for (const Rect& hole : fit.holes) {
             AddOnWindow(holes, setting.letterbox, hole);
@@ -209,7 +209,8 @@ PaintPlan::Change PaintPlan::ChangeOf(const DrawList& list, const ListChanges& c
         const bool isUnder = plannedCover && area.run < (area.before ? firstBefore : firstNow);
         AddOnWindow(isUnder ? under : above, letterbox, area.area);
     }
-    Change change{above, under.Without(above), plannedCover ? plannedCover->generation : 0};
+    Damage onlyUnder = under.Without(above);
+    Change change{std::move(above), std::move(onlyUnder), plannedCover ? plannedCover->generation : 0};
     change.all.Add(under);
     return change;
 }
@@ -233,10 +234,14 @@ void PaintPlan::Shown(DrawList& list) {
     shownAges = plannedAges;
     shownInCover = plannedInCover;
     cover = plannedCover;
-    history.push_front(changed);
-    if (history.size() > kKeptFrames) {
+    // The oldest frame's memory is used again for the newest.
+    Change newest;
+    if (history.size() == kKeptFrames) {
+        newest = std::move(history.back());
         history.pop_back();
     }
+    newest = changed;
+    history.push_front(std::move(newest));
     if (filling) {
         cache = std::move(filling);
         filling.reset();

@@ -104,6 +104,7 @@ private:
     /// Of the damage, the tiles that changed only under the cover in this frame and in the older ones it includes.
     Damage UnderCover(const Damage& damage, int age) const;
 
+    ListComparer comparer;
     std::optional<Setting> shown;
     DrawList shownList;
     std::optional<Setting> planned;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/Damage.hpp"
 #include "engine/render/PaintPlan.hpp"
 #include "support/EngineTest.hpp"
@@ -164,6 +166,143 @@ TEST(Damage, FewAreasCoverEveryDamagedPixelAndStayInTheWindow) {
     damage.Add(other);
     const std::vector<PixelArea> whole{{{0, 0}, window}};
     EXPECT_EQ(damage.Areas(4), whole);
+}
+
+/// Tiles by their place on the grid.
+using Tiles = std::set<std::pair<int, int>>;
+
+Pixels GridOf(Pixels window) {
+    return (window + Damage::kTileSide - 1) / Damage::kTileSide;
+}
+
+/// Worked out tile by tile: a tile is damaged where a pixel of it lies within a rectangle widened by one pixel on each
+/// side, once its corners are rounded outwards.
+Tiles TilesUnder(Pixels window, std::span<const Rect> areas) {
+    Tiles tiles;
+    const Pixels grid = GridOf(window);
+    for (const Rect& area : areas) {
+        const Vec2 low = glm::floor(area.min) - 1.0f;
+        const Vec2 high = glm::ceil(area.max) + 1.0f;
+        for (int y = 0; y < grid.y && !area.IsEmpty(); ++y) {
+            for (int x = 0; x < grid.x; ++x) {
+                const Vec2 first = Vec2(x, y) * float(Damage::kTileSide);
+                const Vec2 end = glm::min(first + float(Damage::kTileSide), Vec2(window));
+                if (glm::all(glm::lessThan(low, end)) && glm::all(glm::lessThan(first, high))) {
+                    tiles.emplace(x, y);
+                }
+            }
+        }
+    }
+    return tiles;
+}
+
+void ExpectTiles(const Damage& damage, const Tiles& expected) {
+    const Pixels window = damage.WindowSize();
+    const Pixels grid = GridOf(window);
+    int wrong = 0;
+    for (int y = 0; y < grid.y; ++y) {
+        for (int x = 0; x < grid.x; ++x) {
+            Damage probe(window);
+            probe.AddTile({x, y});
+            if (damage.Overlap(probe).IsEmpty() == expected.contains({x, y}) && ++wrong <= 3) {
+                ADD_FAILURE() << "tile " << x << ", " << y << (expected.contains({x, y}) ? " missing" : " extra");
+            }
+        }
+    }
+    const float tilePixels = Damage::kTileSide * Damage::kTileSide;
+    EXPECT_FLOAT_EQ(damage.Share(),
+                    std::min(float(expected.size()) * tilePixels / (float(window.x) * float(window.y)), 1.0f));
+    EXPECT_EQ(damage.IsEmpty(), expected.empty());
+}
+
+// The rows of tiles are kept in words of 64, so the rectangles begin and end on either side of their edges, in
+// windows whose rows end just before, on and after one.
+TEST(Damage, KeepsTheTilesThatRectanglesReachIntoAndCombinesThem) {
+    const std::vector<Rect> added{{{503.5f, 3}, {505, 9}},  {{511, 0}, {513, 8}},      {{-20, 10}, {2000, 12}},
+                                  {{1016, 17}, {1025, 30}}, {{1025, 0}, {1025.5f, 1}}, {{600, 5}, {400, 20}},
+                                  {{7, 33}, {8, 40}}};
+    const std::vector<Rect> others{{{0, 0}, {520, 20}}, {{1000, 4}, {1100, 40}}};
+    for (const Pixels window : {Pixels(504, 40), Pixels(512, 24), Pixels(513, 16), Pixels(1031, 36), Pixels(1536, 8)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Damage damage(window);
+        for (const Rect& area : added) {
+            damage.Add(area);
+        }
+        Damage other(window);
+        for (const Rect& area : others) {
+            other.Add(area);
+        }
+        const Tiles tiles = TilesUnder(window, added);
+        const Tiles otherTiles = TilesUnder(window, others);
+        ExpectTiles(damage, tiles);
+        ExpectTiles(other, otherTiles);
+
+        Tiles both;
+        Tiles onlyFirst;
+        std::ranges::set_intersection(tiles, otherTiles, std::inserter(both, both.end()));
+        std::ranges::set_difference(tiles, otherTiles, std::inserter(onlyFirst, onlyFirst.end()));
+        ExpectTiles(damage.Overlap(other), both);
+        ExpectTiles(damage.Without(other), onlyFirst);
+        Damage joined = damage;
+        joined.Add(other);
+        Tiles either = tiles;
+        either.insert(otherTiles.begin(), otherTiles.end());
+        ExpectTiles(joined, either);
+
+        Damage whole(window);
+        whole.AddWhole();
+        ExpectTiles(whole.Overlap(other), otherTiles);
+        Tiles all;
+        for (int y = 0; y < GridOf(window).y; ++y) {
+            for (int x = 0; x < GridOf(window).x; ++x) {
+                all.emplace(x, y);
+            }
+        }
+        Tiles outside;
+        std::ranges::set_difference(all, otherTiles, std::inserter(outside, outside.end()));
+        ExpectTiles(whole.Without(other), outside);
+        ExpectTiles(Damage::Where(window,
+                                  [&](const PixelArea& tile) {
+                                      return otherTiles.contains(
+                                          {tile.corner.x / Damage::kTileSide, tile.corner.y / Damage::kTileSide});
+                                  }),
+                    otherTiles);
+    }
+}
+
+TEST(Damage, AreasFollowRunsOfTilesAcrossWordsAndOnCoarserGrids) {
+    const Pixels window{1031, 200};
+    Damage twoRuns(window);
+    twoRuns.Add({{481, 1}, {561, 7}});
+    twoRuns.Add({{961, 161}, {1500, 167}});
+    const std::vector<PixelArea> runs{{{480, 0}, {88, 8}}, {{960, 160}, {71, 8}}};
+    EXPECT_EQ(twoRuns.Areas(16), runs) << "the second is cut at the window's edge";
+
+    // Too many runs for the finest grid: every third tile of a few rows, past the edges of words too.
+    Damage scattered(window);
+    std::vector<Pixels> tiles;
+    for (int y = 0; y < 25; y += 6) {
+        for (int x = y % 2; x < 129; x += 3) {
+            tiles.emplace_back(x, y);
+            scattered.AddTile(tiles.back());
+        }
+    }
+    for (const std::size_t most : {1U, 8U, 16U}) {
+        SCOPED_TRACE(most);
+        const std::vector<PixelArea> areas = scattered.Areas(most);
+        EXPECT_LE(areas.size(), most);
+        for (const Pixels tile : tiles) {
+            const Pixels middle = tile * Damage::kTileSide + Damage::kTileSide / 2;
+            const auto holding = std::ranges::count_if(areas, [&](const PixelArea& area) {
+                return glm::all(glm::greaterThanEqual(middle, area.corner)) &&
+                       glm::all(glm::lessThan(middle, area.corner + area.size));
+            });
+            EXPECT_EQ(holding, 1) << tile.x << ", " << tile.y;
+        }
+        for (const PixelArea& area : areas) {
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(area.corner + area.size, window)));
+        }
+    }
 }
 
 class PaintPlanTest : public EngineTest {
