@@ -42,6 +42,8 @@ public:
         const std::int64_t step = rate > 0 ? static_cast<std::int64_t>(std::floor(clock.now * rate)) : -1;
         return rate <= 0 || step != std::exchange(last, step);
     }
+    /// When the step after the present one begins, at a rate above 0.
+    static double NextAt(const Clock& clock, double rate) { return (std::floor(clock.now * rate) + 1) / rate; }
 
 private:
     std::int64_t last = -1;
