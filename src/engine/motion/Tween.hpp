@@ -89,7 +89,8 @@ public:
     static Tween Tint(Tinted target, Color to, float seconds);
     static Tween Fade(Tinted target, float toAlpha, float seconds);
 
-    /// From whatever `get` answers when it starts. Neither function is called once the target is gone.
+    /// From whatever `get` answers when it starts. Neither function is called once the target is gone. `set` is called
+    /// in every frame, even of a loop without end while the player is away.
     static Tween Value(TweenTarget target, std::function<float()> get, std::function<void(float)> set, float to,
                        float seconds);
     static Tween Value(TweenTarget target, float from, float to, float seconds, std::function<void(float)> set);
