@@ -52,8 +52,9 @@ struct Shake {
 ///
 ///     Tween::Move(Object(), shelf, 0.35f).Ease(Ease::OutBack).OnComplete({this, &Chest::Open});
 ///
-/// A tween takes its first step in the next frame and reads its start value then, or when its delay is over. It eases
-/// out-quad unless told otherwise, runs on inactive objects, and ends silently when its target is gone.
+/// A tween takes its first step in the next frame and reads its start value then, or when its delay is over; an idle
+/// loop (see Engine::IdleLoopRate) does so at the next of its steps. It eases out-quad unless told otherwise, runs on
+/// inactive objects, and ends silently when its target is gone.
 class Tween {
 public:
     static constexpr int kForever = -1;

@@ -64,10 +64,15 @@ void TweenState::Seek(double time, bool toEnd) {
 }
 
 // Its time is taken from its start, so a frame left out changes nothing but when it is seen. An idle loop that
-// began in some frame takes its steps in the same frames as every other.
+// began in some frame takes its steps in the same frames as every other, the first too: one made between two steps
+// waits for the next, as a lamp lit then does.
 bool Tweens::IsBetweenIdleSteps(TweenState& tween) {
-    const bool isNew = tween.idleStep.IsNew(*tween.target.clock, Engine::Current().IdleLoopRate);
-    return !isNew && tween.IsIdleLoop();
+    const Clock& clock = *tween.target.clock;
+    const int rate = Engine::Current().IdleLoopRate;
+    const bool isNew = tween.idleStep.IsNew(clock, rate);
+    const bool inStepMadeIn = rate > 0 && !tween.begun &&
+                              IdleStep::Of(clock.now, rate) == IdleStep::Of(clock.now - tween.created.Elapsed(), rate);
+    return (!isNew || inStepMadeIn) && tween.IsIdleLoop();
 }
 
 void Tweens::RunFrame() {

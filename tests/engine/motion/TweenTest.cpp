@@ -91,6 +91,9 @@ TEST_F(TweenTest, AtAnIdleLoopRateEndlessLoopsMoveTogetherAndOnlyThatOften) {
     Tween::Value(told, 0, 1, 0.65f, [&handedOut](float value) { handedOut = value; }).Loops(Tween::kForever);
     Tween::Scale(once, 2, 30).Ease(Ease::Linear);
     Step(3);
+    // So that the next is made between two steps, and must not take its first a frame ahead of the rest.
+    Engine::Current().IdleLoopRate = 15;
+    Step();
     SceneObject& later = piece("Later");
     Tween::Scale(later, 0.8f, 0.4f).Loops(Tween::kForever);
     for (const int rate : {15, 0}) {
@@ -116,7 +119,7 @@ TEST_F(TweenTest, AtAnIdleLoopRateEndlessLoopsMoveTogetherAndOnlyThatOften) {
         EXPECT_EQ(moves[&once], 60);
         EXPECT_EQ(handedOutMoves, 60);
     }
-    EXPECT_EQ(updates, 123);
+    EXPECT_EQ(updates, 124);
 }
 
 TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsTargetGoes) {
