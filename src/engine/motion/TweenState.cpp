@@ -78,12 +78,21 @@ bool Tweens::IsBetweenIdleSteps(TweenState& tween) {
 void Tweens::RunFrame() {
     bool anyOver = false;
     const auto isOver = [](const auto& tween) { return tween->nested || tween->completed || tween->IsStopped(); };
+    // An idle loop goes on between its steps while an earlier tween moves its target, which would otherwise have the
+    // last word in those frames.
+    movers.clear();
+    const auto isMoved = [this](const TweenTarget& target) {
+        return std::ranges::any_of(movers, [&](const Lifetime* mover) { return *mover == target.lifetime; });
+    };
     // A tween that a callback starts is appended, and takes its first step in the next frame.
     const std::size_t count = running.size();
     for (std::size_t index = 0; index < count;) {
         TweenState* tween = running[index++].get();
         if (!isOver(tween) && tween->target.clock->running && tween->created.ElapsedFrames() > 0 &&
-            !IsBetweenIdleSteps(*tween)) {
+            (!IsBetweenIdleSteps(*tween) || isMoved(tween->target))) {
+            if (!tween->IsIdleLoop()) {
+                movers.push_back(&tween->target.lifetime);
+            }
             tween->Advance(tween->created.Elapsed());
         }
         anyOver = anyOver || isOver(tween);

@@ -69,6 +69,10 @@ public:
     static bool IsBetweenIdleSteps(TweenState& tween);
 
     std::vector<std::shared_ptr<TweenState>> running;
+
+private:
+    /// The targets of the tweens that are not idle loops, as this frame has advanced them so far.
+    std::vector<const Lifetime*> movers;
 };
 
 } // namespace palq

@@ -122,6 +122,18 @@ TEST_F(TweenTest, AtAnIdleLoopRateEndlessLoopsMoveTogetherAndOnlyThatOften) {
     EXPECT_EQ(updates, 124);
 }
 
+// Of two tweens of a target, the later has the last word in every frame, even when it is an endless loop and the
+// player is away.
+TEST_F(TweenTest, AnEndlessLoopOutweighsAnEarlierTweenOfItsTargetBetweenIdleSteps) {
+    Tween::ScaleX(object, 3, 30).Ease(Ease::Linear);
+    Tween::ScaleX(object, 0.5f, 0.65f).Loops(Tween::kForever, Loop::Yoyo);
+    Engine::Current().IdleLoopRate = 15;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        ASSERT_LT(object->LocalScale().x, 1.01f) << frame;
+    }
+}
+
 TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsTargetGoes) {
     auto& lamp = object->Add<Lamp>();
     Tween::Scale(object, 2, 0.1f).OnComplete(Note("killed"));
