@@ -61,9 +61,9 @@ public:
 
     /// Limits drawing only; 0 or less sets no limit.
     int TargetFrameRate = 60;
-    /// While the player is away from the controls, the idle loops of animators and the tweens that loop for ever are
-    /// posed this many times a second, all in the same frames, so that a screen on which only they move is drawn as
-    /// seldom; 0 poses them in every frame.
+    /// While the player is away from the controls, the idle loops of animators and the tweens that loop for ever and
+    /// only show (with no update call, and not of a value) are posed this many times a second, all in the same frames,
+    /// so that a screen on which only they move is drawn as seldom; 0 poses them in every frame.
     int IdleLoopRate = 0;
     bool VerticalSync = true;
     /// Keeps the game going when its window loses the focus.

@@ -29,15 +29,19 @@ void LampRing::EnableLamp(int i, float lightDuration, Callback<> completeCallBac
     overlay->Object().SetActive(true);
     ++enabledCount;
     // A lamp that glows while the player is away changes only on the steps of the idle loops, with the rest; one lit
-    // now waits for the next.
+    // now waits for the next. One that goes out before the next is dark already, so that going out shows nothing new.
+    const float seconds = kWithFades * lightDuration;
     IdleStep step;
     step.IsNew(overlay->Object().OwnClock(), Engine::Current().IdleLoopRate);
-    const auto glow = [overlay, step](float v) mutable {
-        if (step.IsNew(overlay->Object().OwnClock(), Engine::Current().IdleLoopRate)) {
-            overlay->Color.a = Clamp01(std::min(v, 1 - v) / kFadeShare);
+    const auto glow = [overlay, step, seconds](float v) mutable {
+        const Clock& clock = overlay->Object().OwnClock();
+        const int rate = Engine::Current().IdleLoopRate;
+        if (step.IsNew(clock, rate)) {
+            const bool outBeforeNextStep = rate > 0 && clock.now + (1 - v) * seconds < IdleStep::NextAt(clock, rate);
+            overlay->Color.a = outBeforeNextStep ? 0 : Clamp01(std::min(v, 1 - v) / kFadeShare);
         }
     };
-    SimpleTween::Value(Object(), 0, 1, kWithFades * lightDuration)
+    SimpleTween::Value(Object(), 0, 1, seconds)
         .SetOnUpdate({overlay, glow})
         .AddCompleteCallBack({overlay, [overlay] { SetLit(*overlay, false); }})
         .AddCompleteCallBack({this, [this] { --enabledCount; }})

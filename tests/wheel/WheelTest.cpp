@@ -184,14 +184,15 @@ TEST_F(Wheel, LampsFollowTheirPatternAndGoOnAfterBeingHidden) {
     }
 }
 
-// While the player is away, the lamps' glows change only on the steps of the idle loops, as all idle motion does, and
-// in every frame while he plays.
+// While the player is away, what the lamps show changes only on the steps of the idle loops, as all idle motion does,
+// even as they go out; and in every frame while he plays.
 TEST_F(Wheel, LampsGlowOnTheStepsOfTheIdleLoopsWhileThePlayerIsAway) {
     auto& ring = Spawn<LampsController>();
     ring.lampOn = Sprite("wheel-lamp-on");
     for (int lamp = 0; lamp < 12; ++lamp) {
         ring.Object().AddChild("Lamp").Add<SpriteRenderer>();
     }
+    const auto shown = [](const Ref<Renderer>& lamp) { return lamp->IsLive() ? lamp->Color.a : 0; };
     Step();
     for (const int rate : {kIdleStepsPerSecond, 0}) {
         SCOPED_TRACE(rate);
@@ -202,14 +203,12 @@ TEST_F(Wheel, LampsGlowOnTheStepsOfTheIdleLoopsWhileThePlayerIsAway) {
         for (int frame = 0; frame < 600; ++frame) {
             std::vector<float> before;
             for (const Ref<Renderer>& lamp : ring.lampsOn) {
-                before.push_back(lamp->Color.a);
+                before.push_back(shown(lamp));
             }
             Step();
             const bool onStep = steps.IsNew(ring.Object().OwnClock(), kIdleStepsPerSecond);
             for (std::size_t lamp = 0; lamp < before.size(); ++lamp) {
-                const float now = ring.lampsOn[lamp]->Color.a;
-                // A lamp that goes out is put out whole, in any frame.
-                const bool changed = now != before[lamp] && now > 0;
+                const bool changed = shown(ring.lampsOn[lamp]) != before[lamp];
                 changes += changed ? 1 : 0;
                 changesOffSteps += changed && !onStep ? 1 : 0;
             }

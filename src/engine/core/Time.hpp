@@ -39,8 +39,14 @@ public:
     /// Whether the clock has reached a step since the last frame that asked; at a rate of 0 or less, always. The
     /// first frame at a rate is a new step.
     bool IsNew(const Clock& clock, double rate) {
-        const std::int64_t step = rate > 0 ? static_cast<std::int64_t>(std::floor(clock.now * rate)) : -1;
+        const std::int64_t step = rate > 0 ? Of(clock.now, rate) : -1;
         return rate <= 0 || step != std::exchange(last, step);
+    }
+    /// The step that a time of a clock lies in, at a rate above 0.
+    static std::int64_t Of(double time, double rate) { return static_cast<std::int64_t>(std::floor(time * rate)); }
+    /// When the step after the present one begins, at a rate above 0.
+    static double NextAt(const Clock& clock, double rate) {
+        return static_cast<double>(Of(clock.now, rate) + 1) / rate;
     }
 
 private:

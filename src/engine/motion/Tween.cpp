@@ -148,11 +148,13 @@ Tween Tween::Fade(Tinted target, float toAlpha, float seconds) {
 
 Tween Tween::Value(TweenTarget target, std::function<float()> get, std::function<void(float)> set, float to,
                    float seconds) {
-    return Tween(ChangeTo(target, to, seconds, std::move(get), std::move(set)));
+    auto made = ChangeTo(target, to, seconds, std::move(get), std::move(set));
+    made->handsOutValues = true;
+    return Tween(std::move(made));
 }
 
 Tween Tween::Value(TweenTarget target, float from, float to, float seconds, std::function<void(float)> set) {
-    return Tween(ChangeTo(target, to, seconds, [from] { return from; }, std::move(set)));
+    return Value(target, [from] { return from; }, std::move(set), to, seconds);
 }
 
 Tween Tween::Ease(palq::Ease ease) const {

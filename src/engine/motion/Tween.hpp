@@ -52,8 +52,9 @@ struct Shake {
 ///
 ///     Tween::Move(Object(), shelf, 0.35f).Ease(Ease::OutBack).OnComplete({this, &Chest::Open});
 ///
-/// A tween takes its first step in the next frame and reads its start value then, or when its delay is over. It eases
-/// out-quad unless told otherwise, runs on inactive objects, and ends silently when its target is gone.
+/// A tween takes its first step in the next frame and reads its start value then, or when its delay is over; an idle
+/// loop (see Engine::IdleLoopRate) does so at the next of its steps. It eases out-quad unless told otherwise, runs on
+/// inactive objects, and ends silently when its target is gone.
 class Tween {
 public:
     static constexpr int kForever = -1;
@@ -89,7 +90,8 @@ public:
     static Tween Tint(Tinted target, Color to, float seconds);
     static Tween Fade(Tinted target, float toAlpha, float seconds);
 
-    /// From whatever `get` answers when it starts. Neither function is called once the target is gone.
+    /// From whatever `get` answers when it starts. Neither function is called once the target is gone. `set` is called
+    /// in every frame, even of a loop without end while the player is away.
     static Tween Value(TweenTarget target, std::function<float()> get, std::function<void(float)> set, float to,
                        float seconds);
     static Tween Value(TweenTarget target, float from, float to, float seconds, std::function<void(float)> set);

@@ -64,21 +64,35 @@ void TweenState::Seek(double time, bool toEnd) {
 }
 
 // Its time is taken from its start, so a frame left out changes nothing but when it is seen. An idle loop that
-// began in some frame takes its steps in the same frames as every other.
+// began in some frame takes its steps in the same frames as every other, the first too: one made between two steps
+// waits for the next, as a lamp lit then does.
 bool Tweens::IsBetweenIdleSteps(TweenState& tween) {
-    const bool isNew = tween.idleStep.IsNew(*tween.target.clock, Engine::Current().IdleLoopRate);
-    return !isNew && tween.IsIdleLoop();
+    const Clock& clock = *tween.target.clock;
+    const int rate = Engine::Current().IdleLoopRate;
+    const bool isNew = tween.idleStep.IsNew(clock, rate);
+    const bool inStepMadeIn = rate > 0 && !tween.begun &&
+                              IdleStep::Of(clock.now, rate) == IdleStep::Of(clock.now - tween.created.Elapsed(), rate);
+    return (!isNew || inStepMadeIn) && tween.IsIdleLoop();
 }
 
 void Tweens::RunFrame() {
     bool anyOver = false;
     const auto isOver = [](const auto& tween) { return tween->nested || tween->completed || tween->IsStopped(); };
+    // An idle loop goes on between its steps while an earlier tween moves its target, which would otherwise have the
+    // last word in those frames.
+    movers.clear();
+    const auto isMoved = [this](const TweenTarget& target) {
+        return std::ranges::any_of(movers, [&](const Lifetime* mover) { return *mover == target.lifetime; });
+    };
     // A tween that a callback starts is appended, and takes its first step in the next frame.
     const std::size_t count = running.size();
     for (std::size_t index = 0; index < count;) {
         TweenState* tween = running[index++].get();
         if (!isOver(tween) && tween->target.clock->running && tween->created.ElapsedFrames() > 0 &&
-            !IsBetweenIdleSteps(*tween)) {
+            (!IsBetweenIdleSteps(*tween) || isMoved(tween->target))) {
+            if (!tween->IsIdleLoop()) {
+                movers.push_back(&tween->target.lifetime);
+            }
             tween->Advance(tween->created.Elapsed());
         }
         anyOver = anyOver || isOver(tween);

@@ -16,7 +16,7 @@ public:
 
     bool IsStopped() const { return killed || !target.lifetime.IsAlive(); }
     /// It loops for ever and tells nobody of its steps: motion that only shows, as an animator's idle loop does.
-    virtual bool IsIdleLoop() const { return passes == Tween::kForever && !onUpdate && !nested; }
+    virtual bool IsIdleLoop() const { return passes == Tween::kForever && !onUpdate && !nested && !handsOutValues; }
     /// Its delay and all its passes.
     double Span() const { return delay + static_cast<double>(duration) * passes; }
 
@@ -40,6 +40,8 @@ public:
     bool completed = false;
     /// A sequence drives it.
     bool nested = false;
+    /// Its values go to a function of its maker's, which may do more with them than show them.
+    bool handsOutValues = false;
 
 protected:
     /// Reads the start value; once, before the first Apply.
@@ -67,6 +69,10 @@ public:
     static bool IsBetweenIdleSteps(TweenState& tween);
 
     std::vector<std::shared_ptr<TweenState>> running;
+
+private:
+    /// The targets of the tweens that are not idle loops, as this frame has advanced them so far.
+    std::vector<const Lifetime*> movers;
 };
 
 } // namespace palq

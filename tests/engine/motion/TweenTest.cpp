@@ -77,8 +77,8 @@ TEST_F(TweenTest, LoopsRestartOrSwingBack) {
 }
 
 // While the player is away, a tween that loops for ever and tells nobody of its steps moves only on the steps of the
-// idle loop rate, as every other idle loop does, whenever it began; one that is told of its steps, or ends, moves in
-// every frame.
+// idle loop rate, as every other idle loop does, whenever it began; one that is told of its steps, hands its values
+// to a function, or ends, moves in every frame.
 TEST_F(TweenTest, AtAnIdleLoopRateEndlessLoopsMoveTogetherAndOnlyThatOften) {
     const auto piece = [](const char* name) -> SceneObject& { return SceneObject::Create(name); };
     SceneObject& pulse = piece("Pulse");
@@ -87,30 +87,51 @@ TEST_F(TweenTest, AtAnIdleLoopRateEndlessLoopsMoveTogetherAndOnlyThatOften) {
     Tween::Scale(pulse, 1.2f, 0.65f).Loops(Tween::kForever, Loop::Yoyo);
     int updates = 0;
     Tween::Scale(told, 1.2f, 0.65f).Loops(Tween::kForever, Loop::Yoyo).OnUpdate(Unowned{[&updates] { ++updates; }});
+    float handedOut = 0;
+    Tween::Value(told, 0, 1, 0.65f, [&handedOut](float value) { handedOut = value; }).Loops(Tween::kForever);
     Tween::Scale(once, 2, 30).Ease(Ease::Linear);
     Step(3);
+    // So that the next is made between two steps, and must not take its first a frame ahead of the rest.
+    Engine::Current().IdleLoopRate = 15;
+    Step();
     SceneObject& later = piece("Later");
     Tween::Scale(later, 0.8f, 0.4f).Loops(Tween::kForever);
     for (const int rate : {15, 0}) {
         SCOPED_TRACE(rate);
         Engine::Current().IdleLoopRate = rate;
         std::map<const SceneObject*, int> moves;
+        int handedOutMoves = 0;
         for (int frame = 0; frame < 60; ++frame) {
             std::map<const SceneObject*, float> before;
             for (const SceneObject* target : {&pulse, &told, &once, &later}) {
                 before[target] = target->LocalScale().x;
             }
+            const float handedOutBefore = handedOut;
             Step();
             for (const SceneObject* target : {&pulse, &told, &once, &later}) {
                 moves[target] += target->LocalScale().x != before[target] ? 1 : 0;
             }
+            handedOutMoves += handedOut != handedOutBefore ? 1 : 0;
             EXPECT_EQ(pulse.LocalScale().x != before[&pulse], later.LocalScale().x != before[&later]);
         }
         EXPECT_EQ(moves[&pulse], rate > 0 ? 15 : 60);
         EXPECT_EQ(moves[&told], 60);
         EXPECT_EQ(moves[&once], 60);
+        EXPECT_EQ(handedOutMoves, 60);
     }
-    EXPECT_EQ(updates, 123);
+    EXPECT_EQ(updates, 124);
+}
+
+// Of two tweens of a target, the later has the last word in every frame, even when it is an endless loop and the
+// player is away.
+TEST_F(TweenTest, AnEndlessLoopOutweighsAnEarlierTweenOfItsTargetBetweenIdleSteps) {
+    Tween::ScaleX(object, 3, 30).Ease(Ease::Linear);
+    Tween::ScaleX(object, 0.5f, 0.65f).Loops(Tween::kForever, Loop::Yoyo);
+    Engine::Current().IdleLoopRate = 15;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        ASSERT_LT(object->LocalScale().x, 1.01f) << frame;
+    }
 }
 
 TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsTargetGoes) {
