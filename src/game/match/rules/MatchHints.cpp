@@ -36,6 +36,10 @@ void SetGhostsDrifting(const std::vector<Ref<Item>>& items, bool drifting) {
 
 } // namespace
 
+bool MatchModel::WaitsForMove() const {
+    return StepType == StepType::Wait && MatchState == MatchState::Playing;
+}
+
 void MatchModel::HintOffer() {
     constexpr float kPulseSeconds = 0.65f;
     if (m_HintOffer) {
@@ -58,7 +62,7 @@ Routine MatchModel::Co_StopHint() {
         Log::Error("대박, 셔플링를 먼저 했는데 힌트가 없는 경우가 발생??");
         co_return;
     }
-    while (StepType == StepType::Wait) {
+    while (WaitsForMove()) {
         co_await NextFrame();
     }
     HintInit();
@@ -86,7 +90,7 @@ void MatchModel::FocusShow() {
 }
 
 Routine MatchModel::Co_StopFocus() {
-    while (StepType == StepType::Wait) {
+    while (WaitsForMove()) {
         co_await NextFrame();
     }
     FocusInit();

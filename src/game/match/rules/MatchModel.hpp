@@ -193,6 +193,9 @@ public:
     void Switching(Item& A, Item& B);
     /// While it is, the board takes no touch.
     bool IsSwitching() const { return swapping.IsRunning(); }
+    /// The board rests for the player's move. A match that is won or lost waits for none, though its board may rest in
+    /// the Wait step: once the bonus phase is skipped, or when the console ends the match.
+    bool WaitsForMove() const;
     void MatchBrust(const Boards& boards);
     void ShowScoreText(int score, Ref<Board> board, ColorType color);
     void ComboPlus(bool sound);

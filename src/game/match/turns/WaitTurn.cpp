@@ -35,6 +35,9 @@ void WaitTurn::Step_Play() {
 }
 
 void WaitTurn::Step_Process() {
+    if (!MatchMgr->WaitsForMove()) {
+        return;
+    }
     if (!MatchMgr->m_IsFocus) {
         hinttime += Time::Delta();
         // During a swap the two cells hold each other's pieces, even if these are about to go back.

@@ -50,6 +50,42 @@ TEST_F(Waiting, ArrowsRippleDownstreamEveryEightSecondsAndDieOutInALoop) {
     EXPECT_TRUE(ShowsArrow({1, 0}));
 }
 
+// A match that is won or lost waits for no move, though its board may still rest in this step: after a player skips
+// the bonus phase, and when the console ends the match. A hint that pulses then stops, and none comes after it.
+TEST_F(Waiting, NothingWaitsForAMoveOnceTheMatchIsDecided) {
+    for (const char* way : {"skipped bonus", "console clear", "console fail"}) {
+        SCOPED_TRACE(way);
+        OpenQuiet("goals Red 3");
+        if (way == std::string_view("skipped bonus")) {
+            BeginIdleMove();
+            WaitForState(MatchState::BonusTime);
+            app.Tap("BonusSkip");
+            WaitForState(MatchState::GameClear);
+        } else {
+            Wait(6.5f);
+            ASSERT_TRUE(Match().m_HintOffer);
+            Goals().FailureType = FailureType::LimitMove;
+            Match().SetMatchState(way == std::string_view("console clear") ? MatchState::GameClear
+                                                                           : MatchState::GameFail);
+        }
+        ASSERT_EQ(Match().StepType, StepType::Wait);
+        app.Step();
+        EXPECT_FALSE(Match().m_HintOffer);
+        EXPECT_TRUE(std::ranges::all_of(Match().ListBoard, [](const Ref<Board>& cell) {
+            return !cell->m_Item || cell->m_Item->Object().LocalScale() == Vec3(1);
+        }));
+        bool arrows = false;
+        for (int tenth = 0; tenth < 90; ++tenth) {
+            Wait(0.1f);
+            arrows = arrows || std::ranges::any_of(Match().ListBoard, [](const Ref<Board>& cell) {
+                         return cell->m_GravityDisplayer->target->Color.a > 0;
+                     });
+        }
+        EXPECT_FALSE(Match().m_HintOffer);
+        EXPECT_FALSE(arrows);
+    }
+}
+
 class Boosting : public QuietMatchTest, public Referable {
 protected:
     void Boost(int moves, int lines, int bombs) {
