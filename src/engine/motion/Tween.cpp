@@ -198,10 +198,31 @@ bool Tween::IsRunning() const {
     return tween && !tween->completed && !tween->IsStopped();
 }
 
+const SceneObject* Tween::Object() const {
+    const auto tween = state.lock();
+    return tween && !tween->completed && !tween->IsStopped() ? tween->target.object : nullptr;
+}
+
+void Tween::HoldIdleLoop(bool holds) const {
+    if (const auto tween = state.lock()) {
+        tween->Hold(holds);
+    }
+}
+
 void Tween::Kill() const {
     if (const auto tween = state.lock()) {
         tween->Kill();
     }
+}
+
+std::vector<Tween> Tween::IdleLoops() {
+    std::vector<Tween> loops;
+    for (const auto& tween : PerRun<Tweens>().running) {
+        if (tween->IsIdleLoop() && !tween->completed && !tween->IsStopped()) {
+            loops.emplace_back().state = tween;
+        }
+    }
+    return loops;
 }
 
 void Tween::KillAll(const TweenTarget& target) {

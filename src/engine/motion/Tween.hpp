@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/motion/Ease.hpp"
 #include "engine/motion/Tinted.hpp"
@@ -19,15 +20,20 @@ struct TweenTarget {
     template <std::derived_from<Referable> T>
     TweenTarget(const T& target) : lifetime(target) {
         if constexpr (std::same_as<T, SceneObject>) {
-            clock = &target.OwnClock();
+            object = &target;
         } else if constexpr (std::derived_from<T, Component>) {
-            clock = &target.Object().OwnClock();
+            object = &target.Object();
+        }
+        if (object) {
+            clock = &object->OwnClock();
         }
     }
     template <class T>
     TweenTarget(const Ref<T>& target) : TweenTarget(*target) {}
 
     Lifetime lifetime;
+    /// The object, or the component's object; null for another target. Only while the target lives.
+    const SceneObject* object = nullptr;
     const Clock* clock = &Time::GameClock();
 };
 
@@ -106,10 +112,16 @@ public:
     Tween OnComplete(Callback<> call) const;
 
     bool IsRunning() const;
+    /// The object that it changes, or whose component it changes; null once it has ended, and for another target.
+    const SceneObject* Object() const;
+    /// While set, an idle loop stands where it is, and goes on from there once let go. Other tweens are not held.
+    void HoldIdleLoop(bool holds) const;
     /// Stops it where it is. Safe from inside its own callbacks.
     void Kill() const;
     /// Kills the tweens and sequences of a target. A tween inside a sequence ends only with that sequence.
     static void KillAll(const TweenTarget& target);
+    /// The idle loops that are running: endless tweens that only show (see Engine::IdleLoopRate).
+    static std::vector<Tween> IdleLoops();
 
 private:
     friend class Sequence;

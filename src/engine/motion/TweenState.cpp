@@ -34,6 +34,15 @@ void TweenState::Advance(double elapsed) {
     }
 }
 
+void TweenState::Hold(bool holds) {
+    if (holds && !heldSince && IsIdleLoop()) {
+        heldSince.emplace(*target.clock);
+    } else if (!holds && heldSince) {
+        heldSeconds += heldSince->Elapsed();
+        heldSince.reset();
+    }
+}
+
 void TweenState::Rewind(double elapsed) {
     completed = false;
     if (begun) {
@@ -88,12 +97,13 @@ void Tweens::RunFrame() {
     const std::size_t count = running.size();
     for (std::size_t index = 0; index < count;) {
         TweenState* tween = running[index++].get();
+        // One that is held keeps the last word too, in the pose in which it stands.
         if (!isOver(tween) && tween->target.clock->running && tween->created.ElapsedFrames() > 0 &&
-            (!IsBetweenIdleSteps(*tween) || isMoved(tween->target))) {
+            ((!IsBetweenIdleSteps(*tween) && !tween->heldSince) || isMoved(tween->target))) {
             if (!tween->IsIdleLoop()) {
                 movers.push_back(&tween->target.lifetime);
             }
-            tween->Advance(tween->created.Elapsed());
+            tween->Advance(tween->Played());
         }
         anyOver = anyOver || isOver(tween);
     }

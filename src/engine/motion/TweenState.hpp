@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/motion/Tween.hpp"
@@ -19,6 +20,9 @@ public:
     virtual bool IsIdleLoop() const { return passes == Tween::kForever && !onUpdate && !nested && !handsOutValues; }
     /// Its delay and all its passes.
     double Span() const { return delay + static_cast<double>(duration) * passes; }
+    /// The seconds from its creation that it has played, those for which it was held left out.
+    double Played() const { return created.Elapsed() - heldSeconds - (heldSince ? heldSince->Elapsed() : 0); }
+    void Hold(bool holds);
 
     /// Goes on to that many seconds from its creation, and makes its callbacks.
     void Advance(double elapsed);
@@ -42,6 +46,8 @@ public:
     bool nested = false;
     /// Its values go to a function of its maker's, which may do more with them than show them.
     bool handsOutValues = false;
+    /// Since when an idle loop has been held, if it is.
+    std::optional<Moment> heldSince;
 
 protected:
     /// Reads the start value; once, before the first Apply.
@@ -55,6 +61,8 @@ private:
 
     int pass = 0;
     bool begun = false;
+    /// Of the earlier holds.
+    double heldSeconds = 0;
     IdleStep idleStep;
 
     friend class Tweens;

@@ -134,6 +134,41 @@ TEST_F(TweenTest, AnEndlessLoopOutweighsAnEarlierTweenOfItsTargetBetweenIdleStep
     }
 }
 
+// Behind a popup, an idle loop stands where it is, keeping the last word over an earlier tween of its target, and
+// goes on from there once let go. Only idle loops are listed and held, each with the object that it changes.
+TEST_F(TweenTest, AHeldIdleLoopStandsWhereItIsAndGoesOnFromThere) {
+    auto& lamp = object->Add<Lamp>();
+    lamp.Color = Color::White();
+    Tween::ScaleX(object, 3, 30).Ease(Ease::Linear);
+    const Tween pulse = Tween::ScaleX(object, 2, 1).Ease(Ease::Linear).Loops(Tween::kForever);
+    Tween::Fade(lamp, 0, 1).Ease(Ease::Linear).Loops(Tween::kForever, Loop::Yoyo);
+    const Tween slide = Tween::MoveX(object, 10, 2).Ease(Ease::Linear);
+    Step(30);
+    const std::vector<Tween> loops = Tween::IdleLoops();
+    ASSERT_EQ(loops.size(), 2);
+    for (const Tween& loop : loops) {
+        EXPECT_EQ(loop.Object(), object.Get());
+        loop.HoldIdleLoop(true);
+    }
+    slide.HoldIdleLoop(true);
+    const std::pair stood{object->LocalScale().x, lamp.Color.a};
+    EXPECT_NEAR(stood.first, 1.5f, 0.01f);
+    Step(30);
+    EXPECT_EQ(std::pair(object->LocalScale().x, lamp.Color.a), stood);
+    EXPECT_NEAR(X(), 5, kClose);
+
+    for (const Tween& loop : loops) {
+        loop.HoldIdleLoop(false);
+    }
+    Step(6);
+    EXPECT_NEAR(object->LocalScale().x, 1.6f, 0.01f);
+    EXPECT_NEAR(lamp.Color.a, 0.4f, kClose);
+    object->Destroy();
+    Step();
+    EXPECT_EQ(pulse.Object(), nullptr);
+    EXPECT_TRUE(Tween::IdleLoops().empty());
+}
+
 TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsTargetGoes) {
     auto& lamp = object->Add<Lamp>();
     Tween::Scale(object, 2, 0.1f).OnComplete(Note("killed"));
