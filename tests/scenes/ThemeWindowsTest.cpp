@@ -1,5 +1,6 @@
 #include "engine/input/Pointer.hpp"
 #include "engine/motion/Animator.hpp"
+#include "engine/motion/Tween.hpp"
 #include "game/match/hud/SmallAnimations.hpp"
 #include "scenes/theme/Layout.hpp"
 #include "scenes/theme/Theme.hpp"
@@ -48,10 +49,18 @@ protected:
         rays.Add<AnimationRotator>().Speed = 40;
         return rays;
     }
+    static SceneObject& Pulsing(SceneObject& parent, const char* name) {
+        SceneObject& object = theme::AddGroup(parent, name);
+        Tween::Scale(object, 1.2f, 0.65f).Loops(Tween::kForever, Loop::Yoyo);
+        return object;
+    }
     bool Moves(const SceneObject& object) {
-        const std::pair before{object.LocalPosition(), object.LocalEulerAngles()};
+        const auto pose = [&object] {
+            return std::tuple{object.LocalPosition(), object.LocalEulerAngles(), object.LocalScale()};
+        };
+        const auto before = pose();
         Wait(0.3f);
-        return std::pair{object.LocalPosition(), object.LocalEulerAngles()} != before;
+        return pose() != before;
     }
 
     SceneObject& root = theme::AddStage(SceneObject::Create("Game"), "Screens", 2).root;
@@ -86,6 +95,40 @@ TEST_F(IdleHolds, WhatLoopsIdlyBehindAShownDimmerHoldsStillAndGoesOnAfter) {
     EXPECT_LT(glm::distance(button.LocalPosition(), stood), 0.5f);
     EXPECT_TRUE(Moves(button));
     EXPECT_TRUE(Moves(rays));
+}
+
+// A dimmer holds what every stage and camera draws under it, such as the board under a match's result, with its
+// endless tweens as well as its animators, and none of what is drawn over it.
+TEST_F(IdleHolds, ADimmerHoldsWhatAnyStageOrCameraDrawsUnderIt) {
+    SceneObject& board = SceneObject::Create("Board");
+    board.AddChild("Camera").Add<Camera>().IsMain = true;
+    SceneObject& backdrop = theme::AddStage(SceneObject::Create("Backdrop"), "Backdrop", 1).root;
+    SceneObject& console = theme::AddStage(SceneObject::Create("Console"), "Console", 3).root;
+    SceneObject& hint = Pulsing(board, "Hint");
+    const std::vector<SceneObject*> under{&hint, &Bobbing(board, "Piece"), &Turning(backdrop),
+                                          &Bobbing(backdrop, "Cloud"), &Pulsing(map, "Glow")};
+    const std::vector<SceneObject*> over{&Pulsing(console, "Button"), &Bobbing(console, "Sign"), &Pulsing(popup, "Ok")};
+    popup.SetActive(false);
+    Wait(kFirstPass);
+
+    popup.SetActive(true);
+    Step();
+    for (const SceneObject* object : under) {
+        SCOPED_TRACE(object->Name());
+        EXPECT_FALSE(Moves(*object));
+    }
+    for (const SceneObject* object : over) {
+        SCOPED_TRACE(object->Name());
+        EXPECT_TRUE(Moves(*object));
+    }
+    const Vec3 stood = hint.LocalScale();
+    popup.SetActive(false);
+    Step();
+    EXPECT_LT(glm::distance(hint.LocalScale(), stood), 0.05f);
+    for (const SceneObject* object : under) {
+        SCOPED_TRACE(object->Name());
+        EXPECT_TRUE(Moves(*object));
+    }
 }
 
 // The map is hidden for a match while a popup is still over it; shown again after that, it is no longer held. Nor

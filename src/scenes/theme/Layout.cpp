@@ -1,6 +1,10 @@
 #include "scenes/theme/Layout.hpp"
 
+#include <tuple>
+
 #include "engine/motion/Animator.hpp"
+#include "engine/motion/Tween.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "engine/ui/Root.hpp"
 #include "engine/ui/Spring.hpp"
 #include "game/match/hud/SmallAnimations.hpp"
@@ -29,69 +33,109 @@ private:
     const ui::Image* image;
 };
 
-/// Holds the idle loops of a stage's animators and rotators that a dimmer of the stage is shown over, such as the map's
-/// bobbing buttons behind a popup: dimmed and out of reach, they are barely seen, and a software renderer pays for each
-/// frame of them. They go on where they were once no dimmer covers them.
-class IdleBehindDimmers : public Component {
-    using Order = std::pair<int, int>;
+/// Where an object is drawn among the others: by its camera's depth, then by its panel's order. Empty when no camera
+/// draws it.
+using DrawOrder = std::tuple<int, int, int>;
 
-    static Order OrderOf(const SceneObject& object) {
-        const ui::Panel::Influence on = ui::Panel::On(object);
-        return {on.layer, on.depth};
+std::optional<DrawOrder> DrawOrderOf(const SceneObject& object) {
+    const Ref<Camera> camera = Camera::Of(object);
+    if (!camera) {
+        return std::nullopt;
     }
+    const ui::Panel::Influence on = ui::Panel::On(object);
+    return DrawOrder{camera->Depth, on.layer, on.depth};
+}
 
+/// What the topmost shown dimmer holds, on whichever stage or camera it is drawn.
+struct IdleHolds {
+    std::optional<DrawOrder> under;
+    std::vector<Ref<Animator>> animators;
+    std::vector<Ref<AnimationRotator>> rotators;
+    std::vector<Tween> tweens;
+    /// The frame in which a holder last looked, for all of them.
+    std::optional<std::int64_t> lookedIn;
+};
+
+/// Holds the idle loops of the animators, rotators and endless tweens that the topmost shown dimmer is drawn over,
+/// whatever stage or camera draws them: the map's bobbing buttons behind a popup, or a hint that pulses on the board
+/// under a match's result. Dimmed and out of reach, they are barely seen, and a software renderer pays for each frame
+/// of them. They go on where they were once no dimmer covers them. Each stage has one, and the first in a frame looks
+/// for all.
+class IdleBehindDimmers : public Component {
     void OnFrame() override {
-        // Animators that come while a dimmer is shown are found as often.
+        // What comes while a dimmer is shown is found as often.
         constexpr std::int64_t kFramesBetweenLooks = 30;
-        std::optional<Order> top;
-        for (const ui::Image* dimmer : PerRun<LiveDimmers>().images) {
-            if (!dimmer->Object().IsUnder(Object())) {
-                continue;
-            }
-            // One that has faded out covers nothing.
-            const ui::Panel::Influence on = ui::Panel::On(dimmer->Object());
-            if (const Order order{on.layer, on.depth}; dimmer->Color.a * on.tint.a > 0) {
-                top = std::max(top.value_or(order), order);
-            }
-        }
-        if (top == heldUnder && (!top || Time::Frame() % kFramesBetweenLooks != 0)) {
+        IdleHolds& holds = PerRun<IdleHolds>();
+        if (holds.lookedIn == Time::Frame()) {
             return;
         }
-        heldUnder = top;
-        Hold(animators);
-        Hold(rotators);
+        holds.lookedIn = Time::Frame();
+        std::optional<DrawOrder> top;
+        for (const ui::Image* dimmer : PerRun<LiveDimmers>().images) {
+            // One that has faded out covers nothing.
+            const std::optional<DrawOrder> order = DrawOrderOf(dimmer->Object());
+            if (order && dimmer->Color.a * ui::Panel::On(dimmer->Object()).tint.a > 0) {
+                top = std::max(top.value_or(*order), *order);
+            }
+        }
+        if (top == holds.under && (!top || Time::Frame() % kFramesBetweenLooks != 0)) {
+            return;
+        }
+        holds.under = top;
+        Hold(holds);
     }
 
+    /// Lets go, and has the next holder in a frame look again.
     void OnDisable() override {
-        heldUnder.reset();
-        Hold(animators);
-        Hold(rotators);
+        IdleHolds& holds = PerRun<IdleHolds>();
+        holds.under.reset();
+        holds.lookedIn.reset();
+        Hold(holds);
     }
 
-    /// Lets go of all that it held, wherever they are now, so that none stays held that was hidden or moved away in the
-    /// meantime; then holds those that the top dimmer covers.
+    /// Lets go of all that was held, wherever it is now, so that none stays held that was hidden or moved away in the
+    /// meantime; then holds what is drawn under the top dimmer.
+    static void Hold(IdleHolds& holds) {
+        LetGo(holds.animators);
+        LetGo(holds.rotators);
+        for (const Tween& tween : std::exchange(holds.tweens, {})) {
+            tween.HoldIdleLoop(false);
+        }
+        if (!holds.under) {
+            return;
+        }
+        const auto covered = [&holds](const SceneObject& object) {
+            const std::optional<DrawOrder> order = DrawOrderOf(object);
+            return order && *order < *holds.under;
+        };
+        HoldAll(holds.animators, covered);
+        HoldAll(holds.rotators, covered);
+        for (const Tween& tween : Tween::IdleLoops()) {
+            if (const SceneObject* object = tween.Object(); object && covered(*object)) {
+                tween.HoldIdleLoop(true);
+                holds.tweens.push_back(tween);
+            }
+        }
+    }
+
     template <class Motion>
-    void Hold(std::vector<Ref<Motion>>& held) {
-        for (const Ref<Motion>& motion : held) {
+    static void LetGo(std::vector<Ref<Motion>>& held) {
+        for (const Ref<Motion>& motion : std::exchange(held, {})) {
             if (motion) {
                 motion->HoldsIdleLoop = false;
             }
         }
-        held.clear();
-        if (!heldUnder) {
-            return;
-        }
-        for (const Ref<Motion>& motion : Object().GetAllInChildren<Motion>()) {
-            if (OrderOf(motion->Object()) < *heldUnder) {
+    }
+
+    template <class Motion, class Covered>
+    static void HoldAll(std::vector<Ref<Motion>>& held, const Covered& covered) {
+        for (const Ref<Motion>& motion : Scenes::FindAll<Motion>()) {
+            if (covered(motion->Object())) {
                 motion->HoldsIdleLoop = true;
                 held.push_back(motion);
             }
         }
     }
-
-    std::optional<Order> heldUnder;
-    std::vector<Ref<Animator>> animators;
-    std::vector<Ref<AnimationRotator>> rotators;
 };
 
 } // namespace

@@ -17,8 +17,8 @@ struct UiStage {
     SceneObject& root;
 };
 
-/// A tree of widgets for a screen of the present size, with a camera of its own. The idle loops of its animators hold
-/// still behind a dimmer of it that is shown over them.
+/// A tree of widgets for a screen of the present size, with a camera of its own. While a dimmer is shown, the idle
+/// loops drawn under it, on this stage or any other, hold still.
 UiStage AddStage(SceneObject& parent, std::string name, int cameraDepth);
 
 /// An empty object.
