@@ -197,6 +197,45 @@ TEST_P(SlotMachines, ATurningReelIsPaintedOnceOverItsPaperAndUnderItsShade) {
     EXPECT_LE(LayersInReelWindow(list), kMostLayers);
 }
 
+/// The pictures and sizes of the runs that reach over the whole of the reels' window, from the back.
+std::vector<std::pair<const Picture*, std::size_t>> RunsOverReelWindow(const DrawList& list) {
+    constexpr float kInside = 10;
+    const Rect window = Rect::Around(Screen::Size() / 2.0f + ReelWindow::kMiddle, ReelWindow::kSize - 2 * kInside);
+    std::vector<std::pair<const Picture*, std::size_t>> found;
+    for (const DrawList::Run& run : list.Runs()) {
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const DrawList::ScreenVertex& corner : list.Vertices().subspan(run.firstVertex, run.vertexCount)) {
+            bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+        }
+        if (bounds.Contains(window.min) && bounds.Contains(window.max)) {
+            found.emplace_back(run.picture, run.vertexCount);
+        }
+    }
+    return found;
+}
+
+// The tiles show papers of their own only at rest. The window's paper, which stands for them while the reels turn,
+// must not share a run with them: the cache under the reels would change, and be painted again, each time that the
+// reels begin to turn and each time that one stops.
+TEST_P(SlotMachines, TheWindowsPaperStaysTheSameRunWhileTheTilesPapersComeAndGo) {
+    Enter();
+    app.Tap("Spin");
+    if (machine.manualStop) {
+        app.Wait(1);
+        app.Tap("Spin");
+    }
+    PlayUntilRest();
+    DrawList list;
+    BuildFrame(list);
+    const auto atRest = RunsOverReelWindow(list);
+    ASSERT_GE(atRest.size(), 4U) << "the backdrop, the cabinet, its window and the paper";
+    app.Tap("Spin");
+    app.Wait(0.6f);
+    ASSERT_TRUE(Slot().ReelsSpin());
+    BuildFrame(list);
+    EXPECT_THAT(atRest, testing::IsSupersetOf(RunsOverReelWindow(list))) << "only the tiles' papers are gone";
+}
+
 /// The first stops, over every combination, at which the reels show what is asked for. The last reel turns fastest, so
 /// that a window that needs a certain stop on every reel is found after few turns of the first.
 std::optional<std::vector<int>> StopsWhere(const MachineData& machine,

@@ -99,13 +99,21 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
 }
 
 // A cache is kept while its holes are small, and one is filled anew once more of the start of the list has stayed
-// the same for a while, as it does under a glow or a few pieces that move.
+// the same for a while, as it does under a glow or a few pieces that move. A cache that takes the place of one of the
+// same setting is painted only where the two differ: in the holes of the last one, and where the runs lie that one of
+// them holds and the other not, as when a reel stops, or all begin to turn over a cache that held them at rest.
 void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, Job& job) {
+    std::optional<Damage> lastHoles;
+    std::size_t lastRuns = 0;
     if (cache && cache->setting == setting) {
         const CacheFit fit = comparer.Fit(cache->list, cache->runs, list);
         Damage holes(job.damage.WindowSize());
         for (const Rect& hole : fit.holes) {
             AddOnWindow(holes, setting.letterbox, hole);
+        }
+        if (fit.runs) {
+            lastRuns = *fit.runs;
+            lastHoles = holes;
         }
         if (fit.runs && holes.Share() <= kMostHoles) {
             job.cachedRuns = *fit.runs;
@@ -121,6 +129,15 @@ void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, Job& job
     }
     filling = Cache{setting, list, steady};
     job.fillsCache = true;
+    job.refill = Damage(job.damage.WindowSize());
+    if (lastHoles) {
+        job.refill = *std::move(lastHoles);
+        for (std::size_t run = std::min(steady, lastRuns); run < std::max(steady, lastRuns); ++run) {
+            AddRunOnWindow(job.refill, setting.letterbox, list, list.Runs()[run]);
+        }
+    } else {
+        job.refill.AddWhole();
+    }
     job.cachedRuns = steady;
     job.holes = Damage(job.damage.WindowSize());
 }

@@ -40,6 +40,9 @@ public:
         std::size_t cachedRuns = 0;
         /// The cache is to be painted with them first.
         bool fillsCache = false;
+        /// Where the cache is painted when it is filled: all of it for a new one, and where the runs that it holds
+        /// differ from those of the last one for one that takes the place of a cache of the same setting.
+        Damage refill;
         /// Where the cache does not hold the start of this list: the damage there is painted from the backdrop up.
         Damage holes;
         /// Of the damage, the tiles that only changed under the cover since the back buffer's frame: they are left

@@ -66,7 +66,18 @@ void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Scre
         coverGeneration = job.coverGeneration;
     }
     if (job.fillsCache) {
-        PaintAndCache(list, job.cachedRuns, letterbox, backdrop);
+        if (job.refill.IsWhole() || cache.Size() != Pixels(letterbox.WindowSize())) {
+            PaintAndCache(list, job.cachedRuns, letterbox, backdrop);
+            return;
+        }
+        const std::vector<PixelArea> refilled = job.refill.Areas(mostAreas);
+        Refill(list, job.cachedRuns, refilled, letterbox, backdrop);
+        // What was painted for the cache holds only its runs, and is painted over with the rest.
+        Damage painted = job.damage;
+        for (const PixelArea& area : refilled) {
+            painted.Add(Rect{Vec2(area.corner), Vec2(area.corner + area.size)});
+        }
+        PaintAreas(list, letterbox, backdrop, painted.Areas(mostAreas), job.cachedRuns);
         return;
     }
     const bool covers = job.coverGeneration != 0 && job.coverGeneration == coverGeneration;
@@ -117,6 +128,21 @@ void Painter::PaintAndCache(const DrawList& list, std::size_t runs, const Letter
     Log::Debug("Cached the first {} of the frame's {} runs", runs, list.Runs().size());
     GatherAll(list, letterbox, runs);
     PaintGathered(list);
+}
+
+void Painter::Refill(const DrawList& list, std::size_t runs, std::span<const PixelArea> areas,
+                     const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
+    PaintAreas(list, letterbox, backdrop, areas, 0, runs);
+    for (const PixelArea& area : areas) {
+        Bitmap steady(area.size);
+        const SDL_Rect rect{area.corner.x, area.corner.y, area.size.x, area.size.y};
+        if (SDL_RenderReadPixels(&canvas.SdlRenderer(), &rect, SDL_PIXELFORMAT_ARGB8888, steady.pixels.data(),
+                                 area.size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+            throw std::runtime_error(fmt::format("Cannot read the frame back: {}", SDL_GetError()));
+        }
+        cache.Write(steady, area.corner);
+    }
+    Log::Debug("Cached the first {} of the frame's {} runs anew in {} areas", runs, list.Runs().size(), areas.size());
 }
 
 // A pixel is opaque where a triangle of the cover paints it with a colour of whole alpha and samples only opaque
@@ -306,10 +332,10 @@ void Painter::PaintGathered(const DrawList& list) {
 // among themselves do so too when others are left out, since a run joins an earlier batch only past nothing that it
 // overlaps.
 void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
-                         std::span<const PixelArea> areas, std::size_t cachedRuns) {
+                         std::span<const PixelArea> areas, std::size_t cachedRuns, std::size_t end) {
     constexpr std::size_t kTriangle = 3;
     SDL_Renderer* renderer = &canvas.SdlRenderer();
-    GatherAll(list, letterbox, cachedRuns);
+    GatherAll(list, letterbox, cachedRuns, end);
     for (const PixelArea& area : areas) {
         const SDL_Rect clip{area.corner.x, area.corner.y, area.size.x, area.size.y};
         SDL_RenderSetClipRect(renderer, &clip);

@@ -25,19 +25,26 @@ public:
     /// Changes whenever a picture of a list that was painted before may look different now.
     int TextureRevision() const { return sprites.Revision() + glyphs.Revision(); }
     /// Paints what the plan says of a prepared list, in at most about that many areas; the whole of it when it fills
-    /// the cache.
+    /// a new cache.
     void Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
                const PaintPlan::Job& job, std::size_t mostAreas);
     /// Paints a prepared list, without the art that is not there yet.
     void Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop);
     /// The same inside these areas of the window alone, and nothing outside them. With cached runs, each area is
-    /// copied from the cache, which must hold that many runs at the start of the list, and only the rest is painted.
+    /// copied from the cache, which must hold that many runs at the start of the list, and only the rest is painted;
+    /// the runs from `end` on are left out.
     void PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
-                    std::span<const PixelArea> areas, std::size_t cachedRuns = 0);
+                    std::span<const PixelArea> areas, std::size_t cachedRuns = 0,
+                    std::size_t end = std::numeric_limits<std::size_t>::max());
     /// Paints a prepared list whole, as `Paint` does, and keeps the backdrop and that many runs at the start of it
     /// in the cache, with the pixels that they came out with.
     void PaintAndCache(const DrawList& list, std::size_t runs, const Letterbox& letterbox,
                        const Screen::Backdrop& backdrop);
+
+    /// Paints the areas of the cache that the plan fills anew, with the backdrop and that many runs, where the frame
+    /// goes, and reads them back into the cache; the rest of the cache stays as it was.
+    void Refill(const DrawList& list, std::size_t runs, std::span<const PixelArea> areas, const Letterbox& letterbox,
+                const Screen::Backdrop& backdrop);
 
     /// Keeps the tiles of the window in which these runs of a prepared list are opaque at every pixel: there nothing
     /// under them shows.

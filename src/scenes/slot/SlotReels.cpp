@@ -80,11 +80,13 @@ Template TileTemplate(Sprite first) {
 }
 
 /// The tiles' paper across the whole window, under the reels, for the tiles that turn, which leave theirs out: it
-/// stays the same, and so is painted once.
+/// stays the same, and so is painted once. It is as white as the tiles' paper, but a sprite of its own: drawn next to
+/// the papers of the tiles at rest, it would otherwise be one run with them, and change each time that they come and
+/// go, as the reels begin to turn and stop, which paints the cache under the reels again.
 void AddReelBacking(SceneObject& window) {
-    auto& paper = window.AddChild("Paper").Add<SpriteRenderer>(Sprite("white-square"));
+    auto& paper = window.AddChild("Paper").Add<SpriteRenderer>(
+        Sprite::FromPixels("slot-window-paper", 1, 1, std::array{Color::White()}));
     paper.Size = ReelWindow::kSize / kPixelsPerUnit;
-    paper.Mode = SpriteMode::Sliced;
     paper.Color = kPaper;
     paper.SortingOrder = kSymbolOrder - 1;
     paper.Masking = Masking::InsideMasks;

@@ -398,6 +398,52 @@ TEST_F(PaintPlanTest, CachesTheStartOfTheListOnceItHasStayedTheSame) {
     EXPECT_EQ(ShowJob(frame(12, Color::Black())).cachedRuns, 0);
 }
 
+// A cache that is filled again over one that stays the same nearly everywhere, as when the reels begin to turn or
+// one of them stops, is painted anew only where the runs that it gains or loses lie, and where the old one had holes.
+TEST_F(PaintPlanTest, ACacheIsFilledAgainOnlyWhereItsRunsDifferFromTheLastOne) {
+    const Shape back{Square(0, 0, 200)};
+    // A square moves and then stops over a board as large as half the screen, and a spark blinks on top throughout.
+    const auto frame = [&](int step, float x, Color boardColor = Color::White()) {
+        return ListOf(
+            {back,
+             {Square(20, 0, 100), true, boardColor},
+             {Square(x, 30)},
+             {Square(150, 80, 4), true, Color::White().WithAlpha(0.5f + 0.1f * static_cast<float>(step % 2))}});
+    };
+    const auto inWindow = [&](const Rect& area) {
+        const Letterbox letterbox = Setting().letterbox;
+        const Vec2 a = letterbox.ToWindow(area.min);
+        const Vec2 b = letterbox.ToWindow(area.max);
+        Damage damage(Pixels(letterbox.WindowSize()));
+        damage.Add({glm::min(a, b), glm::max(a, b)});
+        return damage;
+    };
+    int step = 0;
+    for (; step < 8; ++step) {
+        EXPECT_FALSE(ShowJob(frame(step, static_cast<float>(step))).fillsCache);
+    }
+    const PaintPlan::Job first = ShowJob(frame(step, 8));
+    ASSERT_TRUE(first.fillsCache);
+    EXPECT_EQ(first.cachedRuns, 2) << "the backdrop and the board";
+    EXPECT_TRUE(first.refill.IsWhole()) << "a new cache";
+
+    PaintPlan::Job grown;
+    while (!grown.fillsCache && ++step < 20) {
+        grown = ShowJob(frame(step, 8));
+    }
+    ASSERT_TRUE(grown.fillsCache) << "the square has stopped";
+    EXPECT_EQ(grown.cachedRuns, 3);
+    EXPECT_FALSE(grown.refill.IsEmpty());
+    EXPECT_TRUE(grown.refill.Without(inWindow(Square(8, 30))).IsEmpty()) << "only where the square is";
+
+    const PaintPlan::Job shrunk = ShowJob(frame(++step, 8, Color::Black()));
+    ASSERT_TRUE(shrunk.fillsCache) << "the board changes over half of the screen, more than a hole may";
+    EXPECT_EQ(shrunk.cachedRuns, 1);
+    EXPECT_FALSE(shrunk.refill.IsWhole());
+    EXPECT_TRUE(shrunk.refill.Without(inWindow(Square(20, 0, 100))).Without(inWindow(Square(8, 30))).IsEmpty());
+    EXPECT_TRUE(shrunk.refill.Overlap(inWindow(Square(130, 0, 70))).IsEmpty()) << "nothing changed on the right";
+}
+
 TEST_F(PaintPlanTest, ACacheKeepsHolesWhereSmallThingsUnderTheRestChange) {
     const Shape back{Square(0, 0, 200)};
     const Shape board{Square(20, 20, 60), false, Color::White(), true};

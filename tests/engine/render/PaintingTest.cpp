@@ -264,6 +264,38 @@ TEST_F(PaintingTest, PaintingAroundTheHolesOfTheCacheLooksAsPaintingAnew) {
     ExpectChangesLookAsPaintingAnew(changes);
 }
 
+// A cache that grows by a run that stops, and one that shrinks once a board that it held begins to change, is painted
+// anew only where it differs from the one before: the rest of it is kept.
+TEST_F(PaintingTest, FillingTheCacheAgainWhereItChangedLooksAsPaintingAnew) {
+    Patch(kRed, {0, 0, 3}).Size = {2, 1};
+    SpriteRenderer& board = Patch(kBlue.WithAlpha(0.7f), {-0.2f, 0, 2});
+    board.Sprite = Sprite("piece-red");
+    board.Size = {0.8f, 0.8f};
+    SpriteRenderer& square = Patch(kGreen, {0.5f, 0.2f, 1});
+    square.Sprite = Sprite::FromPixels("test-square", 1, 1, std::array{Color::White()});
+    square.Size = {0.1f, 0.1f};
+    SpriteRenderer& spark = Patch(Color::White(), {0.8f, -0.3f, 0});
+    spark.Size = {0.05f, 0.05f};
+
+    std::vector<std::pair<const char*, std::function<void()>>> changes;
+    const auto blink = [&](int step) {
+        spark.Color = Color::White().WithAlpha(0.4f + 0.2f * static_cast<float>(step % 2));
+    };
+    for (int step = 1; step <= 24; ++step) {
+        changes.emplace_back("the square moves, and stops", [&, step, blink] {
+            square.Object().SetPosition({0.5f + 0.01f * static_cast<float>(std::min(step, 9)), 0.2f, 1});
+            blink(step);
+        });
+    }
+    for (int step = 25; step <= 30; ++step) {
+        changes.emplace_back("the board fades", [&, step, blink] {
+            board.Color = kBlue.WithAlpha(0.7f - 0.05f * static_cast<float>(step - 24));
+            blink(step);
+        });
+    }
+    ExpectChangesLookAsPaintingAnew(changes);
+}
+
 TEST_F(PaintingTest, LeavingAloneWhatStaysOpaqueOverWhatChangesLooksAsPaintingAnew) {
     Patch(kBlue, {0, 0, 3}).Size = {2, 1};
     SpriteRenderer& rays = Patch(Color::White(), {0, 0, 2});
