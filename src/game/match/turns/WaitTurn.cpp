@@ -25,7 +25,11 @@ void WaitTurn::Step_Play() {
     if (MatchMgr->ShufflingCheck()) {
         MatchMgr->SetStep(StepType::Shuffling);
     }
-    if (std::exchange(focuscheck, false)) {
+    // A bonus phase that began before the level's first wait, as the console can begin one, ends in this step with
+    // the match won: there is nothing to point out on its board.
+    const bool isBonus =
+        MatchMgr->MatchState == MatchState::BonusTime || MatchMgr->MatchState == MatchState::BonusTimeSkip;
+    if (std::exchange(focuscheck, false) && !isBonus) {
         MatchMgr->FocusShow();
         ShowGravity();
     } else {

@@ -1,4 +1,5 @@
 #include "game/match/board/GravityDisplayer.hpp"
+#include "game/match/turns/BaseTurn.hpp"
 #include "support/QuietMatchTest.hpp"
 
 namespace palq {
@@ -7,6 +8,10 @@ namespace {
 class Waiting : public QuietMatchTest {
 protected:
     static bool ShowsArrow(Cell cell) { return At(cell).m_GravityDisplayer->target->Color.a > 0; }
+    static bool ShowsAnyArrow() {
+        return std::ranges::any_of(
+            Match().ListBoard, [](const Ref<Board>& cell) { return cell->m_GravityDisplayer->target->Color.a > 0; });
+    }
 };
 
 TEST_F(Waiting, AHintComesSixSecondsAfterTheLastMove) {
@@ -51,13 +56,25 @@ TEST_F(Waiting, ArrowsRippleDownstreamEveryEightSecondsAndDieOutInALoop) {
 }
 
 // A match that is won or lost waits for no move, though its board may still rest in this step: after a player skips
-// the bonus phase, and when the console ends the match. A hint that pulses then stops, and none comes after it.
+// the bonus phase, even one that the console began before the level's first wait, and when the console ends the
+// match. A hint that pulses then stops, and none comes after it, nor the arrows that the first wait shows.
 TEST_F(Waiting, NothingWaitsForAMoveOnceTheMatchIsDecided) {
-    for (const char* way : {"skipped bonus", "console clear", "console fail"}) {
+    for (const std::string_view way :
+         {"skipped bonus", "skipped before the first wait", "console clear", "console fail"}) {
         SCOPED_TRACE(way);
         OpenQuiet("goals Red 3");
-        if (way == std::string_view("skipped bonus")) {
+        if (way == "skipped before the first wait") {
+            Wait(5.5f);
+            ASSERT_FALSE(ShowsAnyArrow());
+            // As at a level's start, when the step has not been entered yet.
+            Match().DicStep.at(StepType::Wait)->Step_Init();
+            Goals().ClearMission();
+            Match().SetMatchState(MatchState::BonusTime);
+        }
+        if (way == "skipped bonus") {
             BeginIdleMove();
+        }
+        if (way.starts_with("skipped")) {
             WaitForState(MatchState::BonusTime);
             app.Tap("BonusSkip");
             WaitForState(MatchState::GameClear);
@@ -65,8 +82,7 @@ TEST_F(Waiting, NothingWaitsForAMoveOnceTheMatchIsDecided) {
             Wait(6.5f);
             ASSERT_TRUE(Match().m_HintOffer);
             Goals().FailureType = FailureType::LimitMove;
-            Match().SetMatchState(way == std::string_view("console clear") ? MatchState::GameClear
-                                                                           : MatchState::GameFail);
+            Match().SetMatchState(way == "console clear" ? MatchState::GameClear : MatchState::GameFail);
         }
         ASSERT_EQ(Match().StepType, StepType::Wait);
         app.Step();
@@ -77,9 +93,7 @@ TEST_F(Waiting, NothingWaitsForAMoveOnceTheMatchIsDecided) {
         bool arrows = false;
         for (int tenth = 0; tenth < 90; ++tenth) {
             Wait(0.1f);
-            arrows = arrows || std::ranges::any_of(Match().ListBoard, [](const Ref<Board>& cell) {
-                         return cell->m_GravityDisplayer->target->Color.a > 0;
-                     });
+            arrows = arrows || ShowsAnyArrow();
         }
         EXPECT_FALSE(Match().m_HintOffer);
         EXPECT_FALSE(arrows);
