@@ -1,10 +1,20 @@
 #include "engine/text/Glyph.hpp"
 
+#include <mutex>
+
 #include <pango/pangocairo.h>
 
 #include "engine/text/Fonts.hpp"
 
 namespace palq {
+namespace {
+
+std::mutex& FontUse() {
+    static std::mutex use;
+    return use;
+}
+
+} // namespace
 
 const Glyph& Glyph::Get(PangoFont& font, std::uint32_t index, float size, float spread) {
     constexpr float kSpreadStep = 0.125f;
@@ -39,10 +49,16 @@ Bitmap Glyph::Rasterise(float scale) const {
         PangoGlyphInfo info{.glyph = kind.index};
         int cluster = 0;
         PangoGlyphString alone{.num_glyphs = 1, .glyphs = &info, .log_clusters = &cluster};
-        cairo_save(canvas);
-        cairo_scale(canvas, kind.size / Fonts::kShapingSize, kind.size / Fonts::kShapingSize);
-        pango_cairo_glyph_string_path(canvas, kind.font, &alone);
-        cairo_restore(canvas);
+        {
+            // The threads that draw letters share their fonts, whose caches of glyphs are not safe to fill, and to let
+            // go of, on several at once: the outline is taken, and the font let go of again by the restore, by one at
+            // a time. Filling and stroking it, the most of the work, is each thread's own.
+            const std::scoped_lock oneAtATime(FontUse());
+            cairo_save(canvas);
+            cairo_scale(canvas, kind.size / Fonts::kShapingSize, kind.size / Fonts::kShapingSize);
+            pango_cairo_glyph_string_path(canvas, kind.font, &alone);
+            cairo_restore(canvas);
+        }
 
         cairo_set_source_rgb(canvas, 1, 1, 1);
         cairo_fill_preserve(canvas);
