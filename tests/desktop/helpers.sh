@@ -24,6 +24,22 @@ start_display() {
     export DISPLAY
 }
 
+# The first visible window that xdotool's search with these terms finds, waited for up to that many seconds. A search
+# that walks past a window as it goes away fails with an error of X, and is made again.
+visible_window() {
+    local seconds=$1 found tenth
+    shift
+    for ((tenth = 0; tenth < seconds * 10; tenth++)); do
+        found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
+        if [[ -n $found ]]; then
+            echo "$found"
+            return
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Ends at once what the test started and is still running, by its id in $pids, the last started first.
 kill_started() {
     local pid

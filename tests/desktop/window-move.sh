@@ -82,7 +82,7 @@ start_display 1280x1024
 "$palq" --data-dir "$work/data" --seed 1 >"$work/palq.log" 2>&1 &
 pids+=($!)
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Palq$' | head -n 1) || fail "no window appeared"
+window=$(visible_window 30 --name '^Palq$') || fail "no window appeared"
 read -r width height < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd ' ')
 # Without a window manager nothing gives the window the focus, and an unfocused game rests.
 xdotool windowfocus --sync "$window"

@@ -44,7 +44,7 @@ pids+=($!)
 # A third window to hold the focus, so that both games rest, as a game does when the player turns away.
 "$bin/palq-empty-window" >/dev/null 2>&1 &
 pids+=($!)
-bystander=$(timeout 30 xdotool search --sync --onlyvisible --pid "${pids[-1]}" | head -n 1) ||
+bystander=$(visible_window 30 --pid "${pids[-1]}") ||
     fail "no bystander appeared"
 
 # The bystander takes the focus back, in its corner, with the pointer over it: the window manager gives the focus to
@@ -64,7 +64,7 @@ start_game() {
     [[ $mode == slot ]] && options+=(--slot)
     env PALQ_LOG=debug "$@" "$bin/palq" "${options[@]}" >"$work/$name.log" 2>&1 &
     pids+=($!)
-    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "${pids[-1]}" | head -n 1) ||
+    window=$(visible_window 60 --pid "${pids[-1]}") ||
         fail "no window appeared for $name"
 }
 
