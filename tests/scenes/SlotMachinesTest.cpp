@@ -1,9 +1,11 @@
 #include "engine/input/Pointer.hpp"
+#include "engine/render/Damage.hpp"
 #include "engine/render/Frame.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "playtest/TestApp.hpp"
+#include "scenes/slot/CabinetLights.hpp"
 #include "scenes/slot/SlotReels.hpp"
 #include "slot/data/MachineLoader.hpp"
 #include "slot/data/WindowEvaluator.hpp"
@@ -163,11 +165,16 @@ TEST_P(SlotMachines, EachSpinShowsItsStopsPaysItsWindowAndComesBackToRest) {
     }
 }
 
-/// How many times over the triangles that lie within the reels' window cover it, on the screen.
-float LayersInReelWindow(const DrawList& list) {
+/// The reels' window on the screen, and a pixel around it.
+Rect ReelWindowOnScreen() {
     // The screen's y runs down, the world's up.
     const Vec2 middle = Screen::Size() / 2.0f + Vec2(ReelWindow::kMiddle.x, -ReelWindow::kMiddle.y);
-    const Rect window = Rect::Around(middle, ReelWindow::kSize + 2.0f);
+    return Rect::Around(middle, ReelWindow::kSize + 2.0f);
+}
+
+/// How many times over the triangles that lie within the reels' window cover it, on the screen.
+float LayersInReelWindow(const DrawList& list) {
+    const Rect window = ReelWindowOnScreen();
     const auto inside = [&](Vec2 point) {
         return glm::all(glm::greaterThanEqual(point, window.min)) && glm::all(glm::lessThanEqual(point, window.max));
     };
@@ -195,6 +202,97 @@ TEST_P(SlotMachines, ATurningReelIsPaintedOnceOverItsPaperAndUnderItsShade) {
     DrawList list;
     BuildFrame(list);
     EXPECT_LE(LayersInReelWindow(list), kMostLayers);
+}
+
+/// Each reel's drum as it is shown, and the angle by which it stands past a whole tile, in degrees.
+std::vector<Quat> Drums() {
+    std::vector<Quat> drums;
+    for (const Ref<SlotGroupBehavior>& reel : SlotController::CurrentSlot->slotGroupsBeh) {
+        drums.push_back(reel->TilesGroup()->LocalRotation());
+    }
+    return drums;
+}
+
+float PastATile(const SlotGroupBehavior& reel) {
+    const Quat drum = reel.TilesGroup()->LocalRotation();
+    const float degrees = glm::degrees(2 * std::atan2(drum.x, drum.w));
+    const float tile = reel.AnglePerTileDeg();
+    const float past = std::fmod(degrees, tile);
+    return past < 0 ? past + tile : past;
+}
+
+// A spinning machine changes the whole of the reels' window each time that its drums move. They are shown in steps of
+// every other frame, all in the same frames, and the frames between change nothing in the window; where the reels
+// stop, and what they show there, is as it would be had each frame shown them.
+TEST_P(SlotMachines, TurningDrumsAreShownInEveryOtherFrameAndStopWhereTheirTurnsTakeThem) {
+    constexpr int kStepsBeforeAStop = 40;
+    constexpr float kAngleTolerance = 1e-3f;
+    Enter();
+    std::vector<float> pastATile;
+    for (const Ref<SlotGroupBehavior>& reel : Slot().slotGroupsBeh) {
+        pastATile.push_back(PastATile(*reel));
+    }
+    // The cabinet's bulbs, which lie over the window's edge, chase on steps of their own.
+    for (const Ref<BulbChase>& bulbs : Scenes::FindAll<BulbChase>()) {
+        bulbs->SetEnabled(false);
+    }
+    const Rect window = ReelWindowOnScreen();
+    const auto anyTurning = [] { return std::ranges::any_of(Slot().slotGroupsBeh, &SlotGroupBehavior::IsTurning); };
+    const auto allTurning = [] { return std::ranges::all_of(Slot().slotGroupsBeh, &SlotGroupBehavior::IsTurning); };
+
+    app.Tap("Spin");
+    DrawList before;
+    DrawList after;
+    BuildFrame(before);
+    std::vector<Quat> shown = Drums();
+    bool shownBefore = false;
+    bool allTurnedBefore = false;
+    bool stopAsked = !machine.manualStop;
+    int steps = 0;
+    int frames = 0;
+    int framesInStepsAfterEachOther = 0;
+    int stillFramesDamaged = 0;
+    for (bool turned = false; !turned || anyTurning(); ++frames) {
+        ASSERT_LT(frames, 60 * 60) << "the reels never stop";
+        app.Step();
+        turned = turned || anyTurning();
+        const std::vector<Quat> drums = Drums();
+        // A reel that stops is shown where it stops, in whichever frame.
+        bool shownTurning = false;
+        for (std::size_t reel = 0; reel < drums.size(); ++reel) {
+            shownTurning = shownTurning || (drums[reel] != shown[reel] && Slot().slotGroupsBeh[reel]->IsTurning());
+        }
+        shown = drums;
+        steps += shownTurning ? 1 : 0;
+        framesInStepsAfterEachOther += shownTurning && shownBefore ? 1 : 0;
+        BuildFrame(after);
+        if (!shownTurning && allTurnedBefore && allTurning()) {
+            const bool damaged = std::ranges::any_of(
+                ChangedAreas(before, after), [&](const Rect& area) { return !area.Intersection(window).IsEmpty(); });
+            stillFramesDamaged += damaged ? 1 : 0;
+        }
+        std::swap(before, after);
+        shownBefore = shownTurning;
+        allTurnedBefore = allTurning();
+        if (!stopAsked && steps == kStepsBeforeAStop) {
+            app.Tap("Spin");
+            stopAsked = true;
+            BuildFrame(before);
+            shown = Drums();
+            shownBefore = allTurnedBefore = false;
+        }
+    }
+    EXPECT_GE(steps, kStepsBeforeAStop);
+    EXPECT_EQ(framesInStepsAfterEachOther, 0) << "of " << steps << " steps in " << frames << " frames";
+    EXPECT_EQ(stillFramesDamaged, 0);
+
+    PlayUntilRest();
+    EXPECT_EQ(Shown(), WindowEvaluator(machine).Searched(WindowAt(machine, Stops())));
+    for (std::size_t reel = 0; reel < pastATile.size(); ++reel) {
+        const float tile = Slot().slotGroupsBeh[reel]->AnglePerTileDeg();
+        const float apart = std::fmod(std::abs(PastATile(*Slot().slotGroupsBeh[reel]) - pastATile[reel]), tile);
+        EXPECT_LT(std::min(apart, tile - apart), kAngleTolerance) << "reel " << reel;
+    }
 }
 
 /// The pictures and sizes of the runs that reach over the whole of the reels' window, from the back.

@@ -94,9 +94,7 @@ void IconSpriteDeformerMesh::RefreshSort() {
 }
 
 void IconSpriteDeformerMesh::OnFrame() {
-    if (canUpdate) {
-        UpdateVertexPerspectiveReel();
-    }
+    Bend();
 }
 
 void IconSpriteDeformerMesh::UpdateVertexPerspectiveReel() {

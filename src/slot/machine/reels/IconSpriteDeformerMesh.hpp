@@ -34,6 +34,12 @@ public:
     void CreateMesh(Vec3 centerPosition);
     void SetTexture(Sprite sprite, bool blurred = false);
     void RefreshSort();
+    /// Bends the mesh to where the tile stands now, once it has a mesh.
+    void Bend() {
+        if (canUpdate) {
+            UpdateVertexPerspectiveReel();
+        }
+    }
     void UpdateVertexPerspectiveReel();
     Vec3 LocalPosition(Vec3 worldPoint) const { return Object().WorldToLocal(worldPoint); }
     Vec3 LocalPosition(const SceneObject& other) const { return LocalPosition(other.Position()); }

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "slot/machine/reels/IconSpriteDeformerMesh.hpp"
 #include "slot/machine/reels/RayCaster.hpp"
 #include "slot/machine/reels/SlotSymbol.hpp"
 #include "toolkit/tween/SimpleTween.hpp"
@@ -14,6 +16,11 @@ namespace {
 
 constexpr float kFullTurn = 360;
 constexpr float kLargestSpread = 0.2f;
+/// A turning drum changes the whole of the reels' window each time it is shown, which a software renderer paints at
+/// the cost of most of a core at the display's rate; shown at half of it, every reel in the same frames, a spinning
+/// machine is painted in every other frame only. They are steps of the idle loops' clock too, so that the rays and
+/// lamps that move on those move in the same frames.
+constexpr int kDrumStepsPerSecond = 2 * kIdleStepsPerSecond;
 
 /// x modulo n, from 0 to n - 1 also for a negative x.
 int Wrap(int x, int n) {
@@ -90,9 +97,48 @@ void SlotGroupBehavior::PlaceTiles(float startAngle, float radius) {
     }
 }
 
+// The angle runs on in every frame of a turn, whose tape and stops follow it; only what is shown waits for a step.
 void SlotGroupBehavior::TurnGroup(float degrees) {
     groupAngle = std::fmod(groupAngle + degrees, static_cast<double>(kFullTurn));
+    if (!turning || BeginsStep()) {
+        ShowDrum();
+    }
+}
+
+bool SlotGroupBehavior::BeginsStep() {
+    const Clock& clock = Object().OwnClock();
+    if (clock.frame != stepFrame) {
+        const std::int64_t step = IdleStep::Of(clock.now, kDrumStepsPerSecond);
+        // A step that begins in the frame after the last one did, as a clock that gathers its rounding from frame to
+        // frame now and then has it, is left out: the next comes in step with the rest again.
+        stepBegins = clock.frame == stepFrame + 1 && step != drumStep && clock.frame != begunFrame + 1;
+        drumStep = step;
+        stepFrame = clock.frame;
+        begunFrame = stepBegins ? clock.frame : begunFrame;
+    }
+    return stepBegins;
+}
+
+void SlotGroupBehavior::ShowDrum() {
+    if (!tilesGroup) {
+        return;
+    }
     tilesGroup->SetLocalEulerAngles({static_cast<float>(groupAngle), 0, 0});
+    // The tiles of a reel at rest follow it in their own per-frame calls, as they do wherever it is placed; those of a
+    // turning one follow in the frame in which it is shown, their bends too, so that the frames between change nothing.
+    const Clock& clock = Object().OwnClock();
+    if (!turning || clock.frame == shownFrame) {
+        return;
+    }
+    const double since = std::min(clock.now - shownAt, 1.0 / kDrumStepsPerSecond);
+    shownAt = clock.now;
+    shownFrame = clock.frame;
+    for (const Ref<SlotSymbol>& tile : slotSymbols) {
+        tile->FollowPlace(static_cast<float>(since));
+        if (tile->deformer) {
+            tile->deformer->Bend();
+        }
+    }
 }
 
 void SlotGroupBehavior::SetTopSector(int advance) {
@@ -221,6 +267,8 @@ TweenStep SlotGroupBehavior::SettleBack(float angle, float seconds, EaseAnim eas
                                       previous = value;
                                   }})
                     .AddCompleteCallBack({this, [this, next] {
+                                              // A turn ends where its angle has come, whatever the step.
+                                              ShowDrum();
                                               currOrderPosition = nextOrderPosition;
                                               turning = false;
                                               std::exchange(pendingCallBack, {})();
@@ -261,6 +309,7 @@ void SlotGroupBehavior::CancelRotation() {
     SimpleTween::Cancel(Object(), false);
     tS.Break();
     turning = false;
+    ShowDrum();
 }
 
 void SlotGroupBehavior::Abandon() {

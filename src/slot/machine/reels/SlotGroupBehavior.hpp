@@ -97,7 +97,12 @@ private:
     void Abandon();
 
     void PlaceTiles(float startAngleDeg, float radius);
+    /// Turns the drum on by that much, and shows it so at rest and on the frames that begin a step of a turn.
     void TurnGroup(float degrees);
+    void ShowDrum();
+    /// Whether this frame begins a step of the drum's clock. A turn asks in each of its frames; the first frame that
+    /// asks after one that did not is taken for no step's first, so that no reel is shown out of step as it sets off.
+    bool BeginsStep();
     void SetTopSector(int advance);
     toolkit::TweenStep WindUp(float angle, float seconds, toolkit::EaseAnim ease, float delay);
     toolkit::TweenStep MainTurn(float mainRotTime, float spread, float inRotAngle, float outRotAngle,
@@ -111,6 +116,14 @@ private:
     toolkit::TweenSeq tS;
     Callback<> pendingCallBack;
     double groupAngle = 0;
+    /// When the drum was last shown turning, and in which frame, on the reel's clock.
+    double shownAt = 0;
+    std::int64_t shownFrame = -1;
+    /// The step of the drum's clock in the last frame that asked, and whether that frame began it.
+    std::int64_t drumStep = -1;
+    std::int64_t stepFrame = -1;
+    std::int64_t begunFrame = -1;
+    bool stepBegins = false;
     float anglePerTileDeg = 0;
     float anglePerTileRad = 0;
     int lastChanged = -1;

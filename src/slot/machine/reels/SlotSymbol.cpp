@@ -35,10 +35,18 @@ void SlotSymbol::OnCreate() {
     }
 }
 
+// A turning reel moves its tiles only in the frames in which it shows its drum, and has them follow it then: measured
+// in each frame, their speed would fall to nothing in the frames between, and their look change in every frame.
 void SlotSymbol::OnFrame() {
+    if (!reel || !reel->IsTurning()) {
+        FollowPlace(Time::Delta());
+    }
+}
+
+void SlotSymbol::FollowPlace(float seconds) {
     constexpr float kBlurSpeed = 10;
     pos = Object().Position();
-    speed = Time::Delta() > 0 ? glm::length(pos - oldPos) / Time::Delta() : 0;
+    speed = seconds > 0 ? glm::length(pos - oldPos) / seconds : 0;
     oldPos = pos;
     SetIcon(speed > kBlurSpeed);
     FollowDrum();

@@ -29,7 +29,7 @@ public:
     CallbackList<SlotSymbol&> WinShowEvent;
     CallbackList<SlotSymbol&> WinShowCancelEvent;
 
-    /// In units a second, measured each frame.
+    /// In units a second, measured each frame at rest and on each step of a turning reel.
     float speed = 0;
     Vec3 pos{};
     Vec3 oldPos{};
@@ -41,6 +41,8 @@ public:
     Ref<SceneObject> Particles() const { return particles; }
     Ref<WinSymbolBehavior> WinObject() const { return wsb; }
 
+    /// Takes its speed and look from where it stands now, `seconds` after it last did.
+    void FollowPlace(float seconds);
     void SetIcon(const std::optional<SlotIcon>& newIcon, int newIconID);
     void SetIcon(bool blur);
     void ShowSymbol();
