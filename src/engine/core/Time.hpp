@@ -9,9 +9,9 @@ namespace palq {
 
 /// The logic always steps by this much real time, whatever the display does.
 inline constexpr double kFrameSeconds = 1.0 / 60;
-/// The steps of the clock on which slow idle motion moves while the player is away, and the rays of prizes always:
-/// a quarter of the display's usual rate, at which a bobbing sign or a breathing glow moves by less than a pixel. All
-/// that steps so moves in the same frames, which are then the only ones drawn.
+/// The steps of the clock on which slow idle motion moves while the player is away, and the rays of prizes always (on
+/// every other one): a quarter of the display's usual rate, at which a bobbing sign or a breathing glow moves by less
+/// than a pixel. All that steps so moves in the same frames, which are then the only ones drawn.
 inline constexpr int kIdleStepsPerSecond = 15;
 
 /// One flow of engine time.
@@ -42,8 +42,13 @@ public:
         const std::int64_t step = rate > 0 ? Of(clock.now, rate) : -1;
         return rate <= 0 || step != std::exchange(last, step);
     }
-    /// The step that a time of a clock lies in, at a rate above 0.
-    static std::int64_t Of(double time, double rate) { return static_cast<std::int64_t>(std::floor(time * rate)); }
+    /// The step that a time of a clock lies in, at a rate above 0. A clock sums frames of 1/60 s, which now and then
+    /// come out a hair short of the time at which a step begins: that frame begins it all the same, and the steps of a
+    /// rate that divides the display's keep the same number of frames.
+    static std::int64_t Of(double time, double rate) {
+        constexpr double kHairOfAStep = 1e-6;
+        return static_cast<std::int64_t>(std::floor(time * rate + kHairOfAStep));
+    }
     /// When the step after the present one begins, at a rate above 0.
     static double NextAt(const Clock& clock, double rate) {
         return static_cast<double>(Of(clock.now, rate) + 1) / rate;

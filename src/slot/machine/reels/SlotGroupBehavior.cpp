@@ -109,12 +109,9 @@ bool SlotGroupBehavior::BeginsStep() {
     const Clock& clock = Object().OwnClock();
     if (clock.frame != stepFrame) {
         const std::int64_t step = IdleStep::Of(clock.now, kDrumStepsPerSecond);
-        // A step that begins in the frame after the last one did, as a clock that gathers its rounding from frame to
-        // frame now and then has it, is left out: the next comes in step with the rest again.
-        stepBegins = clock.frame == stepFrame + 1 && step != drumStep && clock.frame != begunFrame + 1;
+        stepBegins = clock.frame == stepFrame + 1 && step != drumStep;
         drumStep = step;
         stepFrame = clock.frame;
-        begunFrame = stepBegins ? clock.frame : begunFrame;
     }
     return stepBegins;
 }

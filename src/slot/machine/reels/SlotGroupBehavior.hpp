@@ -122,7 +122,6 @@ private:
     /// The step of the drum's clock in the last frame that asked, and whether that frame began it.
     std::int64_t drumStep = -1;
     std::int64_t stepFrame = -1;
-    std::int64_t begunFrame = -1;
     bool stepBegins = false;
     float anglePerTileDeg = 0;
     float anglePerTileRad = 0;
