@@ -54,14 +54,17 @@ PopupFrame AddPoppingPopup(SceneObject& root, Vec2 size, Callback<> onClose) {
     return frame;
 }
 
+// Rays behind a prize may fill the window, and each of their steps paints most of it again on a renderer without a
+// graphics card; they turn slowly, so that every other step of the idle loops, and in the same frames, is enough.
 ui::Image& AddRays(SceneObject& parent, Vec2 at, float size, Color color) {
-    constexpr float kDegreesPerSecond = -12;
+    constexpr float kStepsPerSecond = kIdleStepsPerSecond / 2.0f;
+    // Steps of less than a degree, which the faint rays hide even at the edge of a screen that they fill.
+    constexpr float kDegreesPerSecond = -6;
     ui::Image& rays = AddImage(parent, "sun-rays", at, Vec2(size));
     rays.Color = color;
     auto& turning = rays.Object().Add<AnimationRotator>();
     turning.Speed = kDegreesPerSecond;
-    // Steps of less than a degree, which the faint rays hide even at the edge of a screen that they fill.
-    turning.StepsPerSecond = kIdleStepsPerSecond;
+    turning.StepsPerSecond = kStepsPerSecond;
     return rays;
 }
 

@@ -20,7 +20,7 @@ void PopIn(SceneObject& object);
 /// A frame with no title that pops in over the dimmed screen each time `root` is shown.
 PopupFrame AddPoppingPopup(SceneObject& root, Vec2 size, Callback<> onClose);
 
-/// Rays of light that turn slowly.
+/// Rays of light that turn slowly, in steps.
 ui::Image& AddRays(SceneObject& parent, Vec2 at, float size, Color color = {});
 /// Looks over the ribbon of a frame of that height, from behind it.
 SceneObject& AddPeekingMascot(const PopupFrame& frame, float frameHeight, std::string_view sprite);
