@@ -6,13 +6,13 @@
 namespace palq {
 
 void BulbChase::OnFrame() {
-    const int step = static_cast<int>(Time::Now() / secondsPerStep);
+    const std::int64_t step = IdleStep::Of(Object().OwnClock().now, swapsPerSecond);
     if (step == shownStep) {
         return;
     }
     shownStep = step;
     for (std::size_t index = 0; index < bulbs.size(); ++index) {
-        const bool lit = (static_cast<int>(index) + step) % 2 == 0;
+        const bool lit = (static_cast<std::int64_t>(index) + step) % 2 == 0;
         bulbs[index]->Sprite = Sprite(lit ? "slot-bulb-lit" : "slot-bulb");
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace palq::slot {
@@ -15,12 +16,14 @@ namespace palq {
 class BulbChase : public Component {
 public:
     std::vector<Ref<ui::Image>> bulbs;
-    float secondsPerStep = 0.45f;
+    /// Every sixth step of the idle loops' clock, which a turning drum takes too: the bulbs then swap in frames that
+    /// are painted for those anyway.
+    double swapsPerSecond = kIdleStepsPerSecond / 6.0;
 
 private:
     void OnFrame() override;
 
-    int shownStep = -1;
+    std::int64_t shownStep = -1;
 };
 
 /// Knocks once as each reel comes to rest.
