@@ -77,7 +77,6 @@ map_and_popups() {
         xdotool key --window "$game" Escape
         sleep 1.5
     done
-    xdotool key --window "$game" Escape
     click_layout "$game" 63 363
     sleep 2
     # Its free spin turns the wheel for a few seconds.
