@@ -1,5 +1,6 @@
 #include "engine/core/Random.hpp"
 #include "slot/machine/MachineTest.hpp"
+#include "toolkit/tween/SimpleTween.hpp"
 
 namespace palq::slot {
 namespace {
@@ -118,6 +119,40 @@ TEST_F(Reels, BlurWhileFastAndKeepTheSharpPictureWithoutABlurredOne) {
         tile->speed = speed;
         tile->SetIcon(speed > 10);
         EXPECT_EQ(tile->sR->Sprite, expected);
+    }
+}
+
+// A part of a turn that begins as the one before it ends may run in that same frame, and turn the drum once more in a
+// frame that shows it. The tiles take their place and look from where the drum is shown all the same, in every frame.
+TEST_F(Reels, TurningTilesTakeTheirLookFromWhereTheDrumIsShownInEveryFrame) {
+    constexpr int kSpareRuns = 12;
+    constexpr float kNear = 1e-4f;
+    // The parts of a turn end in frames of either kind, those that begin a step of the drum and those between.
+    for (const int offset : {0, 1}) {
+        SCOPED_TRACE(offset);
+        Restart();
+        // Free runs of tweens beyond the reels' own: a run that a callback starts then takes its first step at once.
+        SceneObject& spare = SceneObject::Create("Spare");
+        for (int run = 0; run < kSpareRuns; ++run) {
+            toolkit::SimpleTween::Value(spare, 0, 1, 0);
+        }
+        Step();
+        Start();
+        Step(offset);
+        Click(Controls().spinButton);
+        int staleTiles = 0;
+        bool rested = false;
+        for (int frame = 0; frame < 30 * 60 && !rested; ++frame) {
+            Step();
+            for (const Ref<SlotGroupBehavior>& reel : slot->slotGroupsBeh) {
+                for (const Ref<SlotSymbol>& tile : reel->SlotSymbols()) {
+                    staleTiles += glm::distance(tile->pos, tile->Object().Position()) > kNear ? 1 : 0;
+                }
+            }
+            rested = AtRest();
+        }
+        EXPECT_TRUE(rested);
+        EXPECT_EQ(staleTiles, 0);
     }
 }
 

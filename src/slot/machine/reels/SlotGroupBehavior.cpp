@@ -124,14 +124,19 @@ void SlotGroupBehavior::ShowDrum() {
     // The tiles of a reel at rest follow it in their own per-frame calls, as they do wherever it is placed; those of a
     // turning one follow in the frame in which it is shown, their bends too, so that the frames between change nothing.
     const Clock& clock = Object().OwnClock();
-    if (!turning || clock.frame == shownFrame) {
+    if (!turning) {
         return;
     }
-    const double since = std::min(clock.now - shownAt, 1.0 / kDrumStepsPerSecond);
-    shownAt = clock.now;
-    shownFrame = clock.frame;
+    // A part of a turn may end and the next begin in the same frame, and each turns the drum: shown again, its tiles
+    // measure from where they stood before that frame, over the same time.
+    const bool again = clock.frame == shownFrame;
+    if (!again) {
+        shownFor = std::min(clock.now - shownAt, 1.0 / kDrumStepsPerSecond);
+        shownAt = clock.now;
+        shownFrame = clock.frame;
+    }
     for (const Ref<SlotSymbol>& tile : slotSymbols) {
-        tile->FollowPlace(static_cast<float>(since));
+        tile->FollowPlace(static_cast<float>(shownFor), again);
         if (tile->deformer) {
             tile->deformer->Bend();
         }

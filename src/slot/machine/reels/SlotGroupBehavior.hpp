@@ -116,9 +116,11 @@ private:
     toolkit::TweenSeq tS;
     Callback<> pendingCallBack;
     double groupAngle = 0;
-    /// When the drum was last shown turning, and in which frame, on the reel's clock.
+    /// When the drum was last shown turning, and in which frame, on the reel's clock, and how long its tiles took to
+    /// get where they were shown then.
     double shownAt = 0;
     std::int64_t shownFrame = -1;
+    double shownFor = 0;
     /// The step of the drum's clock in the last frame that asked, and whether that frame began it.
     std::int64_t drumStep = -1;
     std::int64_t stepFrame = -1;
