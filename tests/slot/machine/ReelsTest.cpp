@@ -156,5 +156,37 @@ TEST_F(Reels, TurningTilesTakeTheirLookFromWhereTheDrumIsShownInEveryFrame) {
     }
 }
 
+// A turning reel measures its tiles' speed on the steps on which it shows them, over the time that they took to move
+// there, whatever the time scale, as a reel at rest measures it in each frame.
+TEST_F(Reels, ATurningTileMovesAsFastAsItsSpeedSaysAtAnyTimeScale) {
+    constexpr float kUnitsPerSecond = 8;
+    constexpr float kSwingSeconds = 1;
+    constexpr float kNearShare = 0.03f;
+    for (const float scale : {0.5f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(scale);
+        Restart();
+        MachineRecipe recipe;
+        recipe.extraStrips = 0;
+        Start(recipe);
+        // From a stop back to it: one whole strip, and the swings out and back.
+        const SlotGroupBehavior& reel = *slot->slotGroupsBeh[0];
+        const float degrees =
+            reel.AnglePerTileDeg() * static_cast<float>(reel.symbOrder.size()) + slot->inRotAngle + slot->outRotAngle;
+        const float radius = (reel.tileSizeY + reel.gapY) / 2 / std::tan(glm::radians(reel.AnglePerTileDeg()) / 2);
+        slot->mainRotateTime = glm::radians(degrees) * radius / kUnitsPerSecond;
+        slot->inRotTime = slot->outRotTime = kSwingSeconds;
+        Plan({0, 0, 0});
+        Time::SetScale(scale);
+        Click(Controls().spinButton);
+        float fastest = 0;
+        for (int frame = 0; frame < 30 * 60 && !AtRest(); ++frame) {
+            Step();
+            fastest = std::max(fastest, reel.SlotSymbols()[0]->speed);
+        }
+        EXPECT_TRUE(AtRest());
+        EXPECT_NEAR(fastest, kUnitsPerSecond, kUnitsPerSecond * kNearShare);
+    }
+}
+
 } // namespace
 } // namespace palq::slot

@@ -100,6 +100,11 @@ void SlotGroupBehavior::PlaceTiles(float startAngle, float radius) {
 // The angle runs on in every frame of a turn, whose tape and stops follow it; only what is shown waits for a step.
 void SlotGroupBehavior::TurnGroup(float degrees) {
     groupAngle = std::fmod(groupAngle + degrees, static_cast<double>(kFullTurn));
+    if (turning && !shownAt) {
+        // Its tiles stood where they were last shown until this frame's share of the turn.
+        const Clock& clock = Object().OwnClock();
+        shownAt = clock.now - clock.delta;
+    }
     if (!turning || BeginsStep()) {
         ShowDrum();
     }
@@ -131,7 +136,7 @@ void SlotGroupBehavior::ShowDrum() {
     // measure from where they stood before that frame, over the same time.
     const bool again = clock.frame == shownFrame;
     if (!again) {
-        shownFor = std::min(clock.now - shownAt, 1.0 / kDrumStepsPerSecond);
+        shownFor = clock.now - shownAt.value_or(clock.now);
         shownAt = clock.now;
         shownFrame = clock.frame;
     }
@@ -201,6 +206,7 @@ void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim in
     tS = {};
     tempSectors = 0;
     turning = true;
+    shownAt.reset();
     pendingCallBack = std::move(rotCallBack);
     tS.Add(WindUp(inRotAngle, inRotTime, inRotType, startDelay));
     if (nextOrderPosition == -1) {
