@@ -45,10 +45,7 @@ public:
     /// The step that a time of a clock lies in, at a rate above 0. A clock sums frames of 1/60 s, which now and then
     /// come out a hair short of the time at which a step begins: that frame begins it all the same, and the steps of a
     /// rate that divides the display's keep the same number of frames.
-    static std::int64_t Of(double time, double rate) {
-        constexpr double kHairOfAStep = 1e-6;
-        return static_cast<std::int64_t>(std::floor(time * rate + kHairOfAStep));
-    }
+    static std::int64_t Of(double time, double rate);
     /// When the step after the present one begins, at a rate above 0.
     static double NextAt(const Clock& clock, double rate) {
         return static_cast<double>(Of(clock.now, rate) + 1) / rate;
@@ -108,5 +105,11 @@ private:
     double time;
     std::int64_t frame;
 };
+
+// The hair is the tolerance of a moment, in seconds, so that the steps of rates that share a beginning begin in the
+// same frame, over days of summed frames.
+inline std::int64_t IdleStep::Of(double time, double rate) {
+    return static_cast<std::int64_t>(std::floor((time + Moment::kTolerance) * rate));
+}
 
 } // namespace palq

@@ -5,10 +5,10 @@
 namespace palq {
 namespace {
 
-// A clock sums frames of 1/60 s. At a rate that divides the display's, each step of it begins as many frames after the
-// last as the one before did, over an hour of frames.
+// A clock sums frames of 1/60 s, and strays further from their time as it goes on. At a rate that divides the
+// display's, each step of it begins as many frames after the last as the one before did, over a day of frames.
 TEST(IdleStep, TheStepsOfARateThatDividesTheDisplaysAreAllAsLong) {
-    constexpr int kHour = 60 * 60 * 60;
+    constexpr int kDay = 24 * 60 * 60 * 60;
     for (const double rate : {7.5, 15.0, 30.0}) {
         SCOPED_TRACE(rate);
         Clock clock;
@@ -18,7 +18,7 @@ TEST(IdleStep, TheStepsOfARateThatDividesTheDisplaysAreAllAsLong) {
         step.IsNew(clock, rate);
         int lastBegun = 0;
         int uneven = 0;
-        for (int frame = 2; frame <= kHour; ++frame) {
+        for (int frame = 2; frame <= kDay; ++frame) {
             clock.Advance(1);
             if (step.IsNew(clock, rate)) {
                 uneven += lastBegun > 0 && frame - lastBegun != static_cast<int>(60 / rate) ? 1 : 0;

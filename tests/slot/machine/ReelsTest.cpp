@@ -1,5 +1,6 @@
 #include "engine/core/Random.hpp"
 #include "slot/machine/MachineTest.hpp"
+#include "toolkit/tween/SimpleTween.hpp"
 
 namespace palq::slot {
 namespace {
@@ -118,6 +119,72 @@ TEST_F(Reels, BlurWhileFastAndKeepTheSharpPictureWithoutABlurredOne) {
         tile->speed = speed;
         tile->SetIcon(speed > 10);
         EXPECT_EQ(tile->sR->Sprite, expected);
+    }
+}
+
+// A part of a turn that begins as the one before it ends may run in that same frame, and turn the drum once more in a
+// frame that shows it. The tiles take their place and look from where the drum is shown all the same, in every frame.
+TEST_F(Reels, TurningTilesTakeTheirLookFromWhereTheDrumIsShownInEveryFrame) {
+    constexpr int kSpareRuns = 12;
+    constexpr float kNear = 1e-4f;
+    // The parts of a turn end in frames of either kind, those that begin a step of the drum and those between.
+    for (const int offset : {0, 1}) {
+        SCOPED_TRACE(offset);
+        Restart();
+        // Free runs of tweens beyond the reels' own: a run that a callback starts then takes its first step at once.
+        SceneObject& spare = SceneObject::Create("Spare");
+        for (int run = 0; run < kSpareRuns; ++run) {
+            toolkit::SimpleTween::Value(spare, 0, 1, 0);
+        }
+        Step();
+        Start();
+        Step(offset);
+        Click(Controls().spinButton);
+        int staleTiles = 0;
+        bool rested = false;
+        for (int frame = 0; frame < 30 * 60 && !rested; ++frame) {
+            Step();
+            for (const Ref<SlotGroupBehavior>& reel : slot->slotGroupsBeh) {
+                for (const Ref<SlotSymbol>& tile : reel->SlotSymbols()) {
+                    staleTiles += glm::distance(tile->pos, tile->Object().Position()) > kNear ? 1 : 0;
+                }
+            }
+            rested = AtRest();
+        }
+        EXPECT_TRUE(rested);
+        EXPECT_EQ(staleTiles, 0);
+    }
+}
+
+// A turning reel measures its tiles' speed on the steps on which it shows them, over the time that they took to move
+// there, whatever the time scale, as a reel at rest measures it in each frame.
+TEST_F(Reels, ATurningTileMovesAsFastAsItsSpeedSaysAtAnyTimeScale) {
+    constexpr float kUnitsPerSecond = 8;
+    constexpr float kSwingSeconds = 1;
+    constexpr float kNearShare = 0.03f;
+    for (const float scale : {0.5f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(scale);
+        Restart();
+        MachineRecipe recipe;
+        recipe.extraStrips = 0;
+        Start(recipe);
+        // From a stop back to it: one whole strip, and the swings out and back.
+        const SlotGroupBehavior& reel = *slot->slotGroupsBeh[0];
+        const float degrees =
+            reel.AnglePerTileDeg() * static_cast<float>(reel.symbOrder.size()) + slot->inRotAngle + slot->outRotAngle;
+        const float radius = (reel.tileSizeY + reel.gapY) / 2 / std::tan(glm::radians(reel.AnglePerTileDeg()) / 2);
+        slot->mainRotateTime = glm::radians(degrees) * radius / kUnitsPerSecond;
+        slot->inRotTime = slot->outRotTime = kSwingSeconds;
+        Plan({0, 0, 0});
+        Time::SetScale(scale);
+        Click(Controls().spinButton);
+        float fastest = 0;
+        for (int frame = 0; frame < 30 * 60 && !AtRest(); ++frame) {
+            Step();
+            fastest = std::max(fastest, reel.SlotSymbols()[0]->speed);
+        }
+        EXPECT_TRUE(AtRest());
+        EXPECT_NEAR(fastest, kUnitsPerSecond, kUnitsPerSecond * kNearShare);
     }
 }
 

@@ -100,6 +100,11 @@ void SlotGroupBehavior::PlaceTiles(float startAngle, float radius) {
 // The angle runs on in every frame of a turn, whose tape and stops follow it; only what is shown waits for a step.
 void SlotGroupBehavior::TurnGroup(float degrees) {
     groupAngle = std::fmod(groupAngle + degrees, static_cast<double>(kFullTurn));
+    if (turning && !shownAt) {
+        // Its tiles stood where they were last shown until this frame's share of the turn.
+        const Clock& clock = Object().OwnClock();
+        shownAt = clock.now - clock.delta;
+    }
     if (!turning || BeginsStep()) {
         ShowDrum();
     }
@@ -124,14 +129,19 @@ void SlotGroupBehavior::ShowDrum() {
     // The tiles of a reel at rest follow it in their own per-frame calls, as they do wherever it is placed; those of a
     // turning one follow in the frame in which it is shown, their bends too, so that the frames between change nothing.
     const Clock& clock = Object().OwnClock();
-    if (!turning || clock.frame == shownFrame) {
+    if (!turning) {
         return;
     }
-    const double since = std::min(clock.now - shownAt, 1.0 / kDrumStepsPerSecond);
-    shownAt = clock.now;
-    shownFrame = clock.frame;
+    // A part of a turn may end and the next begin in the same frame, and each turns the drum: shown again, its tiles
+    // measure from where they stood before that frame, over the same time.
+    const bool again = clock.frame == shownFrame;
+    if (!again) {
+        shownFor = clock.now - shownAt.value_or(clock.now);
+        shownAt = clock.now;
+        shownFrame = clock.frame;
+    }
     for (const Ref<SlotSymbol>& tile : slotSymbols) {
-        tile->FollowPlace(static_cast<float>(since));
+        tile->FollowPlace(static_cast<float>(shownFor), again);
         if (tile->deformer) {
             tile->deformer->Bend();
         }
@@ -196,6 +206,7 @@ void SlotGroupBehavior::NextRotateCylinderEase(EaseAnim mainRotType, EaseAnim in
     tS = {};
     tempSectors = 0;
     turning = true;
+    shownAt.reset();
     pendingCallBack = std::move(rotCallBack);
     tS.Add(WindUp(inRotAngle, inRotTime, inRotType, startDelay));
     if (nextOrderPosition == -1) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,9 +117,11 @@ private:
     toolkit::TweenSeq tS;
     Callback<> pendingCallBack;
     double groupAngle = 0;
-    /// When the drum was last shown turning, and in which frame, on the reel's clock.
-    double shownAt = 0;
+    /// When the drum was last shown turning, or began to turn, and in which frame, on the reel's clock, and how long
+    /// its tiles took to get where they were shown then.
+    std::optional<double> shownAt;
     std::int64_t shownFrame = -1;
+    double shownFor = 0;
     /// The step of the drum's clock in the last frame that asked, and whether that frame began it.
     std::int64_t drumStep = -1;
     std::int64_t stepFrame = -1;

@@ -43,8 +43,13 @@ void SlotSymbol::OnFrame() {
     }
 }
 
-void SlotSymbol::FollowPlace(float seconds) {
+void SlotSymbol::FollowPlace(float seconds, bool again) {
     constexpr float kBlurSpeed = 10;
+    if (again) {
+        oldPos = placeBefore;
+    } else {
+        placeBefore = oldPos;
+    }
     pos = Object().Position();
     speed = seconds > 0 ? glm::length(pos - oldPos) / seconds : 0;
     oldPos = pos;

@@ -41,8 +41,9 @@ public:
     Ref<SceneObject> Particles() const { return particles; }
     Ref<WinSymbolBehavior> WinObject() const { return wsb; }
 
-    /// Takes its speed and look from where it stands now, `seconds` after it last did.
-    void FollowPlace(float seconds);
+    /// Takes its speed and look from where it stands now, `seconds` after it last did; `again` in the same frame,
+    /// from where it stood before that frame.
+    void FollowPlace(float seconds, bool again = false);
     void SetIcon(const std::optional<SlotIcon>& newIcon, int newIconID);
     void SetIcon(bool blur);
     void ShowSymbol();
@@ -70,6 +71,8 @@ private:
     int iconID = 0;
     bool symbolShown = true;
     bool facesFront = true;
+    /// Where it stood before the frame in which it last took its place.
+    Vec3 placeBefore{};
     Ref<SlotGroupBehavior> reel;
     Ref<SlotController> slot;
     Ref<SceneObject> particles;
