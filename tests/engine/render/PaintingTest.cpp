@@ -405,42 +405,53 @@ TEST_F(PaintingTest, AnOuterEdgeOfTwoPiecesOnTheMiddlesOfPixelsDoesNotHideWhatTu
     ExpectChangesLookAsPaintingAnew(changes);
 }
 
-// The rays are drawn by the triangles that hold them, and not by their quad: the same pixels must come out.
+// A sprite with a hull is drawn by the triangles that hold what it shows, and not by its quad: the rays, the lucky
+// wheel's disc, and its rim, which is a ring. The same pixels must come out, large and small.
 TEST_F(PaintingTest, ASpriteDrawnByItsHullLooksAsItsWholeQuad) {
     Patch(kBlue, {0, 0, 1}).Size = {2, 1};
-    auto& rays = Spawn<SpriteRenderer>();
-    rays.Sprite = Sprite("sun-rays");
-    ASSERT_FALSE(rays.Sprite.Record()->hull.empty());
-    rays.Color = Color::Hex(0xffd24a);
+    auto& byHull = Spawn<SpriteRenderer>();
     auto& quad = Spawn<MeshRenderer>();
-    quad.Sprite = rays.Sprite;
-    quad.Color = rays.Color;
     quad.Mesh.triangles = {0, 1, 2, 0, 2, 3};
-    // Large, and so small that the halved copies of its picture are sampled, whose soft edges reach further.
-    for (const auto [side, angle] : {std::pair(1.3f, 0.0f), std::pair(1.3f, 17.0f), std::pair(0.6f, 17.0f)}) {
-        SCOPED_TRACE(side);
-        SCOPED_TRACE(angle);
-        rays.Size = Vec2(side);
-        const std::array<Vertex, 4> corners = DrawList::CornersOf(rays.LocalBounds());
-        quad.Mesh.vertices.assign(corners.begin(), corners.end());
-        for (Renderer* renderer : std::initializer_list<Renderer*>{&rays, &quad}) {
-            renderer->Object().SetLocalEulerAngles({0, 0, angle});
-        }
-        rays.SetEnabled(true);
-        quad.SetEnabled(false);
-        const Snapshot byHull = offscreen.Capture(2);
-        rays.SetEnabled(false);
-        quad.SetEnabled(true);
-        const Snapshot byQuad = offscreen.Capture(2);
-        int differ = 0;
-        for (int y = 0; y < byQuad.height; ++y) {
-            for (int x = 0; x < byQuad.width; ++x) {
-                const Color a = byHull.At(x, y);
-                const Color b = byQuad.At(x, y);
-                differ += glm::distance(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a)) > 2.5f / 255 ? 1 : 0;
+    struct Case {
+        float side;
+        float angle;
+        float scale;
+    };
+    // Larger than it ever shows, as large as it shows in a window, and so small that the halved copies of its picture
+    // are sampled, whose soft edges reach further.
+    constexpr std::array kCases{Case{1.3f, 0, 4}, Case{1.3f, 17, 2}, Case{0.6f, 17, 2}, Case{0.3f, 40, 2}};
+    for (const char* name : {"sun-rays", "wheel-disc", "wheel-rim"}) {
+        SCOPED_TRACE(name);
+        byHull.Sprite = Sprite(name);
+        ASSERT_FALSE(byHull.Sprite.Record()->hull.empty());
+        byHull.Color = Color::Hex(0xffd24a);
+        quad.Sprite = byHull.Sprite;
+        quad.Color = byHull.Color;
+        for (const Case& drawn : kCases) {
+            SCOPED_TRACE(drawn.side);
+            SCOPED_TRACE(drawn.angle);
+            byHull.Size = Vec2(drawn.side);
+            const std::array<Vertex, 4> corners = DrawList::CornersOf(byHull.LocalBounds());
+            quad.Mesh.vertices.assign(corners.begin(), corners.end());
+            for (Renderer* renderer : std::initializer_list<Renderer*>{&byHull, &quad}) {
+                renderer->Object().SetLocalEulerAngles({0, 0, drawn.angle});
             }
+            byHull.SetEnabled(true);
+            quad.SetEnabled(false);
+            const Snapshot hullShot = offscreen.Capture(drawn.scale);
+            byHull.SetEnabled(false);
+            quad.SetEnabled(true);
+            const Snapshot quadShot = offscreen.Capture(drawn.scale);
+            int differ = 0;
+            for (int y = 0; y < quadShot.height; ++y) {
+                for (int x = 0; x < quadShot.width; ++x) {
+                    const Color a = hullShot.At(x, y);
+                    const Color b = quadShot.At(x, y);
+                    differ += glm::distance(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a)) > 2.5f / 255 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(differ, 0);
         }
-        EXPECT_EQ(differ, 0);
     }
 }
 
