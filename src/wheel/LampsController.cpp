@@ -31,11 +31,15 @@ void LampRing::EnableLamp(int i, float lightDuration, Callback<> completeCallBac
     // A lamp that glows while the player is away changes only on the steps of the idle loops, with the rest; one lit
     // now waits for the next. One that goes out before the next is dark already, so that going out shows nothing new.
     const float seconds = kWithFades * lightDuration;
+    const auto stepRate = [steps = StepsPerSecond] {
+        const int idle = Engine::Current().IdleLoopRate;
+        return idle > 0 ? idle : steps;
+    };
     IdleStep step;
-    step.IsNew(overlay->Object().OwnClock(), Engine::Current().IdleLoopRate);
-    const auto glow = [overlay, step, seconds](float v) mutable {
+    step.IsNew(overlay->Object().OwnClock(), stepRate());
+    const auto glow = [overlay, step, seconds, stepRate](float v) mutable {
         const Clock& clock = overlay->Object().OwnClock();
-        const int rate = Engine::Current().IdleLoopRate;
+        const int rate = stepRate();
         if (step.IsNew(clock, rate)) {
             const bool outBeforeNextStep = rate > 0 && clock.now + (1 - v) * seconds < IdleStep::NextAt(clock, rate);
             overlay->Color.a = outBeforeNextStep ? 0 : Clamp01(std::min(v, 1 - v) / kFadeShare);

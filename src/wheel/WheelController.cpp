@@ -53,6 +53,8 @@ void WheelController::CancelSpin() {
         PlayOwnSound({}, false, SoundVolume());
     }
     SimpleTween::ForceCancel(Object());
+    // Where it has turned to, though that was not shown yet.
+    ShowDisc();
     RestPointer();
 }
 
@@ -181,17 +183,36 @@ void WheelController::BounceBack(Callback<> next) {
     Turn(-outRotAngle, outRotTime).AddCompleteCallBack({this, arrive}).AddCompleteCallBack(std::move(next));
 }
 
+// The disc's angle runs on in every frame of a turn; it is shown, and the pointer moved, on the frames that begin a
+// step, and where each part of the turn ends, whatever the step: it winds up, overshoots and stops exactly as far. A
+// turning disc changes most of the wheel each time it is shown, which a software renderer paints at the cost of a core
+// at the display's rate: shown in every other frame, it costs half.
 WheelController::Run& WheelController::Turn(float degrees, float seconds) {
     auto follow = [this, turned = 0.0f](float angle) mutable {
         const float angleSpeed = angle - std::exchange(turned, angle);
-        if (Reel) {
-            Reel->Rotate({0, 0, angleSpeed * RotDirF()});
-        }
-        if (pointerAnimator && pointerAnimator->IsEnabled()) {
-            pointerAnimator->Speed = std::abs(angleSpeed);
+        unshownDegrees += angleSpeed;
+        const bool pointerRuns = pointerAnimator && pointerAnimator->IsEnabled();
+        unshownPegDegrees += pointerRuns ? std::abs(angleSpeed) : 0;
+        if (discSteps.Begins(Object().OwnClock(), kTurnStepsPerSecond)) {
+            ShowDisc();
+        } else if (pointerRuns) {
+            pointerAnimator->Speed = 0;
         }
     };
-    return SimpleTween::Value(Object(), 0, degrees, seconds).SetOnUpdate({this, follow});
+    return SimpleTween::Value(Object(), 0, degrees, seconds)
+        .SetOnUpdate({this, follow})
+        .AddCompleteCallBack({this, &WheelController::ShowDisc});
+}
+
+// The pointer's clip lasts a frame for each degree turned, so that it plays as far as the disc has come since.
+void WheelController::ShowDisc() {
+    if (Reel) {
+        Reel->Rotate({0, 0, std::exchange(unshownDegrees, 0.0f) * RotDirF()});
+    }
+    if (pointerAnimator && pointerAnimator->IsEnabled()) {
+        pointerAnimator->Speed = unshownPegDegrees;
+    }
+    unshownDegrees = unshownPegDegrees = 0;
 }
 
 void WheelController::CheckResult() const {

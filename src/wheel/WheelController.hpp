@@ -104,6 +104,8 @@ private:
     void TurnToSector(Callback<> next);
     void BounceBack(Callback<> next);
     Run& Turn(float degrees, float seconds);
+    /// Turns the disc by what it has turned since it was last shown, and moves the pointer as far.
+    void ShowDisc();
     void CheckResult() const;
     void Finish(bool soundOn, float volume);
 
@@ -122,6 +124,11 @@ private:
     std::optional<int> owedPlace;
     bool blocked = false;
     std::optional<toolkit::TweenSeq> tS;
+    /// While it turns, the disc is shown on steps only; what it has turned since, and of that what the pointer has
+    /// seen.
+    ShownStep discSteps;
+    float unshownDegrees = 0;
+    float unshownPegDegrees = 0;
     Ref<AudioSource> audioSource;
     Ref<Sector> winSector;
     Ref<WinSectorBehavior> winSectorBehavior;

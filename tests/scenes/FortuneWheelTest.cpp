@@ -1,8 +1,12 @@
+#include "engine/render/Damage.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Frame.hpp"
 #include "scenes/theme/Theme.hpp"
 #include "scenes/wheel/FortuneWheel.hpp"
 #include "support/HeardClips.hpp"
 #include "support/PointerTest.hpp"
 #include "toolkit/sound/SoundMaster.hpp"
+#include "wheel/Sector.hpp"
 #include "wheel/WinSectorBehavior.hpp"
 
 namespace palq {
@@ -17,7 +21,13 @@ protected:
     }
     void Spin() {
         wheel.StartSpin();
-        Wait(5);
+        WaitForTheEnd();
+    }
+    void WaitForTheEnd() {
+        for (int frame = 0; wheel.IsSpinning(); ++frame) {
+            ASSERT_LT(frame, 60 * 60) << "the wheel never stops";
+            Step();
+        }
     }
 
     wheel::WheelController& wheel = *Template("Wheel", Build).Instantiate(stage).Get<wheel::WheelController>();
@@ -57,6 +67,50 @@ TEST_F(FortuneWheel, ItsPointerIsPushedAsideOnlyByAPeg) {
     }
 }
 
+// A turning disc changes most of the wheel each time it is shown. It is shown, and its pointer and lamps change, on
+// steps of every other frame, and the frames between change nothing; but where each of the three parts of its turn
+// ends (the wind-up, the main turn and the bounce), it is shown where that took it, whatever the step. It comes to
+// rest with a sector under the pointer, the one that won, as it would had each frame shown it.
+TEST_F(FortuneWheel, ATurningWheelIsShownInEveryOtherFrameAndStopsWithTheWonSectorUnderThePointer) {
+    constexpr int kShownBetweenStepsAtMost = 2 * 3;
+    constexpr float kAngleTolerance = 0.01f;
+    // The coins and confetti of a hit last as long as this, and the win's light as long as the wheel rests.
+    constexpr float kHitSeconds = 3;
+    Step();
+    for (int spin = 0; spin < 3; ++spin) {
+        SCOPED_TRACE(spin);
+        Wait(kHitSeconds);
+        wheel.CancelSectorWin();
+        Step();
+        DrawList before;
+        DrawList after;
+        BuildFrame(before);
+        int frames = 0;
+        int shown = 0;
+        int shownAfterEachOther = 0;
+        bool shownBefore = false;
+        for (wheel.StartSpin(); wheel.IsSpinning(); ++frames) {
+            ASSERT_LT(frames, 60 * 60) << "the wheel never stops";
+            Step();
+            BuildFrame(after);
+            const bool changed = !ChangedAreas(before, after).empty();
+            shown += changed ? 1 : 0;
+            shownAfterEachOther += changed && shownBefore ? 1 : 0;
+            shownBefore = changed;
+            std::swap(before, after);
+        }
+        EXPECT_GT(shown, 60);
+        EXPECT_LE(shownAfterEachOther, kShownBetweenStepsAtMost) << "of " << shown << " shown in " << frames;
+
+        EXPECT_NEAR(std::remainder(wheel.Reel->LocalEulerAngles().z, 45.0f), 0, kAngleTolerance);
+        const Ref<wheel::Sector> won = wheel.WinSector();
+        ASSERT_TRUE(won);
+        const Vec3 icon = won->Object().Find("Icon")->Position() - wheel.Reel->Position();
+        EXPECT_NEAR(icon.x, 0, 0.1f);
+        EXPECT_GT(icon.y, 0);
+    }
+}
+
 TEST_F(FortuneWheel, TakesTapsOverADimmerAndLightsEachWinUntilTheNextSpin) {
     theme::AddDimmer(theme::AddPanel(stage, "Behind", 9).Object());
     int tapsBeside = 0;
@@ -65,7 +119,9 @@ TEST_F(FortuneWheel, TakesTapsOverADimmerAndLightsEachWinUntilTheNextSpin) {
     Tap({0, 500});
     Tap({});
     Tap({0, 500});
-    Wait(5);
+    WaitForTheEnd();
+    // The light takes its sector as it starts.
+    Step();
     EXPECT_EQ(tapsBeside, 1);
     const Ref<wheel::WinLightSector> light = wheel.Object().GetInChildren<wheel::WinLightSector>();
     EXPECT_EQ(light->WinSector, wheel.WinSector());

@@ -13,6 +13,10 @@ inline constexpr double kFrameSeconds = 1.0 / 60;
 /// every other one): a quarter of the display's usual rate, at which a bobbing sign or a breathing glow moves by less
 /// than a pixel. All that steps so moves in the same frames, which are then the only ones drawn.
 inline constexpr int kIdleStepsPerSecond = 15;
+/// The steps on which what turns fast while the player watches (a slot machine's drums, the lucky wheel's disc, its
+/// pointer and lamps) is shown: every other frame, which paints half as many, and among them every step of the idle
+/// loops, so that the rays and lamps that move on those move in the same frames.
+inline constexpr int kTurnStepsPerSecond = 2 * kIdleStepsPerSecond;
 
 /// One flow of engine time.
 struct Clock {
@@ -53,6 +57,27 @@ public:
 
 private:
     std::int64_t last = -1;
+};
+
+/// For motion that runs on in every frame but is shown on the steps of a rate only: whether a frame begins a step. It
+/// is asked in each frame in which the motion runs, as often as need be. The first frame that asks after one that did
+/// not begins none, so that motion that sets off between two steps waits for the next, and is shown with the rest.
+class ShownStep {
+public:
+    bool Begins(const Clock& clock, double rate) {
+        if (clock.frame != askedIn) {
+            const std::int64_t now = IdleStep::Of(clock.now, rate);
+            begins = clock.frame == askedIn + 1 && now != step;
+            step = now;
+            askedIn = clock.frame;
+        }
+        return begins;
+    }
+
+private:
+    std::int64_t step = -1;
+    std::int64_t askedIn = -1;
+    bool begins = false;
 };
 
 /// Engine time, in seconds from the start of the run. It stands still within a frame.

@@ -114,6 +114,8 @@ LampsController& AddLamps(SceneObject& root, Tiers tiers) {
 
     LampsController& lamps = ring.Add<LampsController>();
     lamps.lampOn = Sprite("wheel-lamp-on");
+    // They change in the frames that show the turning disc.
+    lamps.StepsPerSecond = kTurnStepsPerSecond;
     return lamps;
 }
 
@@ -177,9 +179,11 @@ void TuneSpin(WheelController& wheel) {
     wheel.rotDir = RotDir::ClockWise;
     wheel.inRotTime = 0.25f;
     wheel.inRotAngle = 8;
-    wheel.mainRotTime = 4.2f;
-    wheel.mainRotEase = toolkit::EaseAnim::EaseOutCubic;
-    wheel.spinSpeedMultiplier = 4;
+    // The disc is shown on steps of 1/30 s while it turns; it never turns half a sector in one, where the eye would
+    // take it for turning the other way.
+    wheel.mainRotTime = 4.8f;
+    wheel.mainRotEase = toolkit::EaseAnim::EaseOutQuad;
+    wheel.spinSpeedMultiplier = 3;
     wheel.outRotTime = 0.25f;
     wheel.outRotAngle = 2;
     wheel.spinSound = AudioClip("AFX_WheelSpin");

@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kFullTurn = 360;
 constexpr float kLargestSpread = 0.2f;
-/// A turning drum changes the whole of the reels' window each time it is shown, which a software renderer paints at
-/// the cost of most of a core at the display's rate; shown at half of it, every reel in the same frames, a spinning
-/// machine is painted in every other frame only. They are steps of the idle loops' clock too, so that the rays and
-/// lamps that move on those move in the same frames.
-constexpr int kDrumStepsPerSecond = 2 * kIdleStepsPerSecond;
-
 /// x modulo n, from 0 to n - 1 also for a negative x.
 int Wrap(int x, int n) {
     return x - FloorToInt(static_cast<double>(x) / n) * n;
@@ -105,20 +99,12 @@ void SlotGroupBehavior::TurnGroup(float degrees) {
         const Clock& clock = Object().OwnClock();
         shownAt = clock.now - clock.delta;
     }
-    if (!turning || BeginsStep()) {
+    // A turning drum changes the whole of the reels' window each time it is shown, which a software renderer paints at
+    // the cost of most of a core at the display's rate; shown on steps of half of it, every reel in the same frames, a
+    // spinning machine is painted in every other frame only.
+    if (!turning || drumSteps.Begins(Object().OwnClock(), kTurnStepsPerSecond)) {
         ShowDrum();
     }
-}
-
-bool SlotGroupBehavior::BeginsStep() {
-    const Clock& clock = Object().OwnClock();
-    if (clock.frame != stepFrame) {
-        const std::int64_t step = IdleStep::Of(clock.now, kDrumStepsPerSecond);
-        stepBegins = clock.frame == stepFrame + 1 && step != drumStep;
-        drumStep = step;
-        stepFrame = clock.frame;
-    }
-    return stepBegins;
 }
 
 void SlotGroupBehavior::ShowDrum() {

@@ -101,9 +101,6 @@ private:
     /// Turns the drum on by that much, and shows it so at rest and on the frames that begin a step of a turn.
     void TurnGroup(float degrees);
     void ShowDrum();
-    /// Whether this frame begins a step of the drum's clock. A turn asks in each of its frames; the first frame that
-    /// asks after one that did not is taken for no step's first, so that no reel is shown out of step as it sets off.
-    bool BeginsStep();
     void SetTopSector(int advance);
     toolkit::TweenStep WindUp(float angle, float seconds, toolkit::EaseAnim ease, float delay);
     toolkit::TweenStep MainTurn(float mainRotTime, float spread, float inRotAngle, float outRotAngle,
@@ -122,10 +119,8 @@ private:
     std::optional<double> shownAt;
     std::int64_t shownFrame = -1;
     double shownFor = 0;
-    /// The step of the drum's clock in the last frame that asked, and whether that frame began it.
-    std::int64_t drumStep = -1;
-    std::int64_t stepFrame = -1;
-    bool stepBegins = false;
+    /// A turn asks in each of its frames, so that no reel is shown out of step as it sets off.
+    ShownStep drumSteps;
     float anglePerTileDeg = 0;
     float anglePerTileRad = 0;
     int lastChanged = -1;
