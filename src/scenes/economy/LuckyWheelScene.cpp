@@ -9,6 +9,7 @@
 #include "game/economy/LuckyWheelFrameViewModel.hpp"
 #include "game/economy/LuckyWheelResultView.hpp"
 #include "game/economy/LuckyWheelViewModel.hpp"
+#include "game/match/hud/SmallAnimations.hpp"
 #include "game/screens/layout/AdsHeightController.hpp"
 #include "scenes/flow/Flourishes.hpp"
 #include "scenes/lobby/LobbyScene.hpp"
@@ -171,12 +172,21 @@ void AddRules(SceneObject& screen, wheel::WheelController& wheel) {
     model.UseGoldSpin = assets.UseGoldSpin;
 }
 
+// Each step of the rays repaints most of the screen, under the turning disc too, which is then shown on steps of its
+// own: the rays wait while it turns, the player's eyes on it, and turn on from where they stood.
+void HoldWhileTurning(ui::Image& rays, wheel::WheelController& wheel) {
+    rays.Object().Get<AnimationRotator>()->HoldsWhile = [turning = Ref(wheel)] {
+        return turning && turning->IsSpinning();
+    };
+}
+
 void BuildScreen(SceneObject& screen) {
     AddImage(screen, "background-3").Solid = true;
-    AddRays(screen, kWheelPlace, 1100);
+    ui::Image& rays = AddRays(screen, kWheelPlace, 1100);
     const LuckyWheelFrameView& view = AddFrame(screen);
     wheel::WheelController& wheel =
         BuildFortuneWheel(AddGroup(*view.VisibleRoot, "Wheel", kWheelPlace), {.depth = kWheelDepth});
+    HoldWhileTurning(rays, wheel);
     wheel.SoundSwitch = [] { return SoundSystemImpl::Instance().isSfx; };
     const LuckyWheelResultView& result = AddResult(screen);
     AddRules(screen, wheel);

@@ -1,6 +1,8 @@
 #include "engine/scene/Scenes.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
 #include "game/core/tables/TableDatabaseSystem.hpp"
+#include "game/match/hud/SmallAnimations.hpp"
 #include "game/platform/ads/AdSystem.hpp"
 #include "game/screens/popups/PopupViewModel.hpp"
 #include "scenes/economy/LuckyWheelScene.hpp"
@@ -76,6 +78,36 @@ TEST_F(LuckyWheelTest, SpinsFreeForGoldAndForAnAdAndPaysTheSectorUnderThePointer
     EXPECT_EQ(app.Gold(), 800);
     EXPECT_EQ(Player().MyPowerItemCounts.at(0), hammers + 2);
     EXPECT_EQ(Player().MyBoostItemCounts.at(0), boosters + 1);
+}
+
+// Each step of the rays behind the wheel repaints most of the screen, under the turning disc too: they hold still while
+// it turns, and turn on once the player has taken the prize.
+TEST_F(LuckyWheelTest, TheRaysBehindTheWheelHoldStillWhileItTurns) {
+    Open();
+    Ref<AnimationRotator> rays;
+    for (const Ref<AnimationRotator>& rotator : Scenes::FindAll<AnimationRotator>()) {
+        if (rotator->Object().IsActiveInScene() && rotator->Object().Get<ui::Image>()->Size.x > 1000) {
+            rays = rotator;
+        }
+    }
+    ASSERT_TRUE(rays);
+    const auto angle = [&rays] { return rays->Object().LocalEulerAngles().z; };
+    float before = angle();
+    app.Wait(1);
+    EXPECT_NE(angle(), before);
+
+    Spin("SpinFree", kGold500);
+    before = angle();
+    int frames = 0;
+    for (; Wheel().IsSpinning(); ++frames) {
+        ASSERT_LT(frames, 60 * 60) << "the wheel never stops";
+        app.Step();
+        ASSERT_EQ(angle(), before) << "in frame " << frames << " of the spin";
+    }
+    EXPECT_GT(frames, 60);
+    app.Tap("TakePrize");
+    app.Wait(1);
+    EXPECT_NE(angle(), before);
 }
 
 TEST_F(LuckyWheelTest, AGameThatEndsDuringASpinLeavesThePlayerTheStakeOrThePrizeAndNeverBoth) {

@@ -16,7 +16,7 @@ float Jolt(float power) {
 } // namespace
 
 void AnimationRotator::OnFrame() {
-    if (HoldsIdleLoop) {
+    if (HoldsIdleLoop || (HoldsWhile && HoldsWhile())) {
         return;
     }
     owedDegrees += Speed * Time::Delta();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.hpp"
 
 namespace palq {
@@ -14,6 +16,8 @@ public:
     /// When above 0, it turns in that many steps a second instead of in every frame: large faint rays that turn slowly
     /// look the same so, and are drawn anew less often.
     float StepsPerSecond = 0;
+    /// While this says so, it holds still too.
+    std::function<bool()> HoldsWhile;
 
 private:
     void OnFrame() override;
