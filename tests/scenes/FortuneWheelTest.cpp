@@ -137,6 +137,24 @@ TEST_F(FortuneWheel, NoShownStepTurnsTheDiscHalfASector) {
     }
 }
 
+// The pointer's clip runs on the shown steps only, as far as the disc has come since the last: it still ticks once for
+// each peg that passes it, the long way round and the short.
+TEST_F(FortuneWheel, ThePointerTicksOnceForEachPegThatPassesIt) {
+    constexpr float kSector = 45;
+    for (const auto [from, to] : {std::pair(7, 0), {3, 3}, {0, 5}, {6, 1}}) {
+        SCOPED_TRACE(fmt::format("from {} to {}", from, to));
+        wheel.EndNextSpinOn(from);
+        Spin();
+        heard.Take();
+        // The pegs lie between the sectors, and the main turn passes those up to its overshoot.
+        const float mainTurn = wheel.GetAngleToNextSector(to) + static_cast<float>(wheel.spinSpeedMultiplier) * 360;
+        const int pegs = FloorToInt((mainTurn + wheel.outRotAngle - kSector / 2) / kSector) + 1;
+        wheel.EndNextSpinOn(to);
+        Spin();
+        EXPECT_EQ(heard.Count("AFX_WheelTick"), pegs);
+    }
+}
+
 TEST_F(FortuneWheel, TakesTapsOverADimmerAndLightsEachWinUntilTheNextSpin) {
     theme::AddDimmer(theme::AddPanel(stage, "Behind", 9).Object());
     int tapsBeside = 0;
