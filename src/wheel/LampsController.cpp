@@ -14,6 +14,12 @@ void SetLit(Renderer& overlay, bool lit) {
     overlay.Object().SetActive(lit);
 }
 
+/// The steps on which the lamps change: those of the idle loops while the player is away, else the ring's own, if any.
+int StepRate(int ringSteps) {
+    const int idle = Engine::Current().IdleLoopRate;
+    return idle > 0 ? idle : ringSteps;
+}
+
 } // namespace
 
 using toolkit::SimpleTween;
@@ -31,10 +37,7 @@ void LampRing::EnableLamp(int i, float lightDuration, Callback<> completeCallBac
     // A lamp that glows while the player is away changes only on the steps of the idle loops, with the rest; one lit
     // now waits for the next. One that goes out before the next is dark already, so that going out shows nothing new.
     const float seconds = kWithFades * lightDuration;
-    const auto stepRate = [steps = StepsPerSecond] {
-        const int idle = Engine::Current().IdleLoopRate;
-        return idle > 0 ? idle : steps;
-    };
+    const auto stepRate = [steps = StepsPerSecond] { return StepRate(steps); };
     IdleStep step;
     step.IsNew(overlay->Object().OwnClock(), stepRate());
     const auto glow = [overlay, step, seconds, stepRate](float v) mutable {
@@ -82,6 +85,13 @@ Routine LampRing::Flashing() {
 
     while (!cancel) {
         if (lampFlash != lampFlashOld) {
+            // Going dark is a change too, which waits for a step as a glow does.
+            if (const int rate = StepRate(StepsPerSecond); rate > 0) {
+                IdleStep step;
+                step.IsNew(Object().OwnClock(), rate);
+                co_await Until(
+                    [this, step]() mutable { return step.IsNew(Object().OwnClock(), StepRate(StepsPerSecond)); });
+            }
             DisableAll();
             co_await Seconds(kChangeSeconds);
         }

@@ -18,8 +18,8 @@ public:
     std::vector<Ref<Renderer>> lampsOn;
     /// A change counts from the end of the present pass.
     LampsFlash lampFlash = LampsFlash::Random;
-    /// Above 0, the glows change only on the steps of this rate while the player acts, as what the lamps ring may be
-    /// shown on; while the player is away, they change on the idle loops' steps, as ever.
+    /// Above 0, the glows change, and the lamps go dark for a new pattern, only on the steps of this rate while the
+    /// player acts, as what the lamps ring may be shown on; while the player is away, on the idle loops' steps.
     int StepsPerSecond = 0;
 
     bool IndexOk(int i) const { return i >= 0 && i < Count(); }

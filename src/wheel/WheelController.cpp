@@ -128,6 +128,16 @@ void WheelController::OnStart() {
     audioSource = Object().Get<AudioSource>();
 }
 
+void WheelController::OnFrame() {
+    UpdateRand();
+    // In every frame of a spin, the wait between two of its parts too, so that the first frame of the next part knows
+    // whether it begins a step: were it taken for one that waits, that step would show three frames of the fastest
+    // turn at once.
+    if (tS) {
+        discSteps.Begins(Object().OwnClock(), kTurnStepsPerSecond);
+    }
+}
+
 void WheelController::RotateWheel(Callback<> rotCallBack) {
     Validate();
     SetLamps(lampsFlashDuringSpin);

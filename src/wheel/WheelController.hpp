@@ -96,7 +96,7 @@ private:
     using Run = toolkit::SimpleTween::SimpleTweenObject;
 
     void OnStart() override;
-    void OnFrame() override { UpdateRand(); }
+    void OnFrame() override;
     void OnDestroy() override { CancelSpin(); }
 
     void RotateWheel(Callback<> rotCallBack);

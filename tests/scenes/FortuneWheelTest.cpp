@@ -111,6 +111,50 @@ TEST_F(FortuneWheel, ATurningWheelIsShownInEveryOtherFrameAndStopsWithTheWonSect
     }
 }
 
+// A disc that turns half a sector or more from one shown step to the next looks as if it turned the other way. The
+// fastest turns are the longest way round, from the sector after the target; each spin is begun in either frame of a
+// step, since the first step of its main turn may take the frames before it too.
+TEST_F(FortuneWheel, NoShownStepTurnsTheDiscHalfASector) {
+    constexpr float kHalfSector = 22.5f;
+    for (const int startsLater : {0, 1}) {
+        for (const auto [from, to] : {std::pair(7, 0), {4, 0}, {3, 3}, {0, 5}}) {
+            SCOPED_TRACE(fmt::format("from {} to {}, {} frame later", from, to, startsLater));
+            wheel.EndNextSpinOn(from);
+            Spin();
+            Step(startsLater);
+            wheel.EndNextSpinOn(to);
+            wheel.StartSpin();
+            float shown = wheel.Reel->LocalEulerAngles().z;
+            float most = 0;
+            for (int frame = 0; wheel.IsSpinning(); ++frame) {
+                ASSERT_LT(frame, 60 * 60) << "the wheel never stops";
+                Step();
+                const float now = wheel.Reel->LocalEulerAngles().z;
+                most = std::max(most, std::abs(std::remainder(now - std::exchange(shown, now), 360.0f)));
+            }
+            EXPECT_LT(most, kHalfSector);
+        }
+    }
+}
+
+// The pointer's clip runs on the shown steps only, as far as the disc has come since the last: it still ticks once for
+// each peg that passes it, the long way round and the short.
+TEST_F(FortuneWheel, ThePointerTicksOnceForEachPegThatPassesIt) {
+    constexpr float kSector = 45;
+    for (const auto [from, to] : {std::pair(7, 0), {3, 3}, {0, 5}, {6, 1}}) {
+        SCOPED_TRACE(fmt::format("from {} to {}", from, to));
+        wheel.EndNextSpinOn(from);
+        Spin();
+        heard.Take();
+        // The pegs lie between the sectors, and the main turn passes those up to its overshoot.
+        const float mainTurn = wheel.GetAngleToNextSector(to) + static_cast<float>(wheel.spinSpeedMultiplier) * 360;
+        const int pegs = FloorToInt((mainTurn + wheel.outRotAngle - kSector / 2) / kSector) + 1;
+        wheel.EndNextSpinOn(to);
+        Spin();
+        EXPECT_EQ(heard.Count("AFX_WheelTick"), pegs);
+    }
+}
+
 TEST_F(FortuneWheel, TakesTapsOverADimmerAndLightsEachWinUntilTheNextSpin) {
     theme::AddDimmer(theme::AddPanel(stage, "Behind", 9).Object());
     int tapsBeside = 0;

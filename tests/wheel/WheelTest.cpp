@@ -185,40 +185,57 @@ TEST_F(Wheel, LampsFollowTheirPatternAndGoOnAfterBeingHidden) {
 }
 
 // While the player is away, what the lamps show changes only on the steps of the idle loops, as all idle motion does,
-// even as they go out; and in every frame while he plays.
+// even as they go out or change their pattern; while he plays, in every frame, or on the steps of the ring's own rate
+// when it has one. The player may come and go while the lamps glow.
 TEST_F(Wheel, LampsGlowOnTheStepsOfTheIdleLoopsWhileThePlayerIsAway) {
-    auto& ring = Spawn<LampsController>();
-    ring.lampOn = Sprite("wheel-lamp-on");
-    for (int lamp = 0; lamp < 12; ++lamp) {
-        ring.Object().AddChild("Lamp").Add<SpriteRenderer>();
-    }
-    const auto shown = [](const Ref<Renderer>& lamp) { return lamp->IsLive() ? lamp->Color.a : 0; };
-    Step();
-    for (const int rate : {kIdleStepsPerSecond, 0}) {
-        SCOPED_TRACE(rate);
-        Engine::Current().IdleLoopRate = rate;
-        IdleStep steps;
-        int changes = 0;
-        int changesOffSteps = 0;
-        for (int frame = 0; frame < 600; ++frame) {
-            std::vector<float> before;
-            for (const Ref<Renderer>& lamp : ring.lampsOn) {
-                before.push_back(shown(lamp));
+    for (const int ringSteps : {0, kTurnStepsPerSecond}) {
+        SCOPED_TRACE(ringSteps);
+        auto& ring = Spawn<LampsController>();
+        ring.lampOn = Sprite("wheel-lamp-on");
+        ring.StepsPerSecond = ringSteps;
+        for (int lamp = 0; lamp < 12; ++lamp) {
+            ring.Object().AddChild("Lamp").Add<SpriteRenderer>();
+        }
+        const auto shown = [](const Ref<Renderer>& lamp) { return lamp->IsLive() ? lamp->Color.a : 0; };
+        Step();
+        for (const auto [pattern, rate] : {std::pair(LampsFlash::Random, kIdleStepsPerSecond),
+                                           {LampsFlash::Random, 0},
+                                           {LampsFlash::Sequence, 0},
+                                           {LampsFlash::Sequence, kIdleStepsPerSecond},
+                                           {LampsFlash::All, 0},
+                                           {LampsFlash::All, kIdleStepsPerSecond}}) {
+            SCOPED_TRACE(rate);
+            SCOPED_TRACE(ToInt(pattern));
+            ring.lampFlash = pattern;
+            Engine::Current().IdleLoopRate = rate;
+            // Without a rate of its own, they change in every frame: in most of those off the idle loops' steps.
+            const int stepRate = rate > 0 ? rate : ringSteps;
+            const int countedRate = stepRate > 0 ? stepRate : kIdleStepsPerSecond;
+            IdleStep steps;
+            int changes = 0;
+            int changesOffSteps = 0;
+            for (int frame = 0; frame < 300; ++frame) {
+                std::vector<float> before;
+                for (const Ref<Renderer>& lamp : ring.lampsOn) {
+                    before.push_back(shown(lamp));
+                }
+                Step();
+                const bool onStep = steps.IsNew(ring.Object().OwnClock(), countedRate);
+                for (std::size_t lamp = 0; lamp < before.size(); ++lamp) {
+                    const bool changed = shown(ring.lampsOn[lamp]) != before[lamp];
+                    changes += changed ? 1 : 0;
+                    changesOffSteps += changed && !onStep ? 1 : 0;
+                }
             }
-            Step();
-            const bool onStep = steps.IsNew(ring.Object().OwnClock(), kIdleStepsPerSecond);
-            for (std::size_t lamp = 0; lamp < before.size(); ++lamp) {
-                const bool changed = shown(ring.lampsOn[lamp]) != before[lamp];
-                changes += changed ? 1 : 0;
-                changesOffSteps += changed && !onStep ? 1 : 0;
+            EXPECT_GT(changes, 20);
+            if (stepRate > 0) {
+                EXPECT_EQ(changesOffSteps, 0);
+            } else {
+                EXPECT_GT(changesOffSteps, changes / 2);
             }
         }
-        EXPECT_GT(changes, 20);
-        if (rate > 0) {
-            EXPECT_EQ(changesOffSteps, 0);
-        } else {
-            EXPECT_GT(changesOffSteps, changes / 2);
-        }
+        Engine::Current().IdleLoopRate = 0;
+        ring.Object().Destroy();
     }
 }
 

@@ -180,9 +180,10 @@ void TuneSpin(WheelController& wheel) {
     wheel.inRotTime = 0.25f;
     wheel.inRotAngle = 8;
     // The disc is shown on steps of 1/30 s while it turns; it never turns half a sector in one, where the eye would
-    // take it for turning the other way.
+    // take it for turning the other way. The longest way round, nearly five turns, sets off at pi / 2 times its mean
+    // speed under this ease; at twice it, under out-quad, a step would turn more than half a sector.
     wheel.mainRotTime = 4.8f;
-    wheel.mainRotEase = toolkit::EaseAnim::EaseOutQuad;
+    wheel.mainRotEase = toolkit::EaseAnim::EaseOutSine;
     wheel.spinSpeedMultiplier = 3;
     wheel.outRotTime = 0.25f;
     wheel.outRotAngle = 2;

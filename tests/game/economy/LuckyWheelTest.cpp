@@ -81,8 +81,9 @@ TEST_F(LuckyWheelTest, SpinsFreeForGoldAndForAnAdAndPaysTheSectorUnderThePointer
 }
 
 // Each step of the rays behind the wheel repaints most of the screen, under the turning disc too: they hold still while
-// it turns, and turn on once the player has taken the prize.
+// it turns, and turn on once it has stopped, on their own steps only.
 TEST_F(LuckyWheelTest, TheRaysBehindTheWheelHoldStillWhileItTurns) {
+    constexpr double kRaySteps = kIdleStepsPerSecond / 2.0;
     Open();
     Ref<AnimationRotator> rays;
     for (const Ref<AnimationRotator>& rotator : Scenes::FindAll<AnimationRotator>()) {
@@ -105,6 +106,18 @@ TEST_F(LuckyWheelTest, TheRaysBehindTheWheelHoldStillWhileItTurns) {
         ASSERT_EQ(angle(), before) << "in frame " << frames << " of the spin";
     }
     EXPECT_GT(frames, 60);
+    IdleStep steps;
+    steps.IsNew(rays->Object().OwnClock(), kRaySteps);
+    int moves = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        app.Step();
+        const bool onStep = steps.IsNew(rays->Object().OwnClock(), kRaySteps);
+        if (angle() != std::exchange(before, angle())) {
+            ++moves;
+            EXPECT_TRUE(onStep) << "in frame " << frame << " after the spin";
+        }
+    }
+    EXPECT_GT(moves, 3);
     app.Tap("TakePrize");
     app.Wait(1);
     EXPECT_NE(angle(), before);

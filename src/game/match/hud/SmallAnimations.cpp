@@ -16,12 +16,14 @@ float Jolt(float power) {
 } // namespace
 
 void AnimationRotator::OnFrame() {
+    // On the same steps of the clock as the others, and as the idle loops of animators at the same rate; the steps are
+    // counted while it holds too, so that it sets off again on one.
+    const bool onStep = step.IsNew(Object().OwnClock(), StepsPerSecond);
     if (HoldsIdleLoop || (HoldsWhile && HoldsWhile())) {
         return;
     }
     owedDegrees += Speed * Time::Delta();
-    // On the same steps of the clock as the others, and as the idle loops of animators at the same rate.
-    if (step.IsNew(Object().OwnClock(), StepsPerSecond)) {
+    if (onStep) {
         Object().Rotate({0, 0, std::exchange(owedDegrees, 0.0f)});
     }
 }
