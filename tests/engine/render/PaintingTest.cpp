@@ -457,7 +457,8 @@ TEST_F(PaintingTest, WhatChangesOnAPlainOpaquePaperIsPaintedFromItUpAndLooksAsPa
 }
 
 // A sprite with a hull is drawn by the triangles that hold what it shows, and not by its quad: the rays, the lucky
-// wheel's disc, and its rim, which is a ring. The same pixels must come out, large and small.
+// wheel's disc, its rim, which is a ring, and the slot machine's reel divider, a thin bar in a wider box. The same
+// pixels must come out, large and small.
 TEST_F(PaintingTest, ASpriteDrawnByItsHullLooksAsItsWholeQuad) {
     Patch(kBlue, {0, 0, 1}).Size = {2, 1};
     auto& byHull = Spawn<SpriteRenderer>();
@@ -471,7 +472,7 @@ TEST_F(PaintingTest, ASpriteDrawnByItsHullLooksAsItsWholeQuad) {
     // Larger than it ever shows, as large as it shows in a window, and so small that the halved copies of its picture
     // are sampled, whose soft edges reach further.
     constexpr std::array kCases{Case{1.3f, 0, 4}, Case{1.3f, 17, 2}, Case{0.6f, 17, 2}, Case{0.3f, 40, 2}};
-    for (const char* name : {"sun-rays", "wheel-disc", "wheel-rim"}) {
+    for (const char* name : {"sun-rays", "wheel-disc", "wheel-rim", "slot-reel-divider"}) {
         SCOPED_TRACE(name);
         byHull.Sprite = Sprite(name);
         ASSERT_FALSE(byHull.Sprite.Record()->hull.empty());
