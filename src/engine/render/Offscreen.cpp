@@ -85,6 +85,7 @@ public:
     }
 
     const Damage& HiddenByCover() const { return painter.Cover(); }
+    std::span<const PixelArea> HeldByQuads() const { return painter.HeldByQuads(); }
 
 private:
     void Prepare(const DrawList& list, const Letterbox& letterbox) {
@@ -140,6 +141,10 @@ Snapshot Offscreen::CaptureChanges(int width, int height) {
 
 const Damage& Offscreen::HiddenByCover() const {
     return studio->HiddenByCover();
+}
+
+std::span<const PixelArea> Offscreen::HeldByQuads() const {
+    return studio->HeldByQuads();
 }
 
 Snapshot Offscreen::CaptureSpriteSheet() {

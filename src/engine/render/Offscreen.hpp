@@ -41,6 +41,8 @@ public:
     Snapshot CaptureChanges(int width, int height);
     /// Where the runs that stay on top hid what changed under them, in the last painting of changes.
     const Damage& HiddenByCover() const;
+    /// The parts of what changed that were painted from a plain opaque quad up, in the last painting of changes.
+    std::span<const PixelArea> HeldByQuads() const;
     /// Every sprite with its name. Needs a running engine.
     Snapshot CaptureSpriteSheet();
 

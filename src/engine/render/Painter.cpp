@@ -35,6 +35,69 @@ void PaintShadowAround(SDL_Renderer& renderer, const Letterbox& letterbox) {
                        kRing.size());
 }
 
+/// The pixels whose middles lie inside a run that is a plain opaque rectangle, drawn as the two halves of it and any
+/// slivers that cutting it to a mask leaves: they come out in its colours whatever lies under it. None for any other
+/// run.
+std::optional<PixelArea> HeldPixels(const DrawList& list, const DrawList::Run& run, const Letterbox& letterbox) {
+    constexpr std::uint8_t kWhole = 255;
+    constexpr std::size_t kTriangle = 3;
+    // The corners are rounded to the rasteriser's grid, so that a middle this near an edge may fall on either side.
+    constexpr float kNear = 1.0f / 16;
+    // Cutting a quad to a mask may move its corners by a rounding.
+    constexpr float kSameCorner = 1.0f / 256;
+    if (run.picture && run.picture->sheet != Picture::kPlainSheet) {
+        return std::nullopt;
+    }
+    const auto vertices = list.Vertices().subspan(run.firstVertex, run.vertexCount);
+    if (vertices.empty() ||
+        std::ranges::any_of(vertices, [](const DrawList::ScreenVertex& corner) { return corner.color[3] != kWhole; })) {
+        return std::nullopt;
+    }
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const DrawList::ScreenVertex& vertex : vertices) {
+        const Vec2 at = letterbox.ToWindow(vertex.position);
+        bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
+    }
+    const std::array<Vec2, 4> corners{bounds.min, Vec2(bounds.max.x, bounds.min.y), bounds.max,
+                                      Vec2(bounds.min.x, bounds.max.y)};
+    // A triangle on three corners of the bounds leaves out the fourth, and is the half of the bounds across from it;
+    // two that leave out corners across from each other cover the bounds.
+    std::array<bool, 4> halves{};
+    for (std::size_t first = 0; first + kTriangle <= vertices.size(); first += kTriangle) {
+        std::array<bool, 4> used{};
+        for (const DrawList::ScreenVertex& vertex : vertices.subspan(first, kTriangle)) {
+            const Vec2 at = letterbox.ToWindow(vertex.position);
+            const auto corner = std::ranges::find_if(corners, [at](Vec2 place) {
+                return glm::all(glm::lessThanEqual(glm::abs(place - at), Vec2(kSameCorner)));
+            });
+            if (corner != corners.end()) {
+                used.at(static_cast<std::size_t>(corner - corners.begin())) = true;
+            }
+        }
+        if (std::ranges::count(used, true) == 3) {
+            halves.at(static_cast<std::size_t>(std::ranges::find(used, false) - used.begin())) = true;
+        }
+    }
+    if (!(halves[0] && halves[2]) && !(halves[1] && halves[3])) {
+        return std::nullopt;
+    }
+    const Pixels first = Pixels(glm::floor(bounds.min + kNear - 0.5f)) + 1;
+    const Pixels end(glm::ceil(bounds.max - kNear - 0.5f));
+    if (glm::any(glm::lessThanEqual(end, first))) {
+        return std::nullopt;
+    }
+    return PixelArea{first, end - first};
+}
+
+std::optional<PixelArea> Intersection(const PixelArea& one, const PixelArea& other) {
+    const Pixels first = glm::max(one.corner, other.corner);
+    const Pixels end = glm::min(one.corner + one.size, other.corner + other.size);
+    if (glm::any(glm::lessThanEqual(end, first))) {
+        return std::nullopt;
+    }
+    return PixelArea{first, end - first};
+}
+
 } // namespace
 
 bool Painter::Prepare(const DrawList& list, float scale) {
@@ -61,6 +124,7 @@ void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Scre
 // is stale, so those parts are painted again afterwards from the backdrop up, as the damage in the holes is.
 void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
                     const PaintPlan::Job& job, std::size_t mostAreas) {
+    heldByQuads.clear();
     if (!job.coverRuns.empty()) {
         FillCover(list, job.coverRuns, letterbox);
         coverGeneration = job.coverGeneration;
@@ -153,6 +217,7 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
     // Letters are never part of it, and new ones must not have the sheets read again.
     opaqueTexels.Follow(sprites.Revision());
     gathered.resize(std::max(gathered.size(), list.Batches().size()));
+    gatheredRuns.resize(gathered.size());
     for (const std::size_t run : runs) {
         Gather(list, list.Runs()[run], letterbox);
     }
@@ -168,6 +233,7 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
             }
         }
         vertices.clear();
+        gatheredRuns[batch].clear();
     }
     std::ranges::sort(edgeClaims);
     for (std::size_t claim = 1; claim < edgeClaims.size(); ++claim) {
@@ -323,6 +389,7 @@ void Painter::PaintGathered(const DrawList& list) {
             SDL_RenderGeometry(&canvas.SdlRenderer(), TextureOf(list.Batches()[batch].sheet), vertices.data(),
                                static_cast<int>(vertices.size()), nullptr, 0);
             vertices.clear();
+            gatheredRuns[batch].clear();
         }
     }
 }
@@ -330,26 +397,41 @@ void Painter::PaintGathered(const DrawList& list) {
 // Each area is painted from the backdrop up with every triangle that reaches into it, in the same order as the whole
 // list: inside it the pixels come out as a painting of the whole window would make them. Runs that keep their order
 // among themselves do so too when others are left out, since a run joins an earlier batch only past nothing that it
-// overlaps.
+// overlaps. Where a plain opaque quad holds a part of an area, such as the paper of a window under what moves on it,
+// the part is painted from that quad up: what lies under it is hidden there, and a plain colour costs a renderer
+// without a graphics card far less than a copy from the cache.
 void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
                          std::span<const PixelArea> areas, std::size_t cachedRuns, std::size_t end) {
     constexpr std::size_t kTriangle = 3;
     SDL_Renderer* renderer = &canvas.SdlRenderer();
-    GatherAll(list, letterbox, cachedRuns, end);
-    for (const PixelArea& area : areas) {
+    const std::vector<AreaPart> parts = PartsOf(list, letterbox, areas, end);
+    std::size_t gatheredFrom = cachedRuns;
+    for (const AreaPart& part : parts) {
+        if (part.heldBy) {
+            gatheredFrom = std::min(gatheredFrom, *part.heldBy);
+            heldByQuads.push_back(part.area);
+        }
+    }
+    GatherAll(list, letterbox, gatheredFrom, end);
+    for (const AreaPart& part : parts) {
+        const PixelArea& area = part.area;
         const SDL_Rect clip{area.corner.x, area.corner.y, area.size.x, area.size.y};
         SDL_RenderSetClipRect(renderer, &clip);
-        if (cachedRuns > 0) {
+        if (!part.heldBy && cachedRuns > 0) {
             SDL_RenderCopy(renderer, cache.Get(), &clip, &clip);
-        } else {
+        } else if (!part.heldBy) {
             PaintBackdrop(letterbox, backdrop, &clip);
         }
+        const std::size_t firstRun = part.heldBy.value_or(cachedRuns);
         const Vec2 low(area.corner);
         const Vec2 high(area.corner + area.size);
         for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
             const std::vector<SDL_Vertex>& vertices = gathered[batch];
             picked.clear();
             for (std::size_t first = 0; first + kTriangle <= vertices.size(); first += kTriangle) {
+                if (gatheredRuns[batch][first / kTriangle] < firstRun) {
+                    continue;
+                }
                 const auto corners = std::span(vertices).subspan(first, kTriangle);
                 const auto outside = [&](auto below) {
                     return std::ranges::all_of(corners,
@@ -372,10 +454,55 @@ void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const
     for (std::vector<SDL_Vertex>& vertices : gathered) {
         vertices.clear();
     }
+    for (std::vector<std::size_t>& runs : gatheredRuns) {
+        runs.clear();
+    }
+}
+
+// The last quad that reaches into an area holds the part that it reaches into; the rest of the area is painted as
+// before, in up to four strips round that part.
+std::vector<Painter::AreaPart> Painter::PartsOf(const DrawList& list, const Letterbox& letterbox,
+                                                std::span<const PixelArea> areas, std::size_t end) const {
+    std::vector<std::pair<PixelArea, std::size_t>> quads;
+    const std::span<const DrawList::Run> runs = list.Runs();
+    for (std::size_t run = 0; run < std::min(end, runs.size()); ++run) {
+        if (const std::optional<PixelArea> held = HeldPixels(list, runs[run], letterbox)) {
+            quads.emplace_back(*held, run);
+        }
+    }
+    std::vector<AreaPart> parts;
+    for (const PixelArea& area : areas) {
+        std::optional<PixelArea> held;
+        std::size_t heldBy = 0;
+        for (auto quad = quads.rbegin(); !held && quad != quads.rend(); ++quad) {
+            held = Intersection(area, quad->first);
+            heldBy = quad->second;
+        }
+        if (!held) {
+            parts.push_back({area, std::nullopt});
+            continue;
+        }
+        parts.push_back({*held, heldBy});
+        const Pixels areaEnd = area.corner + area.size;
+        const Pixels heldEnd = held->corner + held->size;
+        const std::array strips{
+            PixelArea{area.corner, {area.size.x, held->corner.y - area.corner.y}},
+            PixelArea{{area.corner.x, heldEnd.y}, {area.size.x, areaEnd.y - heldEnd.y}},
+            PixelArea{{area.corner.x, held->corner.y}, {held->corner.x - area.corner.x, held->size.y}},
+            PixelArea{{heldEnd.x, held->corner.y}, {areaEnd.x - heldEnd.x, held->size.y}},
+        };
+        for (const PixelArea& strip : strips) {
+            if (strip.size.x > 0 && strip.size.y > 0) {
+                parts.push_back({strip, std::nullopt});
+            }
+        }
+    }
+    return parts;
 }
 
 void Painter::GatherAll(const DrawList& list, const Letterbox& letterbox, std::size_t first, std::size_t end) {
     gathered.resize(std::max(gathered.size(), list.Batches().size()));
+    gatheredRuns.resize(gathered.size());
     const std::span<const DrawList::Run> runs = list.Runs();
     for (std::size_t index = first; index < std::min(end, runs.size()); ++index) {
         Gather(list, runs[index], letterbox);
@@ -422,6 +549,8 @@ void Painter::Gather(const DrawList& list, const DrawList::Run& run, const Lette
         const auto [red, green, blue, alpha] = vertex.color;
         gathered[run.batch].push_back({{position.x, position.y}, {red, green, blue, alpha}, {uv.x, uv.y}});
     }
+    gatheredRuns.resize(gathered.size());
+    gatheredRuns[run.batch].resize(gathered[run.batch].size() / 3, static_cast<std::size_t>(&run - list.Runs().data()));
 }
 
 Rect Painter::CoordinatesOf(const Picture* picture) const {

@@ -51,6 +51,9 @@ public:
     void FillCover(const DrawList& list, std::span<const std::size_t> runs, const Letterbox& letterbox);
     /// The tiles that the cover filled last hides.
     const Damage& Cover() const { return opaque; }
+    /// The parts of the damage that the last painting of a plan's job painted from a plain opaque quad up, which held
+    /// them.
+    std::span<const PixelArea> HeldByQuads() const { return heldByQuads; }
 
 private:
     /// Marks the pixels of the window that the triangle paints opaque.
@@ -63,6 +66,14 @@ private:
                    std::size_t end = std::numeric_limits<std::size_t>::max());
     void PaintGathered(const DrawList& list);
     void Gather(const DrawList& list, const DrawList::Run& run, const Letterbox& letterbox);
+    /// A part of an area to paint, and the first run painted in it: those before it are hidden there.
+    struct AreaPart {
+        PixelArea area;
+        std::optional<std::size_t> heldBy;
+    };
+    /// The areas, each cut where a plain opaque quad among the runs before `end` holds a part of it.
+    std::vector<AreaPart> PartsOf(const DrawList& list, const Letterbox& letterbox, std::span<const PixelArea> areas,
+                                  std::size_t end) const;
     Rect CoordinatesOf(const Picture* picture) const;
     SDL_Texture* TextureOf(int sheet) const;
 
@@ -95,8 +106,11 @@ private:
     int coverGeneration = 0;
     /// For each batch; kept for their memory.
     std::vector<std::vector<SDL_Vertex>> gathered;
+    /// For each batch, the run of each of its gathered triangles.
+    std::vector<std::vector<std::size_t>> gatheredRuns;
     /// The triangles of a batch that reach into an area; kept for its memory.
     std::vector<SDL_Vertex> picked;
+    std::vector<PixelArea> heldByQuads;
 };
 
 } // namespace palq

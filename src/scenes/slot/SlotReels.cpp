@@ -4,6 +4,7 @@
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/ParticleSystem.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/TextRenderer.hpp"
@@ -80,13 +81,14 @@ Template TileTemplate(Sprite first) {
 }
 
 /// The tiles' paper across the whole window, under the reels, for the tiles that turn, which leave theirs out: it
-/// stays the same, and so is painted once. It is as white as the tiles' paper, but a sprite of its own: drawn next to
-/// the papers of the tiles at rest, it would otherwise be one run with them, and change each time that they come and
-/// go, as the reels begin to turn and stop, which paints the cache under the reels again.
+/// stays the same, and so is painted once. It is as white as the tiles' paper, but in plain colour, and so a run of its
+/// own beside the papers of the tiles at rest, which would otherwise change each time that they come and go. Being a
+/// plain opaque quad, what changes on it is painted from it up, which costs far less than a copy from the cache.
 void AddReelBacking(SceneObject& window) {
-    auto& paper = window.AddChild("Paper").Add<SpriteRenderer>(
-        Sprite::FromPixels("slot-window-paper", 1, 1, std::array{Color::White()}));
-    paper.Size = ReelWindow::kSize / kPixelsPerUnit;
+    auto& paper = window.AddChild("Paper").Add<MeshRenderer>();
+    const std::array<Vertex, 4> corners = DrawList::CornersOf(Rect::Around({}, ReelWindow::kSize / kPixelsPerUnit));
+    paper.Mesh.vertices.assign(corners.begin(), corners.end());
+    paper.Mesh.triangles = {0, 1, 2, 0, 2, 3};
     paper.Color = kPaper;
     paper.SortingOrder = kSymbolOrder - 1;
     paper.Masking = Masking::InsideMasks;

@@ -47,7 +47,8 @@ protected:
     /// one as nearly of the screen's shape as whole pixels allow.
     /// In a window with bars, and one as nearly of the screen's shape as whole pixels allow. Both are painted on
     /// windows, whose rows run the other way from a texture's.
-    void ExpectChangesLookAsPaintingAnew(const std::vector<std::pair<const char*, std::function<void()>>>& changes) {
+    void ExpectChangesLookAsPaintingAnew(const std::vector<std::pair<const char*, std::function<void()>>>& changes,
+                                         const std::function<void(const Offscreen&)>& painted = {}) {
         for (const Pixels window : {Pixels(300, 100), Pixels(401, 201)}) {
             SCOPED_TRACE(window.x);
             Offscreen painter(window);
@@ -60,6 +61,9 @@ protected:
                 const Snapshot anew = whole.CaptureWindow(window.x, window.y);
                 EXPECT_EQ(std::ranges::mismatch(changed.pixels, anew.pixels).in1 - changed.pixels.begin(),
                           std::ssize(anew.pixels));
+                if (painted) {
+                    painted(painter);
+                }
             }
         }
     }
@@ -405,8 +409,56 @@ TEST_F(PaintingTest, AnOuterEdgeOfTwoPiecesOnTheMiddlesOfPixelsDoesNotHideWhatTu
     ExpectChangesLookAsPaintingAnew(changes);
 }
 
+// A plain opaque paper in a masked window, with a tile that turns over it and out past its edges under a shade, over
+// a picture that stays the same and is cached. Where the paper holds what changed, that is painted from the paper up,
+// with neither the cache nor what lies under the paper; the rest as before. Then the paper itself changes, and moves
+// to edges on the middles of pixels, which it may or may not paint.
+TEST_F(PaintingTest, WhatChangesOnAPlainOpaquePaperIsPaintedFromItUpAndLooksAsPaintingAnew) {
+    Patch(kRed, {0, 0, 3}).Size = {2, 1};
+    SpriteRenderer& under = Patch(kGreen, {0.1f, 0, 2.5f});
+    under.Sprite = Sprite("piece-red");
+    auto& window = Spawn<SpriteMask>();
+    window.Area = {{-0.6f, -0.31f}, {0.52f, 0.33f}};
+    auto& paper = Spawn<MeshRenderer>();
+    paper.Object().SetPosition({0, 0, 2});
+    paper.Masking = Masking::InsideMasks;
+    paper.Color = Color::Hex(0xfffaf0);
+    const auto lay = [&paper](const Rect& area) {
+        const std::array<Vertex, 4> corners = DrawList::CornersOf(area);
+        paper.Mesh.vertices.assign(corners.begin(), corners.end());
+    };
+    lay(window.Area);
+    paper.Mesh.triangles = {0, 1, 2, 0, 2, 3};
+    SpriteRenderer& tile = Patch(Color::White(), {0.45f, 0.1f, 1});
+    tile.Sprite = Sprite("piece-red");
+    tile.Size = {0.3f, 0.3f};
+    SpriteRenderer& shade = Patch(Color::Hex(0x5a2a10).WithAlpha(0.4f), {0, 0.25f, 0});
+    shade.Size = {2, 0.2f};
+
+    std::vector<std::pair<const char*, std::function<void()>>> changes;
+    for (int step = 1; step <= 14; ++step) {
+        changes.emplace_back("the tile turns and moves", [&, step] {
+            tile.Object().SetLocalEulerAngles({0, 0, 7.0f * static_cast<float>(step)});
+            tile.Object().SetPosition(
+                {0.45f - 0.02f * static_cast<float>(step), 0.1f + 0.01f * static_cast<float>(step), 1});
+        });
+    }
+    changes.emplace_back("the paper darkens", [&] { paper.Color = Color::Hex(0xe9cfa6); });
+    changes.emplace_back("the paper's edges go to the middles of pixels", [&] {
+        // At 100 pixels a unit on the screen, and its window's scale.
+        lay({{-0.555f, -0.245f}, {0.445f, 0.255f}});
+    });
+    changes.emplace_back("the tile turns on", [&] { tile.Object().SetLocalEulerAngles({0, 0, 45}); });
+    int held = 0;
+    ExpectChangesLookAsPaintingAnew(
+        changes, [&held](const Offscreen& painter) { held += painter.HeldByQuads().empty() ? 0 : 1; });
+    // In both windows: each change but the first, which paints the whole window.
+    EXPECT_GE(held, 2 * (static_cast<int>(changes.size()) - 1));
+}
+
 // A sprite with a hull is drawn by the triangles that hold what it shows, and not by its quad: the rays, the lucky
-// wheel's disc, and its rim, which is a ring. The same pixels must come out, large and small.
+// wheel's disc, its rim, which is a ring, and the slot machine's reel divider, a thin bar in a wider box. The same
+// pixels must come out, large and small.
 TEST_F(PaintingTest, ASpriteDrawnByItsHullLooksAsItsWholeQuad) {
     Patch(kBlue, {0, 0, 1}).Size = {2, 1};
     auto& byHull = Spawn<SpriteRenderer>();
@@ -420,7 +472,7 @@ TEST_F(PaintingTest, ASpriteDrawnByItsHullLooksAsItsWholeQuad) {
     // Larger than it ever shows, as large as it shows in a window, and so small that the halved copies of its picture
     // are sampled, whose soft edges reach further.
     constexpr std::array kCases{Case{1.3f, 0, 4}, Case{1.3f, 17, 2}, Case{0.6f, 17, 2}, Case{0.3f, 40, 2}};
-    for (const char* name : {"sun-rays", "wheel-disc", "wheel-rim"}) {
+    for (const char* name : {"sun-rays", "wheel-disc", "wheel-rim", "slot-reel-divider"}) {
         SCOPED_TRACE(name);
         byHull.Sprite = Sprite(name);
         ASSERT_FALSE(byHull.Sprite.Record()->hull.empty());
