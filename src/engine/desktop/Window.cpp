@@ -3,11 +3,10 @@
 #include <numeric>
 #include <thread>
 
-#include <malloc.h>
-
 #include "engine/Engine.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/desktop/Allocator.hpp"
 #include "engine/desktop/Desktop.hpp"
 #include "engine/desktop/FramePacer.hpp"
 #include "engine/desktop/PlayerInput.hpp"
@@ -232,10 +231,7 @@ private:
 };
 
 Window::Window(const WindowOptions& options) {
-    // Left to itself the allocator raises this limit, and then never gives back the large bitmaps that art is made in.
-    constexpr int kLargeBlock = 512 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-
+    SetUpAllocatorForFrames();
     VideoSystem::Start(VideoSystem::Kind::Display);
     loop = std::make_unique<Loop>(options);
     Desktop::hasWindow = true;
