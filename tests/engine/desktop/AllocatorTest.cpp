@@ -22,14 +22,15 @@ Block Taken(std::size_t size) {
 }
 
 // A frame's driver takes some megabytes in blocks of 64 KiB and frees them when the frame is shown; the heap keeps
-// them for the next. A large bitmap is given back to the system as soon as it is freed.
+// them for the next. A large bitmap that does not fit in what the heap keeps is mapped on its own and given back as
+// soon as it is freed.
 TEST(Allocator, KeepsTheBlocksOfAFrameForTheNextAndGivesBackLargeBitmaps) {
 #if __has_feature(address_sanitizer)
     GTEST_SKIP() << "The sanitizer's allocator takes no settings from the program";
 #endif
     constexpr std::size_t kBlock = 64 * 1024;
     constexpr std::size_t kBlocks = 64;
-    constexpr std::size_t kBitmap = 4 * 1024 * 1024;
+    constexpr std::size_t kBitmap = 16 * 1024 * 1024;
     SetUpAllocatorForFrames();
     for (int frame = 0; frame < 3; ++frame) {
         std::vector<Block> blocks;
@@ -41,7 +42,8 @@ TEST(Allocator, KeepsTheBlocksOfAFrameForTheNextAndGivesBackLargeBitmaps) {
         EXPECT_GE(mallinfo2().arena, heldInFrame) << "frame " << frame;
     }
 
-    // Left to itself, the allocator would take the second into its heap, having seen the first freed.
+    // Larger than what the heap keeps free, so it cannot be made from the frame's blocks. Left to itself, the
+    // allocator would take the second into its heap, having seen the first freed.
     for (int bitmap = 0; bitmap < 2; ++bitmap) {
         const std::size_t mappedBefore = mallinfo2().hblkhd;
         Block pixels = Taken(kBitmap);
