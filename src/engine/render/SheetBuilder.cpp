@@ -6,9 +6,13 @@
 namespace palq {
 namespace {
 
-/// An atlas has two halved copies, for sprites that are shown small, and a border that is still a pixel in the last.
+/// An atlas has two halved copies, for sprites that are shown small.
 constexpr int kHalvings = 2;
-constexpr int kAtlasBorder = 1 << kHalvings;
+/// A pixel of the smallest copy.
+constexpr int kAtlasGrain = 1 << kHalvings;
+/// Half a pixel of the smallest copy: there a sprite's edge falls on the middle of a pixel of its own border, and
+/// filtering anywhere within the sprite, in any copy, gives nothing beyond its room any weight.
+constexpr int kAtlasBorder = kAtlasGrain / 2;
 
 } // namespace
 
@@ -26,10 +30,10 @@ SheetBuild::SheetBuild(const ArtSheet& sheet, float scale, int longestSide)
     }
 }
 
-// Each sprite's room begins and ends on a pixel of the smallest copy, and its border fills the room, so that the copy
-// is made from the sprite alone, whatever lies beside it.
+// Each sprite's room, border and all, begins and ends on a pixel of the smallest copy, and its border fills the room,
+// so that the copy is made from the sprite alone, whatever lies beside it.
 Pixels SheetBuild::RoomFor(Pixels pixels) const {
-    const int grain = std::max(border, 1);
+    const int grain = border > 0 ? kAtlasGrain : 1;
     return (pixels + grain - 1) / grain * grain;
 }
 

@@ -100,15 +100,22 @@ TEST_F(ArtTest, AnAtlasKeepsItsSpritesApartAndFitsTheGraphicsCard) {
     const ArtCatalog& catalog = ArtCatalog::Shared();
     const SheetBuild build(catalog.Sheet(catalog.FindAtlas("board").value()), 3, 2048);
 
+    // What filtering a sprite can read, in its picture or either halved copy: from anywhere within the sprite, the
+    // pixels of that copy that it gives any weight, and so the pixels of the picture that they are made from. No
+    // pixel of the smallest copy may be made from what two sprites read.
     std::vector<Rect> taken;
     for (const Placement& place : build.Placements) {
-        // On the grid of the smallest halved copy, which then holds nothing of a neighbour.
-        ASSERT_EQ(place.corner % 4, Pixels(0, 0));
-        const Rect withBorder{place.corner - 4, place.corner + place.size + 4};
-        ASSERT_EQ(withBorder.Intersection({{0, 0}, {2048, 2048}}), withBorder);
+        Rect read{Vec2(place.corner), Vec2(place.corner + place.size)};
+        for (const float pixel : {1.0f, 2.0f, 4.0f}) {
+            const Vec2 first = glm::floor(Vec2(place.corner) / pixel - 0.5f);
+            const Vec2 last = glm::ceil(Vec2(place.corner + place.size) / pixel - 0.5f);
+            read = {glm::min(read.min, first * pixel), glm::max(read.max, (last + 1.0f) * pixel)};
+        }
+        const Rect onGrid{glm::floor(read.min / 4.0f) * 4.0f, glm::ceil(read.max / 4.0f) * 4.0f};
+        ASSERT_EQ(onGrid.Intersection({{0, 0}, {2048, 2048}}), onGrid);
         ASSERT_TRUE(
-            std::ranges::all_of(taken, [&](const Rect& other) { return other.Intersection(withBorder).IsEmpty(); }));
-        taken.push_back(withBorder);
+            std::ranges::all_of(taken, [&](const Rect& other) { return other.Intersection(onGrid).IsEmpty(); }));
+        taken.push_back(onGrid);
     }
 }
 
@@ -120,8 +127,9 @@ TEST_F(ArtTest, TheAtlasesThatAreAlwaysKeptLeaveLittleOfThemselvesUnused) {
         double used = 0;
         Pixels extent{};
         for (const Placement& place : build.Placements) {
-            used += static_cast<double>(place.size.x + 8) * (place.size.y + 8);
-            extent = glm::max(extent, place.corner + place.size + 4);
+            // Each with its border of two pixels.
+            used += static_cast<double>(place.size.x + 4) * (place.size.y + 4);
+            extent = glm::max(extent, place.corner + place.size + 2);
         }
         EXPECT_GT(used / (static_cast<double>(extent.x) * extent.y), 0.88) << atlas;
     }
