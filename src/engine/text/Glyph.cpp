@@ -1,7 +1,6 @@
 #include "engine/text/Glyph.hpp"
 
-#include <mutex>
-
+#include <hb.h>
 #include <pango/pangocairo.h>
 
 #include "engine/text/Fonts.hpp"
@@ -9,9 +8,49 @@
 namespace palq {
 namespace {
 
-std::mutex& FontUse() {
-    static std::mutex use;
-    return use;
+// A font's outlines go straight onto the canvas, y up as the font has them. Drawn through the font's cairo face
+// instead, each outline would stay in that face's cache for as long as the process, beside its letter's pixels.
+void MoveTo(hb_draw_funcs_t*, void* canvas, hb_draw_state_t*, float x, float y, void*) {
+    cairo_move_to(static_cast<cairo_t*>(canvas), x, -y);
+}
+
+void LineTo(hb_draw_funcs_t*, void* canvas, hb_draw_state_t*, float x, float y, void*) {
+    cairo_line_to(static_cast<cairo_t*>(canvas), x, -y);
+}
+
+void QuadraticTo(hb_draw_funcs_t*, void* canvas, hb_draw_state_t* from, float controlX, float controlY, float x,
+                 float y, void*) {
+    // The same curve as a cubic one, its controls two thirds of the way from each end to the quadratic's.
+    constexpr float kTwoThirds = 2.0f / 3.0f;
+    const Vec2 start(from->current_x, from->current_y);
+    const Vec2 control(controlX, controlY);
+    const Vec2 end(x, y);
+    const Vec2 first = start + kTwoThirds * (control - start);
+    const Vec2 second = end + kTwoThirds * (control - end);
+    cairo_curve_to(static_cast<cairo_t*>(canvas), first.x, -first.y, second.x, -second.y, end.x, -end.y);
+}
+
+void CubicTo(hb_draw_funcs_t*, void* canvas, hb_draw_state_t*, float firstX, float firstY, float secondX, float secondY,
+             float x, float y, void*) {
+    cairo_curve_to(static_cast<cairo_t*>(canvas), firstX, -firstY, secondX, -secondY, x, -y);
+}
+
+void ClosePath(hb_draw_funcs_t*, void* canvas, hb_draw_state_t*, void*) {
+    cairo_close_path(static_cast<cairo_t*>(canvas));
+}
+
+hb_draw_funcs_t* OutlineDrawing() {
+    static hb_draw_funcs_t* const drawing = [] {
+        hb_draw_funcs_t* funcs = hb_draw_funcs_create();
+        hb_draw_funcs_set_move_to_func(funcs, MoveTo, nullptr, nullptr);
+        hb_draw_funcs_set_line_to_func(funcs, LineTo, nullptr, nullptr);
+        hb_draw_funcs_set_quadratic_to_func(funcs, QuadraticTo, nullptr, nullptr);
+        hb_draw_funcs_set_cubic_to_func(funcs, CubicTo, nullptr, nullptr);
+        hb_draw_funcs_set_close_path_func(funcs, ClosePath, nullptr, nullptr);
+        hb_draw_funcs_make_immutable(funcs);
+        return funcs;
+    }();
+    return drawing;
 }
 
 } // namespace
@@ -24,11 +63,10 @@ const Glyph& Glyph::Get(PangoFont& font, std::uint32_t index, float size, float 
     return (found != glyphs.end() ? found : glyphs.emplace(kind, Glyph(kind)).first)->second;
 }
 
-Glyph::Glyph(const Kind& glyphKind) : kind(glyphKind) {
+// The font's outlines are opened here, on the main thread: letters are then drawn from them on several.
+Glyph::Glyph(const Kind& glyphKind) : kind(glyphKind), shapes(pango_font_get_hb_font(kind.font)) {
     constexpr float kClearMargin = 1.5f;
     g_object_ref(kind.font);
-    // The font's drawing state is made here, once, on the main thread: letters are then drawn from it on several.
-    pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(kind.font));
     PangoRectangle extents{};
     pango_font_get_glyph_extents(kind.font, kind.index, &extents, nullptr);
     const float toLayout = kind.size / (Fonts::kShapingSize * PANGO_SCALE);
@@ -46,19 +84,14 @@ Bitmap Glyph::Rasterise(float scale) const {
         cairo_scale(canvas, stretch.x, stretch.y);
         cairo_translate(canvas, -bounds.min.x, bounds.max.y);
 
-        PangoGlyphInfo info{.glyph = kind.index};
-        int cluster = 0;
-        PangoGlyphString alone{.num_glyphs = 1, .glyphs = &info, .log_clusters = &cluster};
-        {
-            // The threads that draw letters share their fonts, whose caches of glyphs are not safe to fill, and to let
-            // go of, on several at once: the outline is taken, and the font let go of again by the restore, by one at
-            // a time. Filling and stroking it, the most of the work, is each thread's own.
-            const std::scoped_lock oneAtATime(FontUse());
-            cairo_save(canvas);
-            cairo_scale(canvas, kind.size / Fonts::kShapingSize, kind.size / Fonts::kShapingSize);
-            pango_cairo_glyph_string_path(canvas, kind.font, &alone);
-            cairo_restore(canvas);
-        }
+        // In the font's units, so many to the letters' size: the path is made in them, and stroked in layout pixels.
+        int unitsAcross = 0;
+        int unitsUp = 0;
+        hb_font_get_scale(shapes, &unitsAcross, &unitsUp);
+        cairo_save(canvas);
+        cairo_scale(canvas, kind.size / static_cast<float>(unitsAcross), kind.size / static_cast<float>(unitsUp));
+        hb_font_get_glyph_shape(shapes, kind.index, OutlineDrawing(), canvas);
+        cairo_restore(canvas);
 
         cairo_set_source_rgb(canvas, 1, 1, 1);
         cairo_fill_preserve(canvas);

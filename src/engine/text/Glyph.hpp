@@ -6,6 +6,7 @@
 #include "engine/render/Picture.hpp"
 
 using PangoFont = struct _PangoFont; // NOLINT(bugprone-reserved-identifier)
+struct hb_font_t;
 
 namespace palq {
 
@@ -34,6 +35,8 @@ private:
     explicit Glyph(const Kind& glyphKind);
 
     Kind kind;
+    /// The font's outlines, which threads may read at once.
+    hb_font_t* shapes;
     Rect ink;
     Rect bounds;
 };

@@ -1,4 +1,5 @@
 #include "engine/render/DrawList.hpp"
+#include "engine/text/Glyph.hpp"
 #include "engine/text/ShapedText.hpp"
 #include "engine/text/Text.hpp"
 #include "support/EngineTest.hpp"
@@ -35,6 +36,35 @@ TEST_F(TextTest, TheFontsCoverEveryLanguageAndAllOfThemBatchTogether) {
 TEST_F(TextTest, ArabicRunsFromRightToLeft) {
     const TextMesh mesh = BuildTextMesh("مستوى", {}, {});
     EXPECT_GT(mesh.vertices.front().position.x, mesh.vertices.back().position.x);
+}
+
+TEST_F(TextTest, ALettersPictureHoldsItsInkWhereTheFontPutsIt) {
+    // Letters that reach below the line and above it, of fonts whose outlines are cubic curves and quadratic ones.
+    constexpr float kScale = 2;
+    const std::pair<const char*, const char*> samples[] = {{"en", "Qgj7"}, {"ja", "達"}, {"ar", "مس"}, {"th", "ผ่"}};
+    for (const auto& [language, text] : samples) {
+        SetTextLanguage(language);
+        const std::vector<ShapedText::Letter>& letters = ShapedText::Of(text, {.outline = 3}, {}).letters;
+        for (const ShapedText::Letter& letter : letters) {
+            SCOPED_TRACE(fmt::format("{}, letter {}", language, &letter - letters.data()));
+            for (const Glyph* glyph : {letter.face, letter.outline}) {
+                const Bitmap picture = glyph->Rasterise(kScale);
+                Rect covered{Vec2(picture.size), {}};
+                for (int y = 0; y < picture.size.y; ++y) {
+                    for (int x = 0; x < picture.size.x; ++x) {
+                        if (picture.At(x, y) >> 24 >= 128) {
+                            covered = {glm::min(covered.min, Vec2(x, y)), glm::max(covered.max, Vec2(x + 1, y + 1))};
+                        }
+                    }
+                }
+                // The picture is the spread ink with a clear margin of 1.5 around it.
+                const Vec2 margin = 1.5f * Vec2(picture.size) / glyph->Bounds().Size();
+                const Rect ink{margin, Vec2(picture.size) - margin};
+                EXPECT_LT(glm::distance(covered.min, ink.min), 1.5f);
+                EXPECT_LT(glm::distance(covered.max, ink.max), 1.5f);
+            }
+        }
+    }
 }
 
 /// The left edges of the characters of `part`, which is plain ASCII, as they are drawn within `text`, in the order in
