@@ -119,6 +119,46 @@ TEST_F(ArtTest, AnAtlasKeepsItsSpritesApartAndFitsTheGraphicsCard) {
     }
 }
 
+TEST_F(ArtTest, FilteringASpriteOfAnAtlasReadsOnlyItsOwnPixelsInEveryCopy) {
+    // Blocks of one colour each, as wide and as high as a multiple of four and up to three more.
+    Files::Replace(art / "blocks.svg", R"(
+        <svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16" data-atlas="blocks">
+        <g id="a" data-box="0 0 5 7"><rect width="5" height="7" fill="#f00"/></g>
+        <g id="b" data-box="0 0 6 4"><rect width="6" height="4" fill="#0f0"/></g>
+        <g id="c" data-box="0 0 3 9"><rect width="3" height="9" fill="#00f"/></g>
+        <g id="d" data-box="0 0 8 6"><rect width="8" height="6" fill="#ff0"/></g>
+        <g id="e" data-box="0 0 1 1"><rect width="1" height="1" fill="#0ff"/></g>
+        </svg>)");
+    const ArtCatalog catalog(art);
+    const ArtSheet& sheet = catalog.Sheet(catalog.FindAtlas("blocks").value());
+    const auto build = std::make_shared<SheetBuild>(sheet, 1, 2048);
+    SheetBuilder builder;
+    builder.Enqueue(build);
+    build->WaitUntilDone();
+    ASSERT_EQ(build->Levels.size(), 3);
+
+    // From anywhere within a sprite, filtering gives weight to the pixels of a copy around it, all of its colour.
+    for (std::size_t index = 0; index < sheet.sprites.size(); ++index) {
+        const Placement& place = build->Placements[index];
+        const std::uint32_t colour = build->Levels.front().At(place.corner.x, place.corner.y);
+        ASSERT_EQ(colour >> 24, 0xffU) << sheet.sprites[index]->name;
+        for (std::size_t level = 0; level < build->Levels.size(); ++level) {
+            const Bitmap& copy = build->Levels[level];
+            const auto pixel = static_cast<float>(1 << level);
+            const Pixels first(glm::floor(Vec2(place.corner) / pixel - 0.5f));
+            const Pixels last(glm::ceil(Vec2(place.corner + place.size) / pixel - 0.5f));
+            ASSERT_TRUE(glm::all(glm::greaterThanEqual(first, Pixels(0))) && glm::all(glm::lessThan(last, copy.size)));
+            int others = 0;
+            for (int y = first.y; y <= last.y; ++y) {
+                for (int x = first.x; x <= last.x; ++x) {
+                    others += copy.At(x, y) != colour ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(others, 0) << sheet.sprites[index]->name << " in copy " << level;
+        }
+    }
+}
+
 TEST_F(ArtTest, TheAtlasesThatAreAlwaysKeptLeaveLittleOfThemselvesUnused) {
     const ArtCatalog& catalog = ArtCatalog::Shared();
     for (const char* atlas : {"board", "ui"}) {
