@@ -1,5 +1,7 @@
 #include "engine/text/Glyph.hpp"
 
+#include <mutex>
+
 #include <hb.h>
 #include <pango/pangocairo.h>
 
@@ -53,6 +55,26 @@ hb_draw_funcs_t* OutlineDrawing() {
     return drawing;
 }
 
+/// Whether no font has the character, which pango then shows as a box with its code in.
+bool IsMissing(std::uint32_t index) {
+    return (index & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
+}
+
+// Such a box is not among the font's outlines: pango draws it, with the digits of a small font of its own, whose cache
+// of glyphs is not safe to fill, and to let go of, on several threads at once. The cache holds sixteen digits at most
+// and the boxes are rare, so they take their turns.
+void DrawBox(cairo_t* canvas, PangoFont* font, std::uint32_t index, int advance, float scale) {
+    static std::mutex oneAtATime;
+    PangoGlyphInfo info{.glyph = index, .geometry = {.width = advance}};
+    int cluster = 0;
+    PangoGlyphString alone{.num_glyphs = 1, .glyphs = &info, .log_clusters = &cluster};
+    const std::scoped_lock drawing(oneAtATime);
+    cairo_save(canvas);
+    cairo_scale(canvas, scale, scale);
+    pango_cairo_glyph_string_path(canvas, font, &alone);
+    cairo_restore(canvas);
+}
+
 } // namespace
 
 const Glyph& Glyph::Get(PangoFont& font, std::uint32_t index, float size, float spread) {
@@ -67,8 +89,14 @@ const Glyph& Glyph::Get(PangoFont& font, std::uint32_t index, float size, float 
 Glyph::Glyph(const Kind& glyphKind) : kind(glyphKind), shapes(pango_font_get_hb_font(kind.font)) {
     constexpr float kClearMargin = 1.5f;
     g_object_ref(kind.font);
+    if (IsMissing(kind.index)) {
+        // The font's drawing state, which pango takes up to draw the box, is made here, on the main thread, once.
+        pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(kind.font));
+    }
     PangoRectangle extents{};
-    pango_font_get_glyph_extents(kind.font, kind.index, &extents, nullptr);
+    PangoRectangle logical{};
+    pango_font_get_glyph_extents(kind.font, kind.index, &extents, &logical);
+    advance = logical.width;
     const float toLayout = kind.size / (Fonts::kShapingSize * PANGO_SCALE);
     ink = {Vec2(extents.x, -extents.y - extents.height) * toLayout,
            Vec2(extents.x + extents.width, -extents.y) * toLayout};
@@ -84,14 +112,19 @@ Bitmap Glyph::Rasterise(float scale) const {
         cairo_scale(canvas, stretch.x, stretch.y);
         cairo_translate(canvas, -bounds.min.x, bounds.max.y);
 
-        // In the font's units, so many to the letters' size: the path is made in them, and stroked in layout pixels.
-        int unitsAcross = 0;
-        int unitsUp = 0;
-        hb_font_get_scale(shapes, &unitsAcross, &unitsUp);
-        cairo_save(canvas);
-        cairo_scale(canvas, kind.size / static_cast<float>(unitsAcross), kind.size / static_cast<float>(unitsUp));
-        hb_font_get_glyph_shape(shapes, kind.index, OutlineDrawing(), canvas);
-        cairo_restore(canvas);
+        if (IsMissing(kind.index)) {
+            DrawBox(canvas, kind.font, kind.index, advance, kind.size / Fonts::kShapingSize);
+        } else {
+            // In the font's units, so many to the letters' size: the path is made in them, and stroked in layout
+            // pixels.
+            int unitsAcross = 0;
+            int unitsUp = 0;
+            hb_font_get_scale(shapes, &unitsAcross, &unitsUp);
+            cairo_save(canvas);
+            cairo_scale(canvas, kind.size / static_cast<float>(unitsAcross), kind.size / static_cast<float>(unitsUp));
+            hb_font_get_glyph_shape(shapes, kind.index, OutlineDrawing(), canvas);
+            cairo_restore(canvas);
+        }
 
         cairo_set_source_rgb(canvas, 1, 1, 1);
         cairo_fill_preserve(canvas);

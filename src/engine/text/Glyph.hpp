@@ -37,6 +37,8 @@ private:
     Kind kind;
     /// The font's outlines, which threads may read at once.
     hb_font_t* shapes;
+    /// At the shaping size, in pango's units. Pango puts the box of a missing character in the middle of it.
+    int advance = 0;
     Rect ink;
     Rect bounds;
 };

@@ -39,10 +39,13 @@ TEST_F(TextTest, ArabicRunsFromRightToLeft) {
 }
 
 TEST_F(TextTest, ALettersPictureHoldsItsInkWhereTheFontPutsIt) {
-    // Letters that reach below the line and above it, of fonts whose outlines are cubic curves and quadratic ones.
+    // Letters that reach below the line and above it, of fonts whose outlines are cubic curves and quadratic ones,
+    // and a character that no font has, shown as a box with its code in. Pango draws the box up to a layout pixel
+    // from where its extents put it, still within the clear margin. Last, how near, in pixels of the picture.
     constexpr float kScale = 2;
-    const std::pair<const char*, const char*> samples[] = {{"en", "Qgj7"}, {"ja", "達"}, {"ar", "مس"}, {"th", "ผ่"}};
-    for (const auto& [language, text] : samples) {
+    const std::tuple<const char*, const char*, float> samples[] = {
+        {"en", "Qgj7", 1.5f}, {"ja", "達", 1.5f}, {"ar", "مس", 1.5f}, {"th", "ผ่", 1.5f}, {"ta", "த", 3}};
+    for (const auto& [language, text, near] : samples) {
         SetTextLanguage(language);
         const std::vector<ShapedText::Letter>& letters = ShapedText::Of(text, {.outline = 3}, {}).letters;
         for (const ShapedText::Letter& letter : letters) {
@@ -60,8 +63,8 @@ TEST_F(TextTest, ALettersPictureHoldsItsInkWhereTheFontPutsIt) {
                 // The picture is the spread ink with a clear margin of 1.5 around it.
                 const Vec2 margin = 1.5f * Vec2(picture.size) / glyph->Bounds().Size();
                 const Rect ink{margin, Vec2(picture.size) - margin};
-                EXPECT_LT(glm::distance(covered.min, ink.min), 1.5f);
-                EXPECT_LT(glm::distance(covered.max, ink.max), 1.5f);
+                EXPECT_LT(glm::distance(covered.min, ink.min), near);
+                EXPECT_LT(glm::distance(covered.max, ink.max), near);
             }
         }
     }
