@@ -10,26 +10,15 @@
 namespace palq {
 namespace {
 
-// A font's outlines go straight onto the canvas, y up as the font has them. Drawn through the font's cairo face
-// instead, each outline would stay in that face's cache for as long as the process, beside its letter's pixels.
+// A font's outlines go straight onto the canvas, y up as the font has them, their quadratic curves given as cubic ones.
+// Drawn through the font's cairo face instead, each outline would stay in that face's cache for as long as the
+// process, beside its letter's pixels.
 void MoveTo(hb_draw_funcs_t*, void* canvas, hb_draw_state_t*, float x, float y, void*) {
     cairo_move_to(static_cast<cairo_t*>(canvas), x, -y);
 }
 
 void LineTo(hb_draw_funcs_t*, void* canvas, hb_draw_state_t*, float x, float y, void*) {
     cairo_line_to(static_cast<cairo_t*>(canvas), x, -y);
-}
-
-void QuadraticTo(hb_draw_funcs_t*, void* canvas, hb_draw_state_t* from, float controlX, float controlY, float x,
-                 float y, void*) {
-    // The same curve as a cubic one, its controls two thirds of the way from each end to the quadratic's.
-    constexpr float kTwoThirds = 2.0f / 3.0f;
-    const Vec2 start(from->current_x, from->current_y);
-    const Vec2 control(controlX, controlY);
-    const Vec2 end(x, y);
-    const Vec2 first = start + kTwoThirds * (control - start);
-    const Vec2 second = end + kTwoThirds * (control - end);
-    cairo_curve_to(static_cast<cairo_t*>(canvas), first.x, -first.y, second.x, -second.y, end.x, -end.y);
 }
 
 void CubicTo(hb_draw_funcs_t*, void* canvas, hb_draw_state_t*, float firstX, float firstY, float secondX, float secondY,
@@ -46,7 +35,6 @@ hb_draw_funcs_t* OutlineDrawing() {
         hb_draw_funcs_t* funcs = hb_draw_funcs_create();
         hb_draw_funcs_set_move_to_func(funcs, MoveTo, nullptr, nullptr);
         hb_draw_funcs_set_line_to_func(funcs, LineTo, nullptr, nullptr);
-        hb_draw_funcs_set_quadratic_to_func(funcs, QuadraticTo, nullptr, nullptr);
         hb_draw_funcs_set_cubic_to_func(funcs, CubicTo, nullptr, nullptr);
         hb_draw_funcs_set_close_path_func(funcs, ClosePath, nullptr, nullptr);
         hb_draw_funcs_make_immutable(funcs);
