@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 libxml-2.0 pangocairo pangoft2 fontconfig openal stb)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 libxml-2.0 pangocairo pangoft2 harfbuzz fontconfig openal stb)
 # Only its headers: the engine loads the SVG renderer when it first draws a sprite.
 pkg_check_modules(Svg REQUIRED librsvg-2.0)
 
