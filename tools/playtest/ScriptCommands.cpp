@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "devtools/console/DebugConsole.hpp"
 #include "engine/core/Strings.hpp"
 #include "engine/storage/Preferences.hpp"
+#include "game/core/save/GameData.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/flow/GameModel.hpp"
 #include "playtest/Expectation.hpp"
 #include "playtest/Script.hpp"
 #include "playtest/TestApp.hpp"
@@ -29,6 +32,26 @@ std::string Summary(const Json& state) {
     Json::Object members = state.AsObject();
     std::erase_if(members, [](const auto& member) { return member.first == "cells"; });
     return Json(members).Dump();
+}
+
+/// What the store holds of the player's progress, as the next start would find it: the wallet, the current level, the
+/// best stars and the record of each level up to the one after the current.
+Json Ledger() {
+    Json ledger;
+    ledger["gold"] = PlayerPrefsModel::GetInt("MyGold");
+    ledger["stars"] = PlayerPrefsModel::GetInt("MyStar");
+    ledger["accumulatedStars"] = PlayerPrefsModel::GetInt("MyAccumulateStar");
+    const int current = PlayerPrefsModel::GetInt("CurrentLevel", 1);
+    ledger["currentLevel"] = current;
+    ledger["bestStars"] = PlayerPrefsModel::GetString("BestStartData");
+    ledger["levels"] = Json::Object();
+    const GameData& player = GameModel::Instance->GameData;
+    for (int level = 1; level <= std::min(current + 1, GameData::kMostLevels); ++level) {
+        if (const std::optional<SSD> record = player.SSD_Load(level)) {
+            ledger["levels"][std::to_string(level)] = ToJsonValue(*record);
+        }
+    }
+    return Json::Object{{"ledger", ledger}};
 }
 
 /// The machine in play stops every reel where the words say, from the left, until it is given none.
@@ -112,6 +135,15 @@ void Script::AddLookingCommands() {
     Add("state", [this](const Words&) {
         fmt::print("{}\n", App.State().Dump());
         // Whole, even when the program is killed a moment later.
+        std::fflush(stdout);
+    });
+    Add("note", [](const Words& words) {
+        fmt::print("{}\n", Json(Json::Object{{"note", words.Rest()}}).Dump());
+        std::fflush(stdout);
+    });
+    Add("ledger", [this](const Words&) {
+        App.WaitUntilLoaded();
+        fmt::print("{}\n", Ledger().Dump());
         std::fflush(stdout);
     });
 

@@ -18,6 +18,7 @@ namespace palq {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
 using testing::UnorderedElementsAre;
@@ -216,6 +217,34 @@ TEST_F(MatchPopups, ClosingTheWindowWhileTheResultLeavesAdvancesExactlyOneLevel)
         app.Tap("QuickStart");
         EXPECT_EQ(Player().CurrentLevel, level);
     }
+}
+
+TEST_F(MatchPopups, AFirstClearIsStoredWholeInTheFrameThatClearsIt) {
+    Prepare(3);
+    TableDatabaseSystem::Instance().GoldBoxes = {{.Level = 3, .RewardGold = 100}};
+    const int stars = PlayerPrefsModel::GetInt("MyStar");
+    PlayOut("goals Red 3\nstars 10 20 30");
+
+    // That frame has been committed, and the stage clear has yet to hand over to the result.
+    ASSERT_EQ(Match().MatchState, MatchState::GameClear);
+    ASSERT_THAT(Popups().popup_stack, ElementsAre(PopupSlot::kStageClear));
+    EXPECT_EQ(PlayerPrefsModel::GetInt("MyGold"), 150);
+    EXPECT_EQ(PlayerPrefsModel::GetInt("MyStar"), stars + 3);
+    EXPECT_EQ(PlayerPrefsModel::GetInt("CurrentLevel"), 4);
+    const SSD record = Player().SSD_GetData(3);
+    EXPECT_EQ(record.BestStarCount, 3);
+    EXPECT_EQ(record.TotalClearCount, 1);
+    EXPECT_TRUE(TableDatabaseSystem::Instance().GoldBoxes.empty());
+
+    // The result shows what was paid, and pays nothing more.
+    app.WaitUntil("the box's gold", [this] {
+        const std::vector<std::string> labels = Seen("labels");
+        return std::ranges::find(labels, "+100") != labels.end();
+    });
+    app.Tap("Next");
+    WaitForPopup(PopupSlot::kPrepare);
+    EXPECT_EQ(app.Gold(), 150);
+    EXPECT_EQ(Player().CurrentLevel, 4);
 }
 
 TEST_F(MatchPopups, ABoxWithACharacterPaysNothingAndIsGoneFromTheNextResult) {

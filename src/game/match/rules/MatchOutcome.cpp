@@ -10,6 +10,7 @@
 #include "game/match/rules/MatchModel.hpp"
 #include "game/match/rules/MissionViewModel.hpp"
 #include "game/screens/match/GameContinuePopup.hpp"
+#include "game/screens/match/GameResultPopup.hpp"
 #include "game/screens/popups/PopupViewModel.hpp"
 
 namespace palq {
@@ -59,8 +60,12 @@ void MatchModel::EnterGameClear() {
     MatchFrameViewModel->SetDisableSkipButton();
     MatchFrameViewModel->setDisableCashItemUnlockEffect();
     SoundSystemImpl::Instance().StopMusic(true);
-    PopupViewModel::INSTANCE().Open(PopupSlot::kStageClear);
+    PopupViewModel& popups = PopupViewModel::INSTANCE();
+    popups.Open(PopupSlot::kStageClear);
+    // Whatever the clear stores goes into this frame's commit: a game that ends during the popups that show it has
+    // kept the whole clear, and one that ends before has kept none of it.
     UpdateMatchClearStat();
+    popups.Popup<GameResultPopup>(PopupSlot::kResult)->Settle();
 }
 
 void MatchModel::EnterGameFail() {

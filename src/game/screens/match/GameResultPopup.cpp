@@ -33,22 +33,29 @@ void Pay(int gold) {
 
 } // namespace
 
-void GameResultPopup::Init() {
-    AdSystem::Instance->Hide(AdSystem::AdType::Banner);
-    shown = {.awaitsLeaving = true};
-    inputEnable = true;
-    ResetView();
-
+void GameResultPopup::Settle() {
+    settled = {};
+    awaitsLeaving = true;
     RecordResult();
     rewardachive();
     NextStageSetting();
+    TakeGoldBox();
+}
+
+void GameResultPopup::Init() {
+    AdSystem::Instance->Hide(AdSystem::AdType::Banner);
+    shown = {};
+    inputEnable = true;
+    ResetView();
+    myscore->Text = std::to_string(settled.nowscore);
+    ShowStarGold();
 
     AdObj->SetActive(true);
     OfferAdBonus(false);
     StartRoutine(RevealFirstStar());
     RewardGoldRoutine.Stop();
     RewardGoldRoutine = StartRoutine(RewardGoldAnimation());
-    CheckGoldBox();
+    RevealGoldBox();
     ArrangeLayout();
 
     MultipleValue = GameSettings->AdRewardMultipleWhenResultPopup;
@@ -61,40 +68,46 @@ void GameResultPopup::Init() {
 void GameResultPopup::RecordResult() {
     GameModel& game = *GameModel::Instance;
     SSD record = game.GameData.SSD_GetData(PlayedLevel());
-    shown.bestscore = record.BestScore;
-    shown.beforestarcnt = record.BestStarCount;
-    shown.nowscore = MatchModel::Instance->GameScore;
-    shown.starcnt = StarsFor(shown.nowscore, *MatchModel::Instance->LevelData);
-    shown.bestStarCnt = std::max(shown.starcnt, shown.beforestarcnt);
-    myscore->Text = std::to_string(shown.nowscore);
+    settled.bestscore = record.BestScore;
+    settled.beforestarcnt = record.BestStarCount;
+    settled.nowscore = MatchModel::Instance->GameScore;
+    settled.starcnt = StarsFor(settled.nowscore, *MatchModel::Instance->LevelData);
+    settled.bestStarCnt = std::max(settled.starcnt, settled.beforestarcnt);
 
-    record.BestScore = std::max(shown.nowscore, shown.bestscore);
-    record.BestStarCount = shown.bestStarCnt;
+    record.BestScore = std::max(settled.nowscore, settled.bestscore);
+    record.BestStarCount = settled.bestStarCnt;
     game.GameData.SetBestStarCount(PlayedLevel(), record.BestStarCount, /*isGoogleLoad=*/false);
     game.GameData.SSD_Save(PlayedLevel(), record);
-    if (game.GameData.MyBestScore < shown.nowscore) {
-        game.GPGS_LeaderBoardUpdate(GameModel::kHighScoreBoard, shown.nowscore);
+    if (game.GameData.MyBestScore < settled.nowscore) {
+        game.GPGS_LeaderBoardUpdate(GameModel::kHighScoreBoard, settled.nowscore);
     }
+    game.GPGS_AchivenmentCompare(AchievementType::Score, settled.nowscore);
 }
 
 void GameResultPopup::rewardachive() {
     for (int star = 0; star < kStars; ++star) {
-        const bool isNew = star >= shown.beforestarcnt;
-        const int gold = shown.rewardstarlist[star] = isNew ? MatchPrices::StarReward(star) : 0;
-        shown.totalRewardGold = AddGold(shown.totalRewardGold, star < shown.starcnt ? gold : 0);
-        rewardgoldtxtlist[star]->Text = std::to_string(gold);
-        rewardgoldtxtlist[star]->Object().SetActive(isNew && ShowRewardGoldOfStar);
-        rewardgoldlist[star]->SetActive(isNew && ShowRewardGoldOfStar);
+        const int gold = settled.rewardstarlist[star] =
+            star >= settled.beforestarcnt ? MatchPrices::StarReward(star) : 0;
+        settled.totalRewardGold = AddGold(settled.totalRewardGold, star < settled.starcnt ? gold : 0);
     }
-    Pay(shown.totalRewardGold);
-    WorldMapViewModel::Instance()->rewardstar = shown.bestStarCnt;
+    Pay(settled.totalRewardGold);
+    WorldMapViewModel::Instance()->rewardstar = settled.bestStarCnt;
 
-    if (const int gain = shown.starcnt - shown.beforestarcnt; gain > 0) {
+    if (const int gain = settled.starcnt - settled.beforestarcnt; gain > 0) {
         GameModel& game = *GameModel::Instance;
         game.SetStar(AddStars(game.GameData.MyStar, gain));
         game.SetAccumulateStar(AddStars(game.GameData.MyAccumulateStar, gain));
         game.GPGS_AchivenmentCompare(AchievementType::Star, game.GameData.MyAccumulateStar);
         game.GPGS_LeaderBoardUpdate(GameModel::kHighAcquireStarBoard, game.GameData.MyAccumulateStar);
+    }
+}
+
+void GameResultPopup::ShowStarGold() {
+    for (int star = 0; star < kStars; ++star) {
+        const bool isNew = star >= settled.beforestarcnt;
+        rewardgoldtxtlist[star]->Text = std::to_string(settled.rewardstarlist[star]);
+        rewardgoldtxtlist[star]->Object().SetActive(isNew && ShowRewardGoldOfStar);
+        rewardgoldlist[star]->SetActive(isNew && ShowRewardGoldOfStar);
     }
 }
 
@@ -104,7 +117,10 @@ void GameResultPopup::NextStageSetting() {
         game.NewClearLevels.push_back(PlayedLevel());
         game.GPGS_LeaderBoardUpdate(GameModel::kHighLevelBoard, PlayedLevel());
         game.GPGS_AchivenmentCompare(AchievementType::Level, PlayedLevel());
-        PlayerPrefsModel::SetInt("CurrentLevel", PlayedLevel());
+        // The next level is stored as current with the reward, so that a game that ends before the result has been
+        // left finds the level cleared, and neither locks the next one nor offers its box again. The map moves on,
+        // and keeps the player's record of the level, only as the result is left.
+        PlayerPrefsModel::SetInt("CurrentLevel", PlayedLevel() + 1);
     }
 }
 
@@ -120,10 +136,16 @@ bool GameResultPopup::GoldBoxPredicate(const GoldBox& row) {
     return GoldBoxPopup::GoldBoxPredicate(row) && row.Level <= WorldMapViewModel::Instance()->MaxLevel;
 }
 
-void GameResultPopup::CheckGoldBox() {
+void GameResultPopup::TakeGoldBox() {
+    if (GameSettings->UseGoldBox && NewLevelCleared() &&
+        std::ranges::any_of(TableDatabaseSystem::Instance().GoldBoxes, &GoldBoxPredicate)) {
+        settled.goldBox = GoldBoxPopup::TakeReward();
+    }
+}
+
+void GameResultPopup::RevealGoldBox() {
     constexpr int kCharacter = -1;
-    if (!GameSettings->UseGoldBox || !NewLevelCleared() ||
-        std::ranges::none_of(TableDatabaseSystem::Instance().GoldBoxes, &GoldBoxPredicate)) {
+    if (!settled.goldBox) {
         return;
     }
     const auto checked = [this](bool hasGold, int /*amount*/) { shown.additionalGoldUsed |= hasGold; };
@@ -133,7 +155,7 @@ void GameResultPopup::CheckGoldBox() {
             shown.additionalGoldUsed = true;
         }
     };
-    Popup->CheckGoldBoxReward(/*isClear=*/true, {this, checked}, {this, revealed});
+    Popup->RevealReward(*settled.goldBox, {this, checked}, {this, revealed});
 }
 
 bool GameResultPopup::ShowsNativeAd() const {
@@ -165,7 +187,7 @@ void GameResultPopup::RestartMatch() {
 }
 
 void GameResultPopup::Leave(GameEvent& event) {
-    shown.awaitsLeaving = false;
+    awaitsLeaving = false;
     if (ShowsNativeAd()) {
         OnRefreshNativeAd();
     }
@@ -173,8 +195,8 @@ void GameResultPopup::Leave(GameEvent& event) {
 }
 
 void GameResultPopup::OnQuit() {
-    // The reward has been paid, but the level only counts as cleared once the result has been left.
-    if (std::exchange(shown.awaitsLeaving, false)) {
+    // The clear has been stored, but the map and the match only move on once the result has been left.
+    if (std::exchange(awaitsLeaving, false)) {
         OnExit->Raise();
     }
 }

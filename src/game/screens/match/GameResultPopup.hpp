@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/Enum.hpp"
@@ -20,7 +21,8 @@ struct GoldBox;
 /// What the button of the ad bonus reads: the multiple, or the gold that it adds.
 PALQ_ENUM(GameResultRewardGoldByAdsFormat, MultipleValue, IncreaseValue);
 
-/// Ends a cleared level. Everything is stored and paid as it opens; the stars and the count-ups only show it.
+/// Ends a cleared level. Everything is stored and paid in the frame in which the level is cleared, before it opens;
+/// the stars and the count-ups only show it.
 class GameResultPopup : public MatchEndingPopup {
 public:
     static constexpr int kStars = 3;
@@ -75,12 +77,16 @@ public:
 
     // Scoring, paying and leaving (GameResultPopup.cpp)
 
+    /// Stores the clear of the match's level as one change: its record, the gold of its new stars and of its box, the
+    /// stars and, for the level that the player had yet to clear, the next one as current. The popup shows it when it
+    /// next opens.
+    void Settle();
     void Init() override;
-    bool BestScorechk() const { return shown.bestscore < shown.nowscore; }
+    bool BestScorechk() const { return settled.bestscore < settled.nowscore; }
     /// Whether the level is the one that the player had yet to clear.
     bool NewLevelCleared() const;
     int IncreaseGoldValueByAds() const {
-        return MultiplyAmount(shown.totalRewardGold, std::int64_t{MultipleValue} - 1, kMostGold);
+        return MultiplyAmount(settled.totalRewardGold, std::int64_t{MultipleValue} - 1, kMostGold);
     }
 
     void NextLevel();
@@ -100,8 +106,8 @@ public:
     static std::string GetRewardGoldBoxFormat(int nowGold, int additionalGold);
 
 private:
-    /// What belongs to one showing.
-    struct Showing {
+    /// What the last clear stored and paid.
+    struct Settlement {
         int starcnt = 0;
         int beforestarcnt = 0;
         int bestStarCnt = 0;
@@ -109,6 +115,12 @@ private:
         int bestscore = 0;
         std::array<int, kStars> rewardstarlist{};
         int totalRewardGold = 0;
+        /// What the level's box held, when it was paid; a negative amount stands for a character.
+        std::optional<int> goldBox;
+    };
+
+    /// What belongs to one showing.
+    struct Showing {
         /// The stars revealed so far.
         int nowcnt = 0;
         /// The gold that is counted next, and the star gold counted so far.
@@ -120,8 +132,6 @@ private:
         bool additionalGoldUsed = false;
         /// The show is over: what would still come of it is left out.
         bool resultskipchk = false;
-        /// The match has not been told yet how the player left.
-        bool awaitsLeaving = false;
     };
 
     void OnQuit() override;
@@ -130,7 +140,9 @@ private:
     void rewardachive();
     void NextStageSetting();
     static bool GoldBoxPredicate(const GoldBox& row);
-    void CheckGoldBox();
+    void TakeGoldBox();
+    void ShowStarGold();
+    void RevealGoldBox();
     bool HasNextLevel() const;
     bool ShowsNativeAd() const;
     void Leave(GameEvent& event);
@@ -149,7 +161,10 @@ private:
     Routine ButtonDisplay(Callback<> finalStep);
     Routine BestScoreDisplay(Callback<> finalStep);
 
+    Settlement settled;
     Showing shown;
+    /// The match has not been told yet how the player left its clear.
+    bool awaitsLeaving = false;
     int MultipleValue = 10;
     RoutineHandle RewardGoldRoutine;
 };

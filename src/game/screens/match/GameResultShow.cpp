@@ -4,7 +4,6 @@
 #include "engine/motion/ParticleSystem.hpp"
 #include "game/core/save/AmountCaps.hpp"
 #include "game/core/sound/SoundSystemImpl.hpp"
-#include "game/flow/GameModel.hpp"
 #include "game/match/rules/MatchModel.hpp"
 #include "game/platform/ads/AdSystem.hpp"
 #include "game/screens/match/GameResultPopup.hpp"
@@ -89,9 +88,9 @@ Routine GameResultPopup::RevealFirstStar() {
 }
 
 void GameResultPopup::ResultStarNext() {
-    if (shown.nowcnt < shown.starcnt) {
+    if (shown.nowcnt < settled.starcnt) {
         m_resultstar.at(shown.nowcnt)->SetActive(true);
-        shown.addgold = shown.rewardstarlist.at(shown.nowcnt++);
+        shown.addgold = settled.rewardstarlist.at(shown.nowcnt++);
     }
 }
 
@@ -111,7 +110,7 @@ void GameResultPopup::starEffect() {
 }
 
 void GameResultPopup::laststarsetting() {
-    if (shown.nowcnt != shown.starcnt) {
+    if (shown.nowcnt != settled.starcnt) {
         return;
     }
     const Callback<> finish(this, &GameResultPopup::FinishShow);
@@ -121,7 +120,6 @@ void GameResultPopup::laststarsetting() {
     } else {
         StartRoutine(ButtonDisplay(finish));
     }
-    GameModel::Instance->GPGS_AchivenmentCompare(AchievementType::Score, shown.nowscore);
 }
 
 void GameResultPopup::FinishShow() {
@@ -138,7 +136,7 @@ void GameResultPopup::playbuttondisplay() {
 Routine GameResultPopup::ButtonDisplay(Callback<> finalStep) {
     constexpr float kReplaySeconds = 0.5f;
     constexpr float kNextSeconds = 0.38f;
-    OfferAdBonus(AdSystem::Instance->IsReady(AdSystem::AdType::Reward) && shown.totalRewardGold > 0);
+    OfferAdBonus(AdSystem::Instance->IsReady(AdSystem::AdType::Reward) && settled.totalRewardGold > 0);
     co_await Seconds(kReplaySeconds);
 
     restart->SetActive(!SingleAttempt->Value());
@@ -187,7 +185,7 @@ Routine GameResultPopup::PlayRewardGoldAnimation() {
     co_await Seconds(kEnlargedSeconds);
 
     EnlargeGold(false);
-    if (shown.IncrementalStarCount < shown.starcnt) {
+    if (shown.IncrementalStarCount < settled.starcnt) {
         AdCoverObj->SetActive(true);
     }
     Log::Debug("GameResultPopup::PlayRewardGoldAnimation::StarCount: {0}, Gold: {1} ", shown.IncrementalStarCount,

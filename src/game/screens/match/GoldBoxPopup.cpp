@@ -19,29 +19,25 @@ bool GoldBoxPopup::GoldBoxPredicate(const palq::GoldBox& row) {
            map->GetStageClearState(row.Level - 1) != StageClearState::Completed;
 }
 
-void GoldBoxPopup::CheckGoldBoxReward(bool isClear, const Callback<bool, int>& OnChecked,
-                                      Callback<int> OnAnimationEnded) {
+std::optional<int> GoldBoxPopup::TakeReward() {
     std::vector<palq::GoldBox>& boxes = TableDatabaseSystem::Instance().GoldBoxes;
     const auto row = std::ranges::find_if(boxes, &GoldBoxPredicate);
     if (row == boxes.end()) {
-        return;
+        return std::nullopt;
     }
-    ShowBox(/*opened=*/false);
-    Object().SetActive(true);
-    if (!isClear) {
-        OnChecked(false, 0);
-        return;
-    }
-
     const int amount = row->RewardGold;
     boxes.erase(row);
-    const Callback<> complete(this, [ended = std::move(OnAnimationEnded), amount] { ended(amount); });
     if (amount >= 0) {
         GameModel::Instance->SetGold(AddGold(GameModel::Instance->Gold->Value(), amount));
-        StartRoutine(GoldGetAnimation(complete));
-    } else {
-        StartRoutine(CharacterGetAnimation(complete));
     }
+    return amount;
+}
+
+void GoldBoxPopup::RevealReward(int amount, const Callback<bool, int>& OnChecked, Callback<int> OnAnimationEnded) {
+    ShowBox(/*opened=*/false);
+    Object().SetActive(true);
+    const Callback<> complete(this, [ended = std::move(OnAnimationEnded), amount] { ended(amount); });
+    StartRoutine(amount >= 0 ? GoldGetAnimation(complete) : CharacterGetAnimation(complete));
     OnChecked(amount >= 0, amount);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.hpp"
 #include "game/core/tables/TableRows.hpp"
 
@@ -7,7 +9,8 @@ namespace palq {
 
 class AnimationSequencer;
 
-/// The panel inside the result that pays and reveals the gold box of a level that was cleared for the first time.
+/// The panel inside the result that reveals the gold box of a level that was cleared for the first time, and the
+/// paying of that box.
 class GoldBoxPopup : public Component {
 public:
     // Set by the scene.
@@ -18,9 +21,11 @@ public:
 
     /// Whether the row is the box of the level that the player has yet to clear.
     static bool GoldBoxPredicate(const palq::GoldBox& row);
-    /// Does nothing without such a row. `OnChecked` learns at once whether there is gold, and how much; a negative
-    /// amount stands for a character.
-    void CheckGoldBoxReward(bool isClear, const Callback<bool, int>& OnChecked, Callback<int> OnAnimationEnded);
+    /// Pays the box of the level that the player has just cleared, and takes it from the table so that it pays once;
+    /// empty when that level has no box. A negative amount stands for a character, which pays no gold.
+    static std::optional<int> TakeReward();
+    /// Shows the box that held `amount`, and opens it. `OnChecked` learns at once whether there is gold, and how much.
+    void RevealReward(int amount, const Callback<bool, int>& OnChecked, Callback<int> OnAnimationEnded);
     void OnClickSkip();
 
 private:
