@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -39,6 +40,27 @@ void FollowLogVariable() {
     }
 }
 
+/// Why the packaged data, which every mode reads, has no such level, naming the sets and the levels that it has;
+/// nothing when it has the level.
+std::optional<std::string> NoSuchLevel(const std::string& dataSet, int level) {
+    const ApplicationDataLocation packaged{.Name = std::string(ApplicationDataLocation::kDefault),
+                                           .Type = FileSystemType::Resources};
+    std::vector<std::string> levels;
+    bool found = false;
+    for (const std::string& name : GameDataSystem::LoadDataSet(packaged).value_or(DataSetData{}).Names) {
+        const int count = GameDataSystem::LoadWorld(packaged, name).value_or(WorldData{}).LevelCount;
+        if (count < 1) {
+            continue;
+        }
+        levels.push_back(fmt::format("{} 1 to {}", name, count));
+        found = found || (name == dataSet && level <= count && GameDataSystem::ExistLevel(packaged, name, level));
+    }
+    if (found) {
+        return std::nullopt;
+    }
+    return fmt::format("there is no level {} {}; the levels are {}", dataSet, level, fmt::join(levels, ", "));
+}
+
 /// An option named after the mode, which may be followed by a data set and a level's number.
 CLI::Option* AddLevelMode(CLI::App& program, LaunchOptions& launch, LaunchMode mode, const char* help,
                           const char* usage) {
@@ -61,6 +83,10 @@ CLI::Option* AddLevelMode(CLI::App& program, LaunchOptions& launch, LaunchMode m
             GameDataSystem::RequireDataSetName(launch.dataSet);
         } catch (const std::invalid_argument& error) {
             throw CLI::ValidationError(name, error.what());
+        }
+        // Told here in one line, rather than in a window that opens on nothing.
+        if (const std::optional<std::string> missing = NoSuchLevel(launch.dataSet, launch.level)) {
+            throw CLI::ValidationError(name, *missing);
         }
     };
     return program.add_option_function<std::vector<std::string>>(name, choose, help)->option_text(usage)->expected(2);
