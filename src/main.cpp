@@ -7,12 +7,16 @@
 
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/core/Find.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
 #include "engine/desktop/Desktop.hpp"
 #include "engine/desktop/Window.hpp"
+#include "engine/storage/Files.hpp"
 #include "engine/storage/Paths.hpp"
 #include "game/core/level/GameDataSystem.hpp"
+#include "game/core/settings/DevelopmentSetting.hpp"
 #include "scenes/Application.hpp"
 
 namespace palq {
@@ -40,20 +44,56 @@ void FollowLogVariable() {
     }
 }
 
-/// Why the packaged data, which every mode reads, has no such level, naming the sets and the levels that it has;
-/// nothing when it has the level.
-std::optional<std::string> NoSuchLevel(const std::string& dataSet, int level) {
-    const ApplicationDataLocation packaged{.Name = std::string(ApplicationDataLocation::kDefault),
-                                           .Type = FileSystemType::Resources};
+/// Where the mode reads its levels, as the settings say before the game has started: the default location of the data,
+/// which a preview's options may replace.
+ApplicationDataLocation LevelLocationOf(LaunchMode mode) {
+    std::vector<ApplicationDataLocation> locations;
+    const Json application = Json::Parse(Files::ReadText(Resources::SettingsPath("ApplicationSettings")));
+    if (const Json* paths = application.Find("DataLocationPaths")) {
+        ReadJsonValue(*paths, locations);
+    }
+    const ApplicationDataLocation* location =
+        FindFirst(locations, &ApplicationDataLocation::Name, ApplicationDataLocation::kDefault);
+    if (!location) {
+        throw std::out_of_range("DataLocation is none");
+    }
+    if (mode != LaunchMode::Preview) {
+        return *location;
+    }
+    return Resources::LoadSettings<DevelopmentSettingValue>("DevelopmentSetting")
+        .PreviewDevelopmentOption.SelectDataLocation(*location);
+}
+
+/// The number of levels of a set, or 0 when it has no world to say so.
+int LevelCountOf(const ApplicationDataLocation& location, const std::string& dataSet) {
+    try {
+        return GameDataSystem::LoadWorld(location, dataSet).value_or(WorldData{}).LevelCount;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+/// Why the data that the mode reads has no such level, naming the sets and the levels that it has; nothing when it has
+/// the level.
+std::optional<std::string> NoSuchLevel(LaunchMode mode, const std::string& dataSet, int level) {
+    ApplicationDataLocation location;
+    std::vector<std::string> sets;
+    try {
+        location = LevelLocationOf(mode);
+        sets = GameDataSystem::LoadDataSet(location).value_or(DataSetData{}).Names;
+    } catch (const std::exception&) {
+        // Settings or a list of sets that cannot be read are the game's to report, as it starts.
+        return std::nullopt;
+    }
     std::vector<std::string> levels;
     bool found = false;
-    for (const std::string& name : GameDataSystem::LoadDataSet(packaged).value_or(DataSetData{}).Names) {
-        const int count = GameDataSystem::LoadWorld(packaged, name).value_or(WorldData{}).LevelCount;
+    for (const std::string& name : sets) {
+        const int count = LevelCountOf(location, name);
         if (count < 1) {
             continue;
         }
         levels.push_back(fmt::format("{} 1 to {}", name, count));
-        found = found || (name == dataSet && level <= count && GameDataSystem::ExistLevel(packaged, name, level));
+        found = found || (name == dataSet && level <= count && GameDataSystem::ExistLevel(location, name, level));
     }
     if (found) {
         return std::nullopt;
@@ -85,7 +125,7 @@ CLI::Option* AddLevelMode(CLI::App& program, LaunchOptions& launch, LaunchMode m
             throw CLI::ValidationError(name, error.what());
         }
         // Told here in one line, rather than in a window that opens on nothing.
-        if (const std::optional<std::string> missing = NoSuchLevel(launch.dataSet, launch.level)) {
+        if (const std::optional<std::string> missing = NoSuchLevel(mode, launch.dataSet, launch.level)) {
             throw CLI::ValidationError(name, *missing);
         }
     };
