@@ -3,15 +3,20 @@
 #include <string_view>
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include "engine/Engine.hpp"
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/core/Find.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
 #include "engine/desktop/Desktop.hpp"
 #include "engine/desktop/Window.hpp"
+#include "engine/storage/Files.hpp"
 #include "engine/storage/Paths.hpp"
 #include "game/core/level/GameDataSystem.hpp"
+#include "game/core/settings/DevelopmentSetting.hpp"
 #include "scenes/Application.hpp"
 
 namespace palq {
@@ -39,6 +44,63 @@ void FollowLogVariable() {
     }
 }
 
+/// Where the mode reads its levels, as the settings say before the game has started: the default location of the data,
+/// which a preview's options may replace.
+ApplicationDataLocation LevelLocationOf(LaunchMode mode) {
+    std::vector<ApplicationDataLocation> locations;
+    const Json application = Json::Parse(Files::ReadText(Resources::SettingsPath("ApplicationSettings")));
+    if (const Json* paths = application.Find("DataLocationPaths")) {
+        ReadJsonValue(*paths, locations);
+    }
+    const ApplicationDataLocation* location =
+        FindFirst(locations, &ApplicationDataLocation::Name, ApplicationDataLocation::kDefault);
+    if (!location) {
+        throw std::out_of_range("DataLocation is none");
+    }
+    if (mode != LaunchMode::Preview) {
+        return *location;
+    }
+    return Resources::LoadSettings<DevelopmentSettingValue>("DevelopmentSetting")
+        .PreviewDevelopmentOption.SelectDataLocation(*location);
+}
+
+/// The number of levels of a set, or 0 when it has no world to say so.
+int LevelCountOf(const ApplicationDataLocation& location, const std::string& dataSet) {
+    try {
+        return GameDataSystem::LoadWorld(location, dataSet).value_or(WorldData{}).LevelCount;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+/// Why the data that the mode reads has no such level, naming the sets and the levels that it has; nothing when it has
+/// the level.
+std::optional<std::string> NoSuchLevel(LaunchMode mode, const std::string& dataSet, int level) {
+    ApplicationDataLocation location;
+    std::vector<std::string> sets;
+    try {
+        location = LevelLocationOf(mode);
+        sets = GameDataSystem::LoadDataSet(location).value_or(DataSetData{}).Names;
+    } catch (const std::exception&) {
+        // Settings or a list of sets that cannot be read are the game's to report, as it starts.
+        return std::nullopt;
+    }
+    std::vector<std::string> levels;
+    bool found = false;
+    for (const std::string& name : sets) {
+        const int count = LevelCountOf(location, name);
+        if (count < 1) {
+            continue;
+        }
+        levels.push_back(fmt::format("{} 1 to {}", name, count));
+        found = found || (name == dataSet && level <= count && GameDataSystem::ExistLevel(location, name, level));
+    }
+    if (found) {
+        return std::nullopt;
+    }
+    return fmt::format("there is no level {} {}; the levels are {}", dataSet, level, fmt::join(levels, ", "));
+}
+
 /// An option named after the mode, which may be followed by a data set and a level's number.
 CLI::Option* AddLevelMode(CLI::App& program, LaunchOptions& launch, LaunchMode mode, const char* help,
                           const char* usage) {
@@ -61,6 +123,10 @@ CLI::Option* AddLevelMode(CLI::App& program, LaunchOptions& launch, LaunchMode m
             GameDataSystem::RequireDataSetName(launch.dataSet);
         } catch (const std::invalid_argument& error) {
             throw CLI::ValidationError(name, error.what());
+        }
+        // Told here in one line, rather than in a window that opens on nothing.
+        if (const std::optional<std::string> missing = NoSuchLevel(mode, launch.dataSet, launch.level)) {
+            throw CLI::ValidationError(name, *missing);
         }
     };
     return program.add_option_function<std::vector<std::string>>(name, choose, help)->option_text(usage)->expected(2);

@@ -1,7 +1,6 @@
 #include "game/flow/MatchFlow.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/core/level/GameDataSystem.hpp"
 #include "game/core/level/LevelCheck.hpp"
@@ -46,11 +45,13 @@ bool MatchFlow::LoadLevel(const LevelChoice& choice) {
 // The percent comes from the remote configuration, and the moves stay within what a level file may hold: the bonus
 // phase after a clear takes a turn for each move left.
 void MatchFlow::ScaleMoveLimit() {
-    constexpr double kLeastMoves = 1;
-    constexpr double kMostMoves = LevelBounds::kMostMoves;
-    // In a double, which holds the product of any percent and any move limit.
-    const double share = static_cast<double>(GameSettings->LimitMovePercent) / 100;
-    const double scaled = std::floor(share * LevelData->limit_Move);
+    constexpr float kLeastMoves = 1;
+    constexpr float kMostMoves = LevelBounds::kMostMoves;
+    constexpr float kWhole = 100;
+    // In single precision throughout, as the percents are meant: 105 percent of 60 moves gives 62, where double
+    // precision would give 63. Any percent gives a finite float, which the clamp brings within an int.
+    const float percent = static_cast<float>(GameSettings->LimitMovePercent);
+    const float scaled = percent / kWhole * static_cast<float>(LevelData->limit_Move);
     LevelData->limit_Move = static_cast<int>(std::clamp(scaled, kLeastMoves, kMostMoves));
 }
 

@@ -1,12 +1,17 @@
 #include "engine/scene/Scenes.hpp"
+#include "engine/storage/Paths.hpp"
+#include "game/core/level/GameDataSystem.hpp"
 #include "game/core/level/LevelCheck.hpp"
 #include "game/core/save/PlayerPrefsModel.hpp"
+#include "game/core/settings/ApplicationSettings.hpp"
 #include "game/core/settings/DevelopmentSetting.hpp"
+#include "game/flow/TournamentMatchViewModel.hpp"
 #include "game/flow/WorldMatchViewModel.hpp"
 #include "game/match/board/Board.hpp"
 #include "game/screens/match/GameContinuePopup.hpp"
 #include "services/local/LocalServices.hpp"
 #include "support/FlowTest.hpp"
+#include "support/TempFolder.hpp"
 
 namespace palq {
 namespace {
@@ -85,6 +90,53 @@ TEST_F(MatchFlows, TheMoveLimitIsScaledAndCutOff) {
         Settings().LimitMovePercent = percent;
         World().StartCommand->Raise(3);
         EXPECT_EQ(Match().LevelData->limit_Move, scaled);
+    }
+}
+
+TEST_F(MatchFlows, TheMoveLimitIsScaledInSinglePrecisionInTheWorldAndInTheTournament) {
+    constexpr int kLevel = TournamentMatchViewModel::kLevel;
+    // The game reads a copy of its data, in which the tournament's level is given each case's moves.
+    const TempFolder folder;
+    const ApplicationDataLocation data{.Name = std::string(ApplicationDataLocation::kDefault),
+                                       .RelativePath = relative(folder.Path()).string() + "/"};
+    for (const char* part : {"Worlds", "Table"}) {
+        copy(Paths::Assets() / part, folder.Path() / part, std::filesystem::copy_options::recursive);
+    }
+    configure = [previous = configure, data] {
+        previous();
+        PerRun<SettingsAssets>().Application->Value().DataLocationPaths = {data};
+    };
+    const std::string dataSet = Settings().DataSetName;
+    const auto giveMoves = [&](int moves) {
+        LevelData level = GameDataSystem::LoadLevelUnchecked(data, dataSet, kLevel).value();
+        level.limit_Move = moves;
+        GameDataSystem::SaveLevel(data, /*obfuscate=*/false, dataSet, kLevel, level);
+    };
+    struct Case {
+        std::int64_t percent;
+        int moves, scaled;
+    };
+    // In double precision the first four would give 63, 62, 28 and 63.
+    const Case cases[] = {{105, 60, 62}, {140, 45, 63}, {116, 25, 29}, {210, 30, 62}, {70, 30, 21}, {90, 25, 22}};
+
+    Prepare(kLevel);
+    for (const auto [percent, moves, scaled] : cases) {
+        giveMoves(moves);
+        Settings().LimitMovePercent = percent;
+        World().StartCommand->Raise(kLevel);
+        EXPECT_EQ(app.State().Find("moves")->AsInt(), scaled) << percent << " % of " << moves << " in the world";
+    }
+
+    app.Tap("Close");
+    app.Tap("Tournament");
+    for (const auto [percent, moves, scaled] : cases) {
+        giveMoves(moves);
+        Settings().LimitMovePercent = percent;
+        app.Tap("Challenge");
+        WaitForPopup(PopupSlot::kPrepare);
+        EXPECT_EQ(app.State().Find("moves")->AsInt(), scaled) << percent << " % of " << moves << " in the tournament";
+        app.Tap("Close");
+        WaitForState(GameStates::Tournament);
     }
 }
 

@@ -370,12 +370,12 @@ TEST_F(SpinCycle, LogsEachStateItEntersAndWhereFrom) {
         }
     }
     // The spin state has let go of its inner state by the time the win state is entered.
-    EXPECT_THAT(trail,
-                ElementsAreArray({"IddleState - enter from: ", "IddleState - Spin Click",
-                                  "IddleState - Exit To: PreSpinState", "PreSpinState - Enter From: IddleState",
-                                  "PreSpinState  - go to spin state", "Spin Substate: NormalSpinState",
-                                  "NormalSpinState - Enter From: PreSpinState", "NormalSpinState  - run normal spin",
-                                  "WinState - Enter From: SpinState", "FreeInputWinState - Enter From: WinState"}));
+    EXPECT_THAT(trail, ElementsAreArray({"IddleState - enter from: ", "IddleState - Spin Click",
+                                         "IddleState - Exit To: PreSpinState", "PreSpinState - Enter From: IddleState",
+                                         "PreSpinState  - go to spin state", "SpinState - Enter From: PreSpinState",
+                                         "Spin Substate: NormalSpinState", "NormalSpinState - Enter From: PreSpinState",
+                                         "NormalSpinState  - run normal spin", "WinState - Enter From: SpinState",
+                                         "FreeInputWinState - Enter From: WinState"}));
 }
 
 } // namespace

@@ -11,6 +11,12 @@ namespace palq::slot {
 namespace {
 
 constexpr float kMessageSeconds = 1.5f;
+constexpr std::string_view kEnterFrom = " - Enter From: ";
+
+/// The line a state writes first on entry: its name, the given words and the old state's name.
+void LogEntry(const SlotStateBase& state, std::string_view words, const SlotStateBase* oldState) {
+    Log::Debug("{}{}{}", state.ToString(), words, oldState ? oldState->ToString() : "");
+}
 
 } // namespace
 
@@ -29,8 +35,12 @@ void SlotState::ExitTo(SlotStateBase* /*newState*/) {
 
 void SlotState::LogEnter(const SlotStateBase* oldState) const {
     if (dLog) {
-        Log::Debug("{}{}{}", ToString(), EnterFromWords(), oldState ? oldState->ToString() : "");
+        LogEntry(*this, EnterFromWords(), oldState);
     }
+}
+
+std::string_view SlotState::EnterFromWords() const {
+    return kEnterFrom;
 }
 
 std::string SlotState::FreeSpinText() const {
@@ -190,6 +200,10 @@ SpinState::SpinState(SlotController& owner, StateMachine<SlotController>& machin
 SpinState::~SpinState() = default;
 
 void SpinState::EnterFrom(SlotStateBase* oldState) {
+    // Written before an inner state is chosen, so the line names this state and not the one that is about to run.
+    if (dLog) {
+        LogEntry(*this, kEnterFrom, oldState);
+    }
     const SlotControls& controls = *stateObject.controls;
     SlotStateBase* chosen = controls.HasFreeSpin()     ? static_cast<SlotStateBase*>(freeSpinState.get())
                             : controls.Auto()          ? autoSpinState.get()

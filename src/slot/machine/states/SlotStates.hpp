@@ -30,7 +30,7 @@ protected:
     virtual void Enter() {}
     void LogEnter(const SlotStateBase* oldState) const;
     /// The words between the state's name and the old state's in the entry line.
-    virtual std::string_view EnterFromWords() const { return " - Enter From: "; }
+    virtual std::string_view EnterFromWords() const;
     /// The count of free spins left, or "SPIN".
     std::string FreeSpinText() const;
 

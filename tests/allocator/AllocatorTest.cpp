@@ -7,6 +7,11 @@
 
 #include "engine/desktop/Allocator.hpp"
 
+// The settings are for the C library's allocator, in whose place the address sanitizer puts its own.
+#if __has_feature(address_sanitizer)
+#error "The allocator's test must be built without the address sanitizer"
+#endif
+
 namespace palq {
 namespace {
 
@@ -25,9 +30,6 @@ Block Taken(std::size_t size) {
 // them for the next. A large bitmap that does not fit in what the heap keeps is mapped on its own and given back as
 // soon as it is freed.
 TEST(Allocator, KeepsTheBlocksOfAFrameForTheNextAndGivesBackLargeBitmaps) {
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "The sanitizer's allocator takes no settings from the program";
-#endif
     constexpr std::size_t kBlock = 64 * 1024;
     constexpr std::size_t kBlocks = 64;
     constexpr std::size_t kBitmap = 16 * 1024 * 1024;
