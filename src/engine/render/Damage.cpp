@@ -368,8 +368,8 @@ void Damage::Mark(int x, int y) {
 
 void Damage::Add(const Rect& windowArea) {
     // A pixel is covered when its middle is, and a margin of one pixel is kept for the rounding of the corners.
-    const Pixels low = glm::max(Pixels(glm::floor(windowArea.min)) - 1, Pixels(0));
-    const Pixels high = glm::min(Pixels(glm::ceil(windowArea.max)) + 1, window);
+    const Pixels low = glm::max(ToPixels(windowArea.min, Rounding::Down) - 1, Pixels(0));
+    const Pixels high = glm::min(ToPixels(windowArea.max, Rounding::Up) + 1, window);
     if (windowArea.IsEmpty() || glm::any(glm::lessThanEqual(high, low))) {
         return;
     }

@@ -14,8 +14,8 @@ Bitmap BlurredThumbnail(const SpriteRecord& sprite) {
 }
 
 SDL_Rect ToSdl(const Rect& area) {
-    const Pixels corner = glm::floor(area.min);
-    const Pixels size = Pixels(glm::ceil(area.max)) - corner;
+    const Pixels corner = ToPixels(area.min, Rounding::Down);
+    const Pixels size = ToPixels(area.max, Rounding::Up) - corner;
     return {corner.x, corner.y, size.x, size.y};
 }
 
@@ -81,8 +81,8 @@ std::optional<PixelArea> HeldPixels(const DrawList& list, const DrawList::Run& r
     if (!(halves[0] && halves[2]) && !(halves[1] && halves[3])) {
         return std::nullopt;
     }
-    const Pixels first = Pixels(glm::floor(bounds.min + kNear - 0.5f)) + 1;
-    const Pixels end(glm::ceil(bounds.max - kNear - 0.5f));
+    const Pixels first = ToPixels(bounds.min + kNear - 0.5f, Rounding::Down) + 1;
+    const Pixels end = ToPixels(bounds.max - kNear - 0.5f, Rounding::Up);
     if (glm::any(glm::lessThanEqual(end, first))) {
         return std::nullopt;
     }
@@ -310,8 +310,8 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
         return (uvA + w.x * (uvB - uvA) + w.y * (uvC - uvA)) * textureSize;
     };
     const auto opaqueTexelsAround = [&](Vec2 lowest, Vec2 highest) {
-        return !texture || opaqueTexels.AllOpaque(*texture, Pixels(glm::floor(lowest)) - kTexelMargin,
-                                                  Pixels(glm::floor(highest)) + kTexelMargin + 1);
+        return !texture || opaqueTexels.AllOpaque(*texture, ToPixels(lowest, Rounding::Down) - kTexelMargin,
+                                                  ToPixels(highest, Rounding::Down) + kTexelMargin + 1);
     };
     const auto markPixels = [&](Pixels first, Pixels end) {
         for (int y = first.y; y < end.y; ++y) {
@@ -345,8 +345,8 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     // A tile whose pixels' middles all lie well inside the triangle, over opaque texels, is opaque at once; those
     // that it only reaches into are looked at pixel by pixel.
     constexpr int kSide = Damage::kTileSide;
-    const Pixels low = glm::max(Pixels(glm::floor(glm::min(a, glm::min(b, c)))), Pixels(0));
-    const Pixels high = glm::min(Pixels(glm::ceil(glm::max(a, glm::max(b, c)))), window);
+    const Pixels low = glm::max(ToPixels(glm::min(a, glm::min(b, c)), Rounding::Down), Pixels(0));
+    const Pixels high = glm::min(ToPixels(glm::max(a, glm::max(b, c)), Rounding::Up), window);
     for (int top = low.y / kSide * kSide; top < high.y; top += kSide) {
         for (int left = low.x / kSide * kSide; left < high.x; left += kSide) {
             const Pixels first = glm::max(Pixels(left, top), low);

@@ -270,6 +270,37 @@ TEST(Damage, KeepsTheTilesThatRectanglesReachIntoAndCombinesThem) {
     }
 }
 
+// A triangle that reaches far beyond the window still damages what it covers, and a coordinate that is not a number
+// reaches across the window.
+TEST(Damage, RectanglesOfAnySizeAndOfNoNumbersDamageWhatTheyMayCover) {
+    constexpr float kFar = 3e9f;
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+    const Pixels window{403, 101};
+    const struct {
+        Rect area;
+        /// What it damages as, where it is not itself.
+        std::optional<Rect> takenAs;
+    } cases[]{
+        {{{-kFar, -kFar}, {kFar, kFar}}, {}},
+        {{{-kEndless, -kEndless}, {kEndless, kEndless}}, {}},
+        {{{-kFar, 40}, {20, 50}}, {}},
+        {{{300, -kFar}, {kFar, 5}}, {}},
+        {{{kFar, 0}, {kFar * 2, 10}}, {}},
+        {{{-kFar * 2, 0}, {-kFar, 10}}, {}},
+        {{{kNoNumber, 10}, {20, 30}}, Rect{{-kFar, 10}, {20, 30}}},
+        {{{10, 10}, {20, kNoNumber}}, Rect{{10, 10}, {20, kFar}}},
+        {{{kNoNumber, kNoNumber}, {kNoNumber, kNoNumber}}, Rect{{-kFar, -kFar}, {kFar, kFar}}},
+    };
+    for (const auto& [area, takenAs] : cases) {
+        SCOPED_TRACE(testing::Message() << area.min.x << ", " << area.min.y << " to " << area.max.x << ", "
+                                        << area.max.y);
+        Damage damage(window);
+        damage.Add(area);
+        ExpectTiles(damage, TilesUnder(window, std::array{takenAs.value_or(area)}));
+    }
+}
+
 TEST(Damage, AreasFollowRunsOfTilesAcrossWordsAndOnCoarserGrids) {
     const Pixels window{1031, 200};
     Damage twoRuns(window);
