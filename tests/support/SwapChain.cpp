@@ -54,7 +54,7 @@ public:
     }
 
     /// Where the runs that stay on top hid what changed under them, as the cover was last filled.
-    const Damage& HiddenByCover() const { return painter.Cover(); }
+    const std::optional<Damage>& HiddenByCover() const { return painter.Cover(); }
     /// The parts of what changed that the last frame painted from a plain opaque quad up.
     std::span<const PixelArea> HeldByQuads() const { return painter.HeldByQuads(); }
     /// The age that the plan was told for each frame that was shown.
@@ -137,7 +137,7 @@ Snapshot SwapChain::Paint(Pixels window) {
     return chain->Paint(window);
 }
 
-const Damage& SwapChain::HiddenByCover() const {
+const std::optional<Damage>& SwapChain::HiddenByCover() const {
     return chain->HiddenByCover();
 }
 

@@ -35,7 +35,7 @@ public:
     Snapshot Paint(Pixels window);
 
     /// Where the runs that stay on top hid what changed under them, as the cover was last filled.
-    const Damage& HiddenByCover() const;
+    const std::optional<Damage>& HiddenByCover() const;
     /// The parts of what changed that the last frame painted from a plain opaque quad up.
     std::span<const PixelArea> HeldByQuads() const;
     /// The age that the plan was told for each frame that was shown.

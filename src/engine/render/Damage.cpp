@@ -418,8 +418,16 @@ void Damage::AddWhole() {
     whole = true;
 }
 
+void Damage::ExpectSameWindow(const Damage& other) const {
+    if (other.window != window) {
+        throw std::invalid_argument(fmt::format("A damage of a window of {}x{} cannot be combined with one of {}x{}",
+                                                other.window.x, other.window.y, window.x, window.y));
+    }
+}
+
 void Damage::Add(const Damage& other) {
-    if (other.whole || other.window != window) {
+    ExpectSameWindow(other);
+    if (other.whole) {
         whole = true;
         return;
     }
@@ -431,7 +439,8 @@ void Damage::Add(const Damage& other) {
 }
 
 Damage Damage::Overlap(const Damage& other) const {
-    if (other.window != window || other.whole) {
+    ExpectSameWindow(other);
+    if (other.whole) {
         return *this;
     }
     Damage overlap(window);
@@ -443,9 +452,10 @@ Damage Damage::Overlap(const Damage& other) const {
 }
 
 Damage Damage::Without(const Damage& other) const {
+    ExpectSameWindow(other);
     Damage rest(window);
-    if (other.window != window || other.whole) {
-        return other.window != window ? *this : rest;
+    if (other.whole) {
+        return rest;
     }
     for (std::size_t index = 0; index < words.size(); ++index) {
         rest.words[index] = ~other.words[index] & (whole ? TilesOf(grid.x, index % rowWords) : words[index]);

@@ -19,12 +19,13 @@ struct PixelArea {
     bool operator==(const PixelArea&) const = default;
 };
 
-/// The parts of a window that must be painted again, kept on a grid of small square tiles.
+/// The parts of a window that must be painted again, kept on a grid of small square tiles. Each is of one window's
+/// size, and two are combined only when they are of the same.
 class Damage {
 public:
     static constexpr int kTileSide = 8;
 
-    Damage() = default;
+    /// None, in a window of that size.
     explicit Damage(Pixels windowSize);
     /// The tiles of which `holds(const PixelArea& tile)` is true, each given as its pixels within the window.
     template <class Holds>
@@ -35,6 +36,7 @@ public:
     void AddWhole();
     /// One tile, by its place on the grid from the upper left.
     void AddTile(Pixels tile);
+    /// These three throw when the other is of another window's size.
     void Add(const Damage& other);
     /// Keeps only the tiles that the other has too, or those that it has not.
     Damage Overlap(const Damage& other) const;
@@ -51,9 +53,10 @@ public:
 private:
     /// One tile that lies on the grid.
     void Mark(int x, int y);
+    void ExpectSameWindow(const Damage& other) const;
 
-    Pixels window{};
-    Pixels grid{};
+    Pixels window;
+    Pixels grid;
     /// The tiles in rows from the top, each row in whole words with a bit for each tile from the left. The bits past
     /// the end of a row are clear.
     std::size_t rowWords = 0;

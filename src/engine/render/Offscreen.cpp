@@ -84,7 +84,7 @@ public:
         return Read(size);
     }
 
-    const Damage& HiddenByCover() const { return painter.Cover(); }
+    const std::optional<Damage>& HiddenByCover() const { return painter.Cover(); }
     std::span<const PixelArea> HeldByQuads() const { return painter.HeldByQuads(); }
 
 private:
@@ -139,7 +139,7 @@ Snapshot Offscreen::CaptureChanges(int width, int height) {
     return studio->TakeChanges(list, Letterbox(Screen::Size(), Vec2(width, height)), Screen::CurrentBackdrop());
 }
 
-const Damage& Offscreen::HiddenByCover() const {
+const std::optional<Damage>& Offscreen::HiddenByCover() const {
     return studio->HiddenByCover();
 }
 

@@ -40,7 +40,7 @@ public:
     /// The same again, painted as a window paints it: over the last frame that this took, where that differs.
     Snapshot CaptureChanges(int width, int height);
     /// Where the runs that stay on top hid what changed under them, in the last painting of changes.
-    const Damage& HiddenByCover() const;
+    const std::optional<Damage>& HiddenByCover() const;
     /// The parts of what changed that were painted from a plain opaque quad up, in the last painting of changes.
     std::span<const PixelArea> HeldByQuads() const;
     /// Every sprite with its name. Needs a running engine.

@@ -59,8 +59,8 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
     plannedCover.reset();
     bool fillsCover = false;
     if (shown != setting) {
-        changed = {Damage(window), Damage(window), 0};
-        changed.all.AddWhole();
+        changed = Change{Damage(window), Damage(window), 0};
+        changed->all.AddWhole();
         cover.reset();
     } else {
         const ListChanges changes = comparer.Compare(shownList, list);
@@ -73,14 +73,16 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
         fillsCover = PlanCover(list, changes, setting.letterbox);
         changed = ChangeOf(list, changes, setting.letterbox);
     }
-    Job job{changed.all};
-    if (changed.all.IsEmpty()) {
+    Job job(changed->all);
+    if (changed->all.IsEmpty()) {
         return job;
     }
     if (age <= 0 || static_cast<std::size_t>(age - 1) > history.size()) {
         job.damage.AddWhole();
     }
-    for (std::size_t behind = 0; behind + 1 < static_cast<std::size_t>(age) && behind < history.size(); ++behind) {
+    // A frame of another size lies behind one that was painted whole, where this stops.
+    for (std::size_t behind = 0;
+         behind + 1 < static_cast<std::size_t>(age) && behind < history.size() && !job.damage.IsWhole(); ++behind) {
         job.damage.Add(history[behind].all);
     }
     if (shown == setting) {
@@ -236,7 +238,7 @@ Damage PaintPlan::UnderCover(const Damage& damage, int age) const {
     if (!plannedCover || damage.IsWhole()) {
         return Damage(damage.WindowSize());
     }
-    Damage elsewhere = changed.all.Without(changed.underCover);
+    Damage elsewhere = changed->all.Without(changed->underCover);
     for (std::size_t behind = 0; behind + 1 < static_cast<std::size_t>(age) && behind < history.size(); ++behind) {
         const Change& before = history[behind];
         elsewhere.Add(before.coverGeneration == plannedCover->generation ? before.all.Without(before.underCover)
@@ -252,13 +254,14 @@ void PaintPlan::Shown(DrawList& list) {
     shownInCover = plannedInCover;
     cover = plannedCover;
     // The oldest frame's memory is used again for the newest.
-    Change newest;
     if (history.size() == kKeptFrames) {
-        newest = std::move(history.back());
+        Change newest = std::move(history.back());
         history.pop_back();
+        newest = changed.value();
+        history.push_front(std::move(newest));
+    } else {
+        history.push_front(changed.value());
     }
-    newest = changed;
-    history.push_front(std::move(newest));
     if (filling) {
         cache = std::move(filling);
         filling.reset();

@@ -33,7 +33,15 @@ public:
         bool operator==(const Setting&) const = default;
     };
 
+    /// Each of its damages is of the window's size.
     struct Job {
+        /// To paint that damage, with nothing cached, refilled, hidden or held.
+        explicit Job(const Damage& toPaint)
+            : damage(toPaint),
+              refill(toPaint.WindowSize()),
+              holes(toPaint.WindowSize()),
+              underCover(toPaint.WindowSize()) {}
+
         /// Empty when there is nothing to paint.
         Damage damage;
         /// The runs at the start of the list that the cache holds, which are copied from it; 0 when it is not used.
@@ -62,8 +70,8 @@ public:
     /// The window has lost its picture.
     void Forget() { shown.reset(); }
 
-    /// Where the frame that was last planned differs from the one shown before it.
-    const Damage& Changed() const { return changed.all; }
+    /// Where the frame that was last planned differs from the one shown before it. Throws before the first plan.
+    const Damage& Changed() const { return changed.value().all; }
 
 private:
     /// As many frames as a back buffer is likely to be behind.
@@ -111,7 +119,7 @@ private:
     std::optional<Setting> shown;
     DrawList shownList;
     std::optional<Setting> planned;
-    Change changed;
+    std::optional<Change> changed;
     /// What changed in each of the last frames shown, the newest first.
     std::deque<Change> history;
     /// For each run of the list shown, and of the one planned, in how many frames before it it was the same.

@@ -144,8 +144,8 @@ void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Scre
         PaintAreas(list, letterbox, backdrop, painted.Areas(mostAreas), job.cachedRuns);
         return;
     }
-    const bool covers = job.coverGeneration != 0 && job.coverGeneration == coverGeneration;
-    const Damage damage = covers ? job.damage.Without(job.underCover.Overlap(opaque)) : job.damage;
+    const bool covers = opaque && job.coverGeneration != 0 && job.coverGeneration == coverGeneration;
+    const Damage damage = covers ? job.damage.Without(job.underCover.Overlap(*opaque)) : job.damage;
     if (job.cachedRuns == 0) {
         if (damage.IsWhole()) {
             Paint(list, letterbox, backdrop);

@@ -386,6 +386,31 @@ TEST_F(PaintPlanTest, PaintsAllWhenAnythingButTheListChanges) {
     EXPECT_TRUE(Show(same, 1, Setting({400, 300})).IsWhole());
 }
 
+// A damage of another window says nothing of this one's tiles, and every damage of a job is of its window, also over
+// a back buffer older than the last change of size, which is painted whole.
+TEST_F(PaintPlanTest, DamagesOfOtherWindowsDoNotCombineAndAJobsAreAllOfItsWindow) {
+    Damage small({100, 50});
+    small.Add(Square(0, 0));
+    Damage large({200, 50});
+    large.AddWhole();
+    EXPECT_THROW(small.Add(large), std::invalid_argument);
+    EXPECT_THROW(small.Overlap(large), std::invalid_argument);
+    EXPECT_THROW(small.Without(large), std::invalid_argument);
+
+    Show(ListOf({kStill}));
+    Show(ListOf({kStill, {Square(50, 50)}}));
+    const PaintPlan::Setting larger = Setting({500, 300});
+    Show(ListOf({kStill, {Square(50, 50)}}), 1, larger);
+    for (const int age : {1, 3}) {
+        SCOPED_TRACE(age);
+        const PaintPlan::Job job = plan.Plan(ListOf({kStill, {Square(60, 50)}}), larger, age);
+        EXPECT_EQ(job.damage.IsWhole(), age > 1);
+        for (const Damage* damage : {&job.damage, &job.refill, &job.holes, &job.underCover}) {
+            EXPECT_EQ(damage->WindowSize(), Pixels(500, 300));
+        }
+    }
+}
+
 TEST_F(PaintPlanTest, AnOlderBackBufferGetsWhatChangedSinceItsFrame) {
     const Shape left{Square(0, 50)};
     const Shape right{Square(150, 50)};
@@ -458,7 +483,8 @@ TEST_F(PaintPlanTest, ACacheIsFilledAgainOnlyWhereItsRunsDifferFromTheLastOne) {
     EXPECT_EQ(first.cachedRuns, 2) << "the backdrop and the board";
     EXPECT_TRUE(first.refill.IsWhole()) << "a new cache";
 
-    PaintPlan::Job grown;
+    PaintPlan::Job grown = first;
+    grown.fillsCache = false;
     while (!grown.fillsCache && ++step < 20) {
         grown = ShowJob(frame(step, 8));
     }

@@ -463,13 +463,14 @@ TEST_F(PaintingTest, AnOpaquePanelHidesWhatTurnsUnderItUpToItsEdgesAndAClearOneN
             rays.Object().SetLocalEulerAngles({0, 0, 3.0f * static_cast<float>(step)});
             painter.Paint(window);
         }
+        ASSERT_TRUE(painter.HiddenByCover());
         int hidden = 0;
         int wrong = 0;
         for (int y = 0; y < window.y; y += Damage::kTileSide) {
             for (int x = 0; x < window.x; x += Damage::kTileSide) {
                 Damage tile(window);
                 tile.AddTile(Pixels(x, y) / Damage::kTileSide);
-                const bool isHidden = !painter.HiddenByCover().Overlap(tile).IsEmpty();
+                const bool isHidden = !painter.HiddenByCover()->Overlap(tile).IsEmpty();
                 const Rect area{Vec2(x, y), Vec2(x, y) + float(Damage::kTileSide)};
                 const bool isInside = area.min.x >= inside.min.x && area.min.y >= inside.min.y &&
                                       area.max.x <= inside.max.x && area.max.y <= inside.max.y;
