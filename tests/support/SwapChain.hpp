@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Damage.hpp"
 #include "engine/render/Offscreen.hpp"
 
 namespace palq {

@@ -404,16 +404,6 @@ void Damage::Add(const Rect& windowArea) {
     }
 }
 
-// A place past the end of a row is taken as one on the rows below, as on a grid kept tile after tile.
-void Damage::AddTile(Pixels tile) {
-    const std::size_t index = static_cast<std::size_t>(tile.y) * grid.x + tile.x;
-    if (index >= static_cast<std::size_t>(grid.x) * grid.y) {
-        throw std::out_of_range(
-            fmt::format("There is no tile {}, {} on a grid of {} by {}", tile.x, tile.y, grid.x, grid.y));
-    }
-    Mark(static_cast<int>(index % grid.x), static_cast<int>(index / grid.x));
-}
-
 void Damage::AddWhole() {
     whole = true;
 }
@@ -588,18 +578,6 @@ ListChanges ListComparer::Compare(const DrawList& before, const DrawList& after)
     return changes;
 }
 
-ListChanges CompareLists(const DrawList& before, const DrawList& after) {
-    return ListComparer().Compare(before, after);
-}
-
-std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
-    std::vector<Rect> areas;
-    for (const ChangedArea& changed : CompareLists(before, after).areas) {
-        areas.push_back(changed.area);
-    }
-    return areas;
-}
-
 // The cached runs are looked for in order at the start of the later list, with room for as many runs put in among them
 // as the longest search allows. A run of either that the other lacks there is a hole.
 CacheFit ListComparer::Fit(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
@@ -630,10 +608,6 @@ CacheFit ListComparer::Fit(const DrawList& cached, std::size_t cachedRuns, const
     addUnmatched(first, scratch.oldMatched);
     addUnmatched(start, scratch.freshMatched);
     return fit;
-}
-
-CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
-    return ListComparer().Fit(cached, cachedRuns, later);
 }
 
 } // namespace palq

@@ -34,8 +34,6 @@ public:
     /// A rectangle in the window's pixels, which may reach beyond it.
     void Add(const Rect& windowArea);
     void AddWhole();
-    /// One tile, by its place on the grid from the upper left.
-    void AddTile(Pixels tile);
     /// These three throw when the other is of another window's size.
     void Add(const Damage& other);
     /// Keeps only the tiles that the other has too, or those that it has not.
@@ -101,9 +99,6 @@ struct ListChanges {
     std::vector<std::optional<std::size_t>> runsBefore;
 };
 
-ListChanges CompareLists(const DrawList& before, const DrawList& after);
-std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after);
-
 /// How a cache painted with the first runs of a list serves a later list.
 struct CacheFit {
     /// Where the later list's start looks other than the cache, in screen coordinates.
@@ -113,9 +108,7 @@ struct CacheFit {
     std::optional<std::size_t> runs;
 };
 
-CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later);
-
-/// Compares lists as `CompareLists` and `FitCache` do, and keeps the memory that it works in for the next lists.
+/// Compares a list with an earlier one, and keeps the memory that it works in for the next lists.
 class ListComparer {
 public:
     ListComparer();
@@ -124,6 +117,7 @@ public:
     ~ListComparer();
 
     ListChanges Compare(const DrawList& before, const DrawList& after);
+    /// How a cache painted with that many runs at the start of `cached` serves the later list.
     CacheFit Fit(const DrawList& cached, std::size_t cachedRuns, const DrawList& later);
 
     /// What it works in, made in its source.

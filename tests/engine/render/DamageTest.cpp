@@ -2,6 +2,7 @@
 
 #include "engine/render/Damage.hpp"
 #include "engine/render/PaintPlan.hpp"
+#include "support/Damaged.hpp"
 #include "support/EngineTest.hpp"
 
 namespace palq {
@@ -202,9 +203,7 @@ void ExpectTiles(const Damage& damage, const Tiles& expected) {
     int wrong = 0;
     for (int y = 0; y < grid.y; ++y) {
         for (int x = 0; x < grid.x; ++x) {
-            Damage probe(window);
-            probe.AddTile({x, y});
-            if (damage.Overlap(probe).IsEmpty() == expected.contains({x, y}) && ++wrong <= 3) {
+            if (damage.Overlap(OneTile(window, {x, y})).IsEmpty() == expected.contains({x, y}) && ++wrong <= 3) {
                 ADD_FAILURE() << "tile " << x << ", " << y << (expected.contains({x, y}) ? " missing" : " extra");
             }
         }
@@ -310,14 +309,15 @@ TEST(Damage, AreasFollowRunsOfTilesAcrossWordsAndOnCoarserGrids) {
     EXPECT_EQ(twoRuns.Areas(16), runs) << "the second is cut at the window's edge";
 
     // Too many runs for the finest grid: every third tile of a few rows, past the edges of words too.
-    Damage scattered(window);
     std::vector<Pixels> tiles;
     for (int y = 0; y < 25; y += 6) {
         for (int x = y % 2; x < 129; x += 3) {
             tiles.emplace_back(x, y);
-            scattered.AddTile(tiles.back());
         }
     }
+    const Damage scattered = Damage::Where(window, [&](const PixelArea& tile) {
+        return std::ranges::find(tiles, tile.corner / Damage::kTileSide) != tiles.end();
+    });
     for (const std::size_t most : {1U, 8U, 16U}) {
         SCOPED_TRACE(most);
         const std::vector<PixelArea> areas = scattered.Areas(most);

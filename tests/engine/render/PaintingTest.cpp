@@ -10,6 +10,7 @@
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/TextRenderer.hpp"
+#include "support/Damaged.hpp"
 #include "support/EngineTest.hpp"
 #include "support/SwapChain.hpp"
 
@@ -468,8 +469,7 @@ TEST_F(PaintingTest, AnOpaquePanelHidesWhatTurnsUnderItUpToItsEdgesAndAClearOneN
         int wrong = 0;
         for (int y = 0; y < window.y; y += Damage::kTileSide) {
             for (int x = 0; x < window.x; x += Damage::kTileSide) {
-                Damage tile(window);
-                tile.AddTile(Pixels(x, y) / Damage::kTileSide);
+                const Damage tile = OneTile(window, Pixels(x, y) / Damage::kTileSide);
                 const bool isHidden = !painter.HiddenByCover()->Overlap(tile).IsEmpty();
                 const Rect area{Vec2(x, y), Vec2(x, y) + float(Damage::kTileSide)};
                 const bool isInside = area.min.x >= inside.min.x && area.min.y >= inside.min.y &&
