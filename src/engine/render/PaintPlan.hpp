@@ -21,7 +21,8 @@ namespace palq {
 /// damaged areas are painted from the backdrop up instead.
 ///
 /// Runs that have stayed the same for a while over one that changes much of the window (a popup over rays that turn)
-/// are painted once on a cover, which tells where one of them is opaque: what changes under them there does not show.
+/// make a cover: a mask of the window's tiles where they are opaque at every pixel, made once, where what changes under
+/// them does not show.
 class PaintPlan {
 public:
     /// All but the list that decides what a frame looks like.
@@ -56,7 +57,7 @@ public:
         /// Of the damage, the tiles that only changed under the cover since the back buffer's frame: they are left
         /// alone where it is opaque.
         Damage underCover;
-        /// The runs of the list that the cover is painted with, when it is to be painted first.
+        /// The runs of the list that the cover's mask is made from, when it is to be made first.
         std::vector<std::size_t> coverRuns;
         /// Which cover the damage under it is told for.
         int coverGeneration = 0;
@@ -97,7 +98,7 @@ private:
         int coverGeneration = 0;
     };
 
-    /// How many runs the cover was painted with, and which it was; each has its own generation, from 1 up.
+    /// How many runs the cover's mask was made from, and which it was; each has its own generation, from 1 up.
     struct Cover {
         std::size_t runs = 0;
         int generation = 0;
@@ -130,7 +131,7 @@ private:
     std::optional<Cache> filling;
     std::optional<Cover> cover;
     std::optional<Cover> plannedCover;
-    /// Whether each run of the list shown, and of the one planned, is one that the cover was painted with.
+    /// Whether each run of the list shown, and of the one planned, is one that the cover's mask was made from.
     std::vector<bool> shownInCover;
     std::vector<bool> plannedInCover;
     int coverGenerations = 0;

@@ -259,7 +259,9 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     constexpr Uint8 kWhole = 255;
     // Filtering reads the texels around the one that a pixel's middle falls on; the rest is for rounding.
     constexpr int kTexelMargin = 2;
-    // Up to this the texture itself is sampled, and not its halved copies, which are not read.
+    // Up to this the texture itself is sampled, and not its halved copies, which are not read. It rests on the
+    // level-of-detail bias that Texture::AddHalvedCopies sets: with the nearest level picked and a bias of -0.6, the
+    // first copy takes over at 2^1.1, about 2.1 texels a pixel.
     constexpr float kMostTexelsPerPixel = 1.9f;
     // A pixel whose middle lies this near an edge, in pixels, may fall on either side of it once the corners are
     // rounded to the rasteriser's grid, or on it, where the triangle beyond it may paint it instead.
