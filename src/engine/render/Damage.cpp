@@ -15,7 +15,6 @@ using Matches = std::vector<std::pair<std::size_t, std::size_t>>;
 
 /// Beyond this the lists are taken to differ everywhere, which costs one full painting and spares a long search.
 constexpr int kMostEdits = 400;
-constexpr std::size_t kTriangle = 3;
 
 /// Whether the vertices compare equal. Those of the same bytes do unless a coordinate is not a number, and comparing
 /// bytes is quicker; those of other bytes may still, where a zero has the other sign.
@@ -209,26 +208,18 @@ void RunsOf(const DrawList& list, std::vector<Piece>& runs) {
 void TrianglesOf(std::span<const Piece> runs, std::vector<Piece>& triangles) {
     triangles.clear();
     for (const Piece& run : runs) {
-        for (std::size_t first = 0; first + kTriangle <= run.vertices.size(); first += kTriangle) {
-            const Vertices corners = run.vertices.subspan(first, kTriangle);
+        for (std::size_t first = 0; first + DrawList::kTriangle <= run.vertices.size(); first += DrawList::kTriangle) {
+            const Vertices corners = run.vertices.subspan(first, DrawList::kTriangle);
             triangles.emplace_back(run.picture, corners, DrawList::HashOf(run.picture, corners), run.run);
         }
     }
-}
-
-Rect BoundsOf(Vertices vertices) {
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const DrawList::ScreenVertex& corner : vertices) {
-        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-    }
-    return bounds;
 }
 
 void AddBounds(std::span<const Piece> triangles, std::vector<bool>& matched, bool before,
                std::vector<ChangedArea>& areas) {
     for (std::size_t index = 0; index < triangles.size(); ++index) {
         if (!matched[index]) {
-            areas.push_back({BoundsOf(triangles[index].vertices), triangles[index].run, before});
+            areas.push_back({DrawList::ScreenBounds(triangles[index].vertices), triangles[index].run, before});
         }
     }
 }
@@ -601,7 +592,7 @@ CacheFit ListComparer::Fit(const DrawList& cached, std::size_t cachedRuns, const
     const auto addUnmatched = [&](std::span<const Piece> runs, const std::vector<bool>& matched) {
         for (std::size_t index = 0; index < matched.size(); ++index) {
             if (!matched[index]) {
-                fit.holes.push_back(BoundsOf(runs[index].vertices));
+                fit.holes.push_back(DrawList::ScreenBounds(runs[index].vertices));
             }
         }
     };

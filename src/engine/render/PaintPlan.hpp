@@ -104,13 +104,15 @@ private:
         int generation = 0;
     };
 
-    void PlanCache(const DrawList& list, const Setting& setting, Job& job);
+    /// `large` is the list's LastLargeChange, as the two below take it too.
+    void PlanCache(const DrawList& list, const Setting& setting, std::size_t large, Job& job);
     /// How many runs at the start of the list to cache now: up to the last one that stayed the same in the last frames,
     /// past a few small ones that did not, which are holes of the cache.
-    std::size_t SteadyStart(const DrawList& list, const Letterbox& letterbox) const;
+    std::size_t SteadyStart(const DrawList& list, const Letterbox& letterbox, std::size_t large) const;
     std::size_t LastLargeChange(const DrawList& list, const Letterbox& letterbox) const;
-    /// Keeps the cover while its runs are all there unchanged, or chooses runs for a new one; true for a new one.
-    bool PlanCover(const DrawList& list, const ListChanges& changes, const Letterbox& letterbox);
+    /// Keeps the cover while its runs are all there unchanged, or chooses runs for a new one over the run before
+    /// `over`; true for a new one.
+    bool PlanCover(const DrawList& list, const ListChanges& changes, std::size_t over);
     /// Where the list changed, and of that where only under the cover.
     Change ChangeOf(const DrawList& list, const ListChanges& changes, const Letterbox& letterbox) const;
     /// Of the damage, the tiles that changed only under the cover in this frame and in the older ones it includes.

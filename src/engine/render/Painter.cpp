@@ -40,7 +40,6 @@ void PaintShadowAround(SDL_Renderer& renderer, const Letterbox& letterbox) {
 /// run.
 std::optional<PixelArea> HeldPixels(const DrawList& list, const DrawList::Run& run, const Letterbox& letterbox) {
     constexpr std::uint8_t kWhole = 255;
-    constexpr std::size_t kTriangle = 3;
     // The corners are rounded to the rasteriser's grid, so that a middle this near an edge may fall on either side.
     constexpr float kNear = 1.0f / 16;
     // Cutting a quad to a mask may move its corners by a rounding.
@@ -53,19 +52,16 @@ std::optional<PixelArea> HeldPixels(const DrawList& list, const DrawList::Run& r
         std::ranges::any_of(vertices, [](const DrawList::ScreenVertex& corner) { return corner.color[3] != kWhole; })) {
         return std::nullopt;
     }
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const DrawList::ScreenVertex& vertex : vertices) {
-        const Vec2 at = letterbox.ToWindow(vertex.position);
-        bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
-    }
+    const Rect bounds = DrawList::ScreenBounds(
+        vertices, [&](const DrawList::ScreenVertex& vertex) { return letterbox.ToWindow(vertex.position); });
     const std::array<Vec2, 4> corners{bounds.min, Vec2(bounds.max.x, bounds.min.y), bounds.max,
                                       Vec2(bounds.min.x, bounds.max.y)};
     // A triangle on three corners of the bounds leaves out the fourth, and is the half of the bounds across from it;
     // two that leave out corners across from each other cover the bounds.
     std::array<bool, 4> halves{};
-    for (std::size_t first = 0; first + kTriangle <= vertices.size(); first += kTriangle) {
+    for (std::size_t first = 0; first + DrawList::kTriangle <= vertices.size(); first += DrawList::kTriangle) {
         std::array<bool, 4> used{};
-        for (const DrawList::ScreenVertex& vertex : vertices.subspan(first, kTriangle)) {
+        for (const DrawList::ScreenVertex& vertex : vertices.subspan(first, DrawList::kTriangle)) {
             const Vec2 at = letterbox.ToWindow(vertex.position);
             const auto corner = std::ranges::find_if(corners, [at](Vec2 place) {
                 return glm::all(glm::lessThanEqual(glm::abs(place - at), Vec2(kSameCorner)));
@@ -228,8 +224,8 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
         const int sheet = list.Batches()[batch].sheet;
         if (sheet != Picture::kGlyphSheet) {
             SDL_Texture* texture = TextureOf(sheet);
-            for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) {
-                AddOpaquePixels(std::span(vertices).subspan(first).first<3>(), texture, size);
+            for (std::size_t first = 0; first + DrawList::kTriangle <= vertices.size(); first += DrawList::kTriangle) {
+                AddOpaquePixels(std::span(vertices).subspan(first).first<DrawList::kTriangle>(), texture, size);
             }
         }
         vertices.clear();
@@ -404,7 +400,6 @@ void Painter::PaintGathered(const DrawList& list) {
 // without a graphics card far less than a copy from the cache.
 void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
                          std::span<const PixelArea> areas, std::size_t cachedRuns, std::size_t end) {
-    constexpr std::size_t kTriangle = 3;
     SDL_Renderer* renderer = &canvas.SdlRenderer();
     const std::vector<AreaPart> parts = PartsOf(list, letterbox, areas, end);
     std::size_t gatheredFrom = cachedRuns;
@@ -430,11 +425,11 @@ void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const
         for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
             const std::vector<SDL_Vertex>& vertices = gathered[batch];
             picked.clear();
-            for (std::size_t first = 0; first + kTriangle <= vertices.size(); first += kTriangle) {
-                if (gatheredRuns[batch][first / kTriangle] < firstRun) {
+            for (std::size_t first = 0; first + DrawList::kTriangle <= vertices.size(); first += DrawList::kTriangle) {
+                if (gatheredRuns[batch][first / DrawList::kTriangle] < firstRun) {
                     continue;
                 }
-                const auto corners = std::span(vertices).subspan(first, kTriangle);
+                const auto corners = std::span(vertices).subspan(first, DrawList::kTriangle);
                 const auto outside = [&](auto below) {
                     return std::ranges::all_of(corners,
                                                [&](const SDL_Vertex& corner) { return below(corner.position); });
