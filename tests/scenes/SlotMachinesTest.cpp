@@ -1,5 +1,4 @@
 #include "engine/input/Pointer.hpp"
-#include "engine/render/Damage.hpp"
 #include "engine/render/Frame.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -20,6 +19,7 @@
 #include "slot/machine/reels/SlotSymbol.hpp"
 #include "slot/machine/wild/WildFeature.hpp"
 #include "slot/player/SlotPlayer.hpp"
+#include "support/Damaged.hpp"
 #include "toolkit/windows/GuiController.hpp"
 #include "wheel/FortuneWheelInstantiator.hpp"
 #include "wheel/Sector.hpp"

@@ -152,7 +152,7 @@ void PlanOfSpinningReels(benchmark::State& state) {
         list = SpinningReels(step, rays);
         show();
     }
-    std::pair<PaintPlan::Job, std::size_t> last;
+    std::optional<std::pair<PaintPlan::Job, std::size_t>> last;
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         list = SpinningReels(step, rays);
@@ -163,10 +163,11 @@ void PlanOfSpinningReels(benchmark::State& state) {
     const DrawList sample = SpinningReels(step, rays);
     state.counters["runs"] = static_cast<double>(sample.Runs().size());
     state.counters["vertices"] = static_cast<double>(sample.Vertices().size());
-    state.counters["cachedRuns"] = static_cast<double>(last.first.cachedRuns);
-    state.counters["underCover"] = last.first.underCover.IsEmpty() ? 0 : last.first.underCover.Share();
-    state.counters["damage"] = last.first.damage.Share();
-    state.counters["areas"] = static_cast<double>(last.second);
+    const auto& [job, areas] = last.value();
+    state.counters["cachedRuns"] = static_cast<double>(job.cachedRuns);
+    state.counters["underCover"] = job.underCover.IsEmpty() ? 0 : job.underCover.Share();
+    state.counters["damage"] = job.damage.Share();
+    state.counters["areas"] = static_cast<double>(areas);
 }
 BENCHMARK(PlanOfSpinningReels)->Arg(0)->Arg(1)->ArgName("rays")->Unit(benchmark::kMicrosecond);
 

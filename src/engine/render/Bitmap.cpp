@@ -39,6 +39,19 @@ std::uint32_t AverageOfCorners(const Bitmap& bitmap, Pixels from, Pixels to) {
 
 } // namespace
 
+Pixels ToPixels(Vec2 coordinates, Rounding rounding) {
+    const auto whole = [rounding](float coordinate) {
+        constexpr auto kFarthest = static_cast<float>(kFarthestPixel);
+        const bool down = rounding == Rounding::Down;
+        if (std::isnan(coordinate)) {
+            return down ? -kFarthestPixel : kFarthestPixel;
+        }
+        return static_cast<int>(
+            std::clamp(down ? std::floor(coordinate) : std::ceil(coordinate), -kFarthest, kFarthest));
+    };
+    return {whole(coordinates.x), whole(coordinates.y)};
+}
+
 Bitmap::Bitmap(Pixels bitmapSize) : size(bitmapSize), pixels(static_cast<std::size_t>(size.x) * size.y) {}
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {

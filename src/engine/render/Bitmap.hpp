@@ -15,6 +15,16 @@ namespace palq {
 /// A position or size in whole pixels; y points down.
 using Pixels = glm::ivec2;
 
+/// The farthest from the origin that a coordinate is taken to lie once it is whole pixels: far beyond any window, with
+/// room to add the size of one to it either way.
+constexpr int kFarthestPixel = 1 << 24;
+
+enum class Rounding { Down, Up };
+
+/// Coordinates as whole pixels, each rounded that way and kept within kFarthestPixel of the origin, whatever its size.
+/// One that is not a number goes as far as its rounding does, so that a bound made of it takes in everything.
+Pixels ToPixels(Vec2 coordinates, Rounding rounding);
+
 /// An image in memory: premultiplied 0xAARRGGBB, in rows from the top.
 struct Bitmap {
     Bitmap() = default;

@@ -85,7 +85,9 @@ Rect Texture::CoordinatesOf(const Placement& place) const {
 
 // SDL has no mipmaps, but lends its texture to OpenGL.
 void Texture::AddHalvedCopies(std::span<const Bitmap> copies) {
-    // Plain filtering is sharper down to half the size, so the copies take over later than they usually would.
+    // Plain filtering is sharper down to half the size, so the copies take over later than they usually would. The
+    // cover's reading of opaque texels in the painter (kMostTexelsPerPixel) counts on the first copy taking over no
+    // sooner than this makes it.
     constexpr float kLevelBias = -0.6f;
     const auto setImage = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
     const auto setParameter = GlFunction<decltype(glTexParameterf)>("glTexParameterf");

@@ -15,7 +15,6 @@ using Matches = std::vector<std::pair<std::size_t, std::size_t>>;
 
 /// Beyond this the lists are taken to differ everywhere, which costs one full painting and spares a long search.
 constexpr int kMostEdits = 400;
-constexpr std::size_t kTriangle = 3;
 
 /// Whether the vertices compare equal. Those of the same bytes do unless a coordinate is not a number, and comparing
 /// bytes is quicker; those of other bytes may still, where a zero has the other sign.
@@ -209,26 +208,18 @@ void RunsOf(const DrawList& list, std::vector<Piece>& runs) {
 void TrianglesOf(std::span<const Piece> runs, std::vector<Piece>& triangles) {
     triangles.clear();
     for (const Piece& run : runs) {
-        for (std::size_t first = 0; first + kTriangle <= run.vertices.size(); first += kTriangle) {
-            const Vertices corners = run.vertices.subspan(first, kTriangle);
+        for (std::size_t first = 0; first + DrawList::kTriangle <= run.vertices.size(); first += DrawList::kTriangle) {
+            const Vertices corners = run.vertices.subspan(first, DrawList::kTriangle);
             triangles.emplace_back(run.picture, corners, DrawList::HashOf(run.picture, corners), run.run);
         }
     }
-}
-
-Rect BoundsOf(Vertices vertices) {
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const DrawList::ScreenVertex& corner : vertices) {
-        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-    }
-    return bounds;
 }
 
 void AddBounds(std::span<const Piece> triangles, std::vector<bool>& matched, bool before,
                std::vector<ChangedArea>& areas) {
     for (std::size_t index = 0; index < triangles.size(); ++index) {
         if (!matched[index]) {
-            areas.push_back({BoundsOf(triangles[index].vertices), triangles[index].run, before});
+            areas.push_back({DrawList::ScreenBounds(triangles[index].vertices), triangles[index].run, before});
         }
     }
 }
@@ -368,8 +359,8 @@ void Damage::Mark(int x, int y) {
 
 void Damage::Add(const Rect& windowArea) {
     // A pixel is covered when its middle is, and a margin of one pixel is kept for the rounding of the corners.
-    const Pixels low = glm::max(Pixels(glm::floor(windowArea.min)) - 1, Pixels(0));
-    const Pixels high = glm::min(Pixels(glm::ceil(windowArea.max)) + 1, window);
+    const Pixels low = glm::max(ToPixels(windowArea.min, Rounding::Down) - 1, Pixels(0));
+    const Pixels high = glm::min(ToPixels(windowArea.max, Rounding::Up) + 1, window);
     if (windowArea.IsEmpty() || glm::any(glm::lessThanEqual(high, low))) {
         return;
     }
@@ -404,22 +395,20 @@ void Damage::Add(const Rect& windowArea) {
     }
 }
 
-// A place past the end of a row is taken as one on the rows below, as on a grid kept tile after tile.
-void Damage::AddTile(Pixels tile) {
-    const std::size_t index = static_cast<std::size_t>(tile.y) * grid.x + tile.x;
-    if (index >= static_cast<std::size_t>(grid.x) * grid.y) {
-        throw std::out_of_range(
-            fmt::format("There is no tile {}, {} on a grid of {} by {}", tile.x, tile.y, grid.x, grid.y));
-    }
-    Mark(static_cast<int>(index % grid.x), static_cast<int>(index / grid.x));
-}
-
 void Damage::AddWhole() {
     whole = true;
 }
 
+void Damage::ExpectSameWindow(const Damage& other) const {
+    if (other.window != window) {
+        throw std::invalid_argument(fmt::format("A damage of a window of {}x{} cannot be combined with one of {}x{}",
+                                                other.window.x, other.window.y, window.x, window.y));
+    }
+}
+
 void Damage::Add(const Damage& other) {
-    if (other.whole || other.window != window) {
+    ExpectSameWindow(other);
+    if (other.whole) {
         whole = true;
         return;
     }
@@ -431,7 +420,8 @@ void Damage::Add(const Damage& other) {
 }
 
 Damage Damage::Overlap(const Damage& other) const {
-    if (other.window != window || other.whole) {
+    ExpectSameWindow(other);
+    if (other.whole) {
         return *this;
     }
     Damage overlap(window);
@@ -443,9 +433,10 @@ Damage Damage::Overlap(const Damage& other) const {
 }
 
 Damage Damage::Without(const Damage& other) const {
+    ExpectSameWindow(other);
     Damage rest(window);
-    if (other.window != window || other.whole) {
-        return other.window != window ? *this : rest;
+    if (other.whole) {
+        return rest;
     }
     for (std::size_t index = 0; index < words.size(); ++index) {
         rest.words[index] = ~other.words[index] & (whole ? TilesOf(grid.x, index % rowWords) : words[index]);
@@ -578,18 +569,6 @@ ListChanges ListComparer::Compare(const DrawList& before, const DrawList& after)
     return changes;
 }
 
-ListChanges CompareLists(const DrawList& before, const DrawList& after) {
-    return ListComparer().Compare(before, after);
-}
-
-std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after) {
-    std::vector<Rect> areas;
-    for (const ChangedArea& changed : CompareLists(before, after).areas) {
-        areas.push_back(changed.area);
-    }
-    return areas;
-}
-
 // The cached runs are looked for in order at the start of the later list, with room for as many runs put in among them
 // as the longest search allows. A run of either that the other lacks there is a hole.
 CacheFit ListComparer::Fit(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
@@ -613,17 +592,13 @@ CacheFit ListComparer::Fit(const DrawList& cached, std::size_t cachedRuns, const
     const auto addUnmatched = [&](std::span<const Piece> runs, const std::vector<bool>& matched) {
         for (std::size_t index = 0; index < matched.size(); ++index) {
             if (!matched[index]) {
-                fit.holes.push_back(BoundsOf(runs[index].vertices));
+                fit.holes.push_back(DrawList::ScreenBounds(runs[index].vertices));
             }
         }
     };
     addUnmatched(first, scratch.oldMatched);
     addUnmatched(start, scratch.freshMatched);
     return fit;
-}
-
-CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later) {
-    return ListComparer().Fit(cached, cachedRuns, later);
 }
 
 } // namespace palq

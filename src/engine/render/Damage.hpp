@@ -19,12 +19,13 @@ struct PixelArea {
     bool operator==(const PixelArea&) const = default;
 };
 
-/// The parts of a window that must be painted again, kept on a grid of small square tiles.
+/// The parts of a window that must be painted again, kept on a grid of small square tiles. Each is of one window's
+/// size, and two are combined only when they are of the same.
 class Damage {
 public:
     static constexpr int kTileSide = 8;
 
-    Damage() = default;
+    /// None, in a window of that size.
     explicit Damage(Pixels windowSize);
     /// The tiles of which `holds(const PixelArea& tile)` is true, each given as its pixels within the window.
     template <class Holds>
@@ -33,8 +34,7 @@ public:
     /// A rectangle in the window's pixels, which may reach beyond it.
     void Add(const Rect& windowArea);
     void AddWhole();
-    /// One tile, by its place on the grid from the upper left.
-    void AddTile(Pixels tile);
+    /// These three throw when the other is of another window's size.
     void Add(const Damage& other);
     /// Keeps only the tiles that the other has too, or those that it has not.
     Damage Overlap(const Damage& other) const;
@@ -51,9 +51,10 @@ public:
 private:
     /// One tile that lies on the grid.
     void Mark(int x, int y);
+    void ExpectSameWindow(const Damage& other) const;
 
-    Pixels window{};
-    Pixels grid{};
+    Pixels window;
+    Pixels grid;
     /// The tiles in rows from the top, each row in whole words with a bit for each tile from the left. The bits past
     /// the end of a row are clear.
     std::size_t rowWords = 0;
@@ -98,9 +99,6 @@ struct ListChanges {
     std::vector<std::optional<std::size_t>> runsBefore;
 };
 
-ListChanges CompareLists(const DrawList& before, const DrawList& after);
-std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after);
-
 /// How a cache painted with the first runs of a list serves a later list.
 struct CacheFit {
     /// Where the later list's start looks other than the cache, in screen coordinates.
@@ -110,9 +108,7 @@ struct CacheFit {
     std::optional<std::size_t> runs;
 };
 
-CacheFit FitCache(const DrawList& cached, std::size_t cachedRuns, const DrawList& later);
-
-/// Compares lists as `CompareLists` and `FitCache` do, and keeps the memory that it works in for the next lists.
+/// Compares a list with an earlier one, and keeps the memory that it works in for the next lists.
 class ListComparer {
 public:
     ListComparer();
@@ -121,6 +117,7 @@ public:
     ~ListComparer();
 
     ListChanges Compare(const DrawList& before, const DrawList& after);
+    /// How a cache painted with that many runs at the start of `cached` serves the later list.
     CacheFit Fit(const DrawList& cached, std::size_t cachedRuns, const DrawList& later);
 
     /// What it works in, made in its source.

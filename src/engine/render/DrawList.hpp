@@ -81,6 +81,22 @@ public:
     };
 
     static constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
+    /// The vertices of a run, and those that a painter gathers, go three to a triangle.
+    static constexpr std::size_t kTriangle = 3;
+
+    /// The bounds of the vertices' positions, each taken through `place` first.
+    template <class Vertices, class Place>
+    static Rect ScreenBounds(const Vertices& vertices, const Place& place) {
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const auto& vertex : vertices) {
+            const Vec2 at = place(vertex);
+            bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
+        }
+        return bounds;
+    }
+    static Rect ScreenBounds(std::span<const ScreenVertex> vertices) {
+        return ScreenBounds(vertices, [](const ScreenVertex& vertex) { return vertex.position; });
+    }
 
     /// The corners of an upright quad, from its lower left. A `part` whose min exceeds its max mirrors the sprite.
     static std::array<Vertex, 4> CornersOf(const Rect& area, Color color = {}, const Rect& part = kWholeSprite);

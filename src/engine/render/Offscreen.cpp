@@ -1,7 +1,6 @@
 #include "engine/render/Offscreen.hpp"
 
 #include "engine/render/Frame.hpp"
-#include "engine/render/PaintPlan.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/text/Text.hpp"
 
@@ -59,33 +58,8 @@ public:
         }
         SDL_SetRenderTarget(&canvas.SdlRenderer(), target.Get());
         painter.Paint(list, letterbox, backdrop);
-        if (!target) {
-            // The window holds this frame now, not the last that was painted over.
-            plan.Forget();
-        }
         return Read(letterbox.WindowSize());
     }
-
-    /// Paints on a canvas that it keeps, which always holds the last frame that it painted.
-    Snapshot TakeChanges(DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
-        constexpr std::size_t kMostAreas = 16;
-        Prepare(list, letterbox);
-        const Pixels size = letterbox.WindowSize();
-        if (size != windowSize && kept.Size() != size) {
-            kept = Texture(canvas.SdlRenderer(), size, SDL_TEXTUREACCESS_TARGET);
-            plan.Forget();
-        }
-        SDL_SetRenderTarget(&canvas.SdlRenderer(), size != windowSize ? kept.Get() : nullptr);
-        const PaintPlan::Job job = plan.Plan(list, {letterbox, backdrop, painter.TextureRevision()}, 1);
-        if (!job.damage.IsEmpty()) {
-            painter.Paint(list, letterbox, backdrop, job, kMostAreas);
-        }
-        plan.Shown(list);
-        return Read(size);
-    }
-
-    const Damage& HiddenByCover() const { return painter.Cover(); }
-    std::span<const PixelArea> HeldByQuads() const { return painter.HeldByQuads(); }
 
 private:
     void Prepare(const DrawList& list, const Letterbox& letterbox) {
@@ -110,8 +84,6 @@ private:
     /// Frames of this size are painted on the canvas's own window.
     Pixels windowSize;
     Painter painter{canvas};
-    Texture kept;
-    PaintPlan plan;
 };
 
 Offscreen::Offscreen() : Offscreen(Pixels(1, 1)) {}
@@ -131,20 +103,6 @@ Snapshot Offscreen::CaptureWindow(int width, int height) {
     DrawList list;
     BuildFrame(list);
     return studio->Take(list, Letterbox(Screen::Size(), Vec2(width, height)), Screen::CurrentBackdrop());
-}
-
-Snapshot Offscreen::CaptureChanges(int width, int height) {
-    DrawList list;
-    BuildFrame(list);
-    return studio->TakeChanges(list, Letterbox(Screen::Size(), Vec2(width, height)), Screen::CurrentBackdrop());
-}
-
-const Damage& Offscreen::HiddenByCover() const {
-    return studio->HiddenByCover();
-}
-
-std::span<const PixelArea> Offscreen::HeldByQuads() const {
-    return studio->HeldByQuads();
 }
 
 Snapshot Offscreen::CaptureSpriteSheet() {

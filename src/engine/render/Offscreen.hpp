@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/render/Bitmap.hpp"
-#include "engine/render/Damage.hpp"
 
 namespace palq {
 
@@ -37,12 +36,6 @@ public:
     Snapshot Capture(float scale = 1);
     /// The same as a window of that many pixels shows it, with its bars.
     Snapshot CaptureWindow(int width, int height);
-    /// The same again, painted as a window paints it: over the last frame that this took, where that differs.
-    Snapshot CaptureChanges(int width, int height);
-    /// Where the runs that stay on top hid what changed under them, in the last painting of changes.
-    const Damage& HiddenByCover() const;
-    /// The parts of what changed that were painted from a plain opaque quad up, in the last painting of changes.
-    std::span<const PixelArea> HeldByQuads() const;
     /// Every sprite with its name. Needs a running engine.
     Snapshot CaptureSpriteSheet();
 

@@ -29,6 +29,8 @@ private:
 
     static Blocks Read(SDL_Texture& texture);
 
+    /// By the texture's address, which a new texture may take over from one that is gone: that is safe only because
+    /// every texture made moves the revision (`SpriteTextures::Revision`), which forgets them all.
     std::map<SDL_Texture*, Blocks> blocks;
     /// The texture asked about last, whose blocks the next question most likely needs too.
     SDL_Texture* lastTexture = nullptr;

@@ -3,14 +3,6 @@
 namespace palq {
 namespace {
 
-Rect BoundsOf(const DrawList& list, const DrawList::Run& run) {
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const DrawList::ScreenVertex& vertex : list.Vertices().subspan(run.firstVertex, run.vertexCount)) {
-        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
-    }
-    return bounds;
-}
-
 /// The share of the window that an area of the screen covers.
 float ShareOf(const Letterbox& letterbox, const Rect& area) {
     const Vec2 window = letterbox.WindowSize();
@@ -28,9 +20,8 @@ void AddOnWindow(Damage& damage, const Letterbox& letterbox, const Rect& area) {
 
 /// Each triangle of the run, on the window's tiles: a run of small pieces far apart covers little of its bounds.
 void AddRunOnWindow(Damage& damage, const Letterbox& letterbox, const DrawList& list, const DrawList::Run& run) {
-    constexpr std::size_t kTriangle = 3;
     const auto vertices = list.Vertices().subspan(run.firstVertex, run.vertexCount);
-    for (std::size_t first = 0; first + kTriangle <= vertices.size(); first += kTriangle) {
+    for (std::size_t first = 0; first + DrawList::kTriangle <= vertices.size(); first += DrawList::kTriangle) {
         const Vec2 a = vertices[first].position;
         const Vec2 b = vertices[first + 1].position;
         const Vec2 c = vertices[first + 2].position;
@@ -40,7 +31,8 @@ void AddRunOnWindow(Damage& damage, const Letterbox& letterbox, const DrawList& 
 
 /// Whether the run's triangles cover more than that share of the window.
 bool CoversMore(const Letterbox& letterbox, const DrawList& list, const DrawList::Run& run, float share) {
-    if (ShareOf(letterbox, BoundsOf(list, run)) <= share) {
+    if (ShareOf(letterbox, DrawList::ScreenBounds(list.Vertices().subspan(run.firstVertex, run.vertexCount))) <=
+        share) {
         return false;
     }
     Damage covered(Pixels(letterbox.WindowSize()));
@@ -58,9 +50,10 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
     plannedInCover.assign(list.Runs().size(), false);
     plannedCover.reset();
     bool fillsCover = false;
+    std::size_t large = 0;
     if (shown != setting) {
-        changed = {Damage(window), Damage(window), 0};
-        changed.all.AddWhole();
+        changed = Change{Damage(window), Damage(window), 0};
+        changed->all.AddWhole();
         cover.reset();
     } else {
         const ListChanges changes = comparer.Compare(shownList, list);
@@ -70,21 +63,24 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
                 plannedAges[run] = shownAges[*before] + 1;
             }
         }
-        fillsCover = PlanCover(list, changes, setting.letterbox);
+        large = LastLargeChange(list, setting.letterbox);
+        fillsCover = PlanCover(list, changes, large);
         changed = ChangeOf(list, changes, setting.letterbox);
     }
-    Job job{changed.all};
-    if (changed.all.IsEmpty()) {
+    Job job(changed->all);
+    if (changed->all.IsEmpty()) {
         return job;
     }
     if (age <= 0 || static_cast<std::size_t>(age - 1) > history.size()) {
         job.damage.AddWhole();
     }
-    for (std::size_t behind = 0; behind + 1 < static_cast<std::size_t>(age) && behind < history.size(); ++behind) {
+    // A frame of another size lies behind one that was painted whole, where this stops.
+    for (std::size_t behind = 0;
+         behind + 1 < static_cast<std::size_t>(age) && behind < history.size() && !job.damage.IsWhole(); ++behind) {
         job.damage.Add(history[behind].all);
     }
     if (shown == setting) {
-        PlanCache(list, setting, job);
+        PlanCache(list, setting, large, job);
     }
     if (plannedCover) {
         job.coverGeneration = plannedCover->generation;
@@ -102,7 +98,7 @@ PaintPlan::Job PaintPlan::Plan(const DrawList& list, const Setting& setting, int
 // the same for a while, as it does under a glow or a few pieces that move. A cache that takes the place of one of the
 // same setting is painted only where the two differ: in the holes of the last one, and where the runs lie that one of
 // them holds and the other not, as when a reel stops, or all begin to turn over a cache that held them at rest.
-void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, Job& job) {
+void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, std::size_t large, Job& job) {
     std::optional<Damage> lastHoles;
     std::size_t lastRuns = 0;
     if (cache && cache->setting == setting) {
@@ -123,7 +119,7 @@ void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, Job& job
     if (job.cachedRuns == 0) {
         cache.reset();
     }
-    const std::size_t steady = SteadyStart(list, setting.letterbox);
+    const std::size_t steady = SteadyStart(list, setting.letterbox, large);
     if (steady <= job.cachedRuns) {
         return;
     }
@@ -146,8 +142,7 @@ void PaintPlan::PlanCache(const DrawList& list, const Setting& setting, Job& job
 // spares most; elsewhere the damage lies in the holes, and the cache ends before the first of them, as the start of
 // the list that stayed the same. A run that changes in every frame is better painted over the cache than in a hole of
 // it, so the cache ends with a run that stayed the same.
-std::size_t PaintPlan::SteadyStart(const DrawList& list, const Letterbox& letterbox) const {
-    const std::size_t large = LastLargeChange(list, letterbox);
+std::size_t PaintPlan::SteadyStart(const DrawList& list, const Letterbox& letterbox, std::size_t large) const {
     Damage holes(Pixels(letterbox.WindowSize()));
     std::size_t end = list.Runs().size();
     for (std::size_t run = 0; run < end; ++run) {
@@ -176,7 +171,7 @@ std::size_t PaintPlan::LastLargeChange(const DrawList& list, const Letterbox& le
 
 // The runs that stayed the same over the last that changes much of the window; those that change among them still
 // show wherever they reach.
-bool PaintPlan::PlanCover(const DrawList& list, const ListChanges& changes, const Letterbox& letterbox) {
+bool PaintPlan::PlanCover(const DrawList& list, const ListChanges& changes, std::size_t over) {
     const std::size_t runs = list.Runs().size();
     if (cover) {
         std::size_t found = 0;
@@ -193,7 +188,6 @@ bool PaintPlan::PlanCover(const DrawList& list, const ListChanges& changes, cons
         }
         plannedInCover.assign(runs, false);
     }
-    const std::size_t over = LastLargeChange(list, letterbox);
     std::size_t chosen = 0;
     for (std::size_t run = over; over > 0 && run < runs; ++run) {
         if (plannedAges[run] >= kSteadyFrames) {
@@ -236,7 +230,7 @@ Damage PaintPlan::UnderCover(const Damage& damage, int age) const {
     if (!plannedCover || damage.IsWhole()) {
         return Damage(damage.WindowSize());
     }
-    Damage elsewhere = changed.all.Without(changed.underCover);
+    Damage elsewhere = changed->all.Without(changed->underCover);
     for (std::size_t behind = 0; behind + 1 < static_cast<std::size_t>(age) && behind < history.size(); ++behind) {
         const Change& before = history[behind];
         elsewhere.Add(before.coverGeneration == plannedCover->generation ? before.all.Without(before.underCover)
@@ -252,13 +246,14 @@ void PaintPlan::Shown(DrawList& list) {
     shownInCover = plannedInCover;
     cover = plannedCover;
     // The oldest frame's memory is used again for the newest.
-    Change newest;
     if (history.size() == kKeptFrames) {
-        newest = std::move(history.back());
+        Change newest = std::move(history.back());
         history.pop_back();
+        newest = changed.value();
+        history.push_front(std::move(newest));
+    } else {
+        history.push_front(changed.value());
     }
-    newest = changed;
-    history.push_front(std::move(newest));
     if (filling) {
         cache = std::move(filling);
         filling.reset();

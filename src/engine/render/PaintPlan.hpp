@@ -21,7 +21,8 @@ namespace palq {
 /// damaged areas are painted from the backdrop up instead.
 ///
 /// Runs that have stayed the same for a while over one that changes much of the window (a popup over rays that turn)
-/// are painted once on a cover, which tells where one of them is opaque: what changes under them there does not show.
+/// make a cover: a mask of the window's tiles where they are opaque at every pixel, made once, where what changes under
+/// them does not show.
 class PaintPlan {
 public:
     /// All but the list that decides what a frame looks like.
@@ -33,7 +34,15 @@ public:
         bool operator==(const Setting&) const = default;
     };
 
+    /// Each of its damages is of the window's size.
     struct Job {
+        /// To paint that damage, with nothing cached, refilled, hidden or held.
+        explicit Job(const Damage& toPaint)
+            : damage(toPaint),
+              refill(toPaint.WindowSize()),
+              holes(toPaint.WindowSize()),
+              underCover(toPaint.WindowSize()) {}
+
         /// Empty when there is nothing to paint.
         Damage damage;
         /// The runs at the start of the list that the cache holds, which are copied from it; 0 when it is not used.
@@ -48,7 +57,7 @@ public:
         /// Of the damage, the tiles that only changed under the cover since the back buffer's frame: they are left
         /// alone where it is opaque.
         Damage underCover;
-        /// The runs of the list that the cover is painted with, when it is to be painted first.
+        /// The runs of the list that the cover's mask is made from, when it is to be made first.
         std::vector<std::size_t> coverRuns;
         /// Which cover the damage under it is told for.
         int coverGeneration = 0;
@@ -62,8 +71,8 @@ public:
     /// The window has lost its picture.
     void Forget() { shown.reset(); }
 
-    /// Where the frame that was last planned differs from the one shown before it.
-    const Damage& Changed() const { return changed.all; }
+    /// Where the frame that was last planned differs from the one shown before it. Throws before the first plan.
+    const Damage& Changed() const { return changed.value().all; }
 
 private:
     /// As many frames as a back buffer is likely to be behind.
@@ -89,19 +98,21 @@ private:
         int coverGeneration = 0;
     };
 
-    /// How many runs the cover was painted with, and which it was; each has its own generation, from 1 up.
+    /// How many runs the cover's mask was made from, and which it was; each has its own generation, from 1 up.
     struct Cover {
         std::size_t runs = 0;
         int generation = 0;
     };
 
-    void PlanCache(const DrawList& list, const Setting& setting, Job& job);
+    /// `large` is the list's LastLargeChange, as the two below take it too.
+    void PlanCache(const DrawList& list, const Setting& setting, std::size_t large, Job& job);
     /// How many runs at the start of the list to cache now: up to the last one that stayed the same in the last frames,
     /// past a few small ones that did not, which are holes of the cache.
-    std::size_t SteadyStart(const DrawList& list, const Letterbox& letterbox) const;
+    std::size_t SteadyStart(const DrawList& list, const Letterbox& letterbox, std::size_t large) const;
     std::size_t LastLargeChange(const DrawList& list, const Letterbox& letterbox) const;
-    /// Keeps the cover while its runs are all there unchanged, or chooses runs for a new one; true for a new one.
-    bool PlanCover(const DrawList& list, const ListChanges& changes, const Letterbox& letterbox);
+    /// Keeps the cover while its runs are all there unchanged, or chooses runs for a new one over the run before
+    /// `over`; true for a new one.
+    bool PlanCover(const DrawList& list, const ListChanges& changes, std::size_t over);
     /// Where the list changed, and of that where only under the cover.
     Change ChangeOf(const DrawList& list, const ListChanges& changes, const Letterbox& letterbox) const;
     /// Of the damage, the tiles that changed only under the cover in this frame and in the older ones it includes.
@@ -111,7 +122,7 @@ private:
     std::optional<Setting> shown;
     DrawList shownList;
     std::optional<Setting> planned;
-    Change changed;
+    std::optional<Change> changed;
     /// What changed in each of the last frames shown, the newest first.
     std::deque<Change> history;
     /// For each run of the list shown, and of the one planned, in how many frames before it it was the same.
@@ -122,7 +133,7 @@ private:
     std::optional<Cache> filling;
     std::optional<Cover> cover;
     std::optional<Cover> plannedCover;
-    /// Whether each run of the list shown, and of the one planned, is one that the cover was painted with.
+    /// Whether each run of the list shown, and of the one planned, is one that the cover's mask was made from.
     std::vector<bool> shownInCover;
     std::vector<bool> plannedInCover;
     int coverGenerations = 0;

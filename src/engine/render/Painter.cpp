@@ -14,8 +14,8 @@ Bitmap BlurredThumbnail(const SpriteRecord& sprite) {
 }
 
 SDL_Rect ToSdl(const Rect& area) {
-    const Pixels corner = glm::floor(area.min);
-    const Pixels size = Pixels(glm::ceil(area.max)) - corner;
+    const Pixels corner = ToPixels(area.min, Rounding::Down);
+    const Pixels size = ToPixels(area.max, Rounding::Up) - corner;
     return {corner.x, corner.y, size.x, size.y};
 }
 
@@ -40,7 +40,6 @@ void PaintShadowAround(SDL_Renderer& renderer, const Letterbox& letterbox) {
 /// run.
 std::optional<PixelArea> HeldPixels(const DrawList& list, const DrawList::Run& run, const Letterbox& letterbox) {
     constexpr std::uint8_t kWhole = 255;
-    constexpr std::size_t kTriangle = 3;
     // The corners are rounded to the rasteriser's grid, so that a middle this near an edge may fall on either side.
     constexpr float kNear = 1.0f / 16;
     // Cutting a quad to a mask may move its corners by a rounding.
@@ -53,19 +52,16 @@ std::optional<PixelArea> HeldPixels(const DrawList& list, const DrawList::Run& r
         std::ranges::any_of(vertices, [](const DrawList::ScreenVertex& corner) { return corner.color[3] != kWhole; })) {
         return std::nullopt;
     }
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const DrawList::ScreenVertex& vertex : vertices) {
-        const Vec2 at = letterbox.ToWindow(vertex.position);
-        bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
-    }
+    const Rect bounds = DrawList::ScreenBounds(
+        vertices, [&](const DrawList::ScreenVertex& vertex) { return letterbox.ToWindow(vertex.position); });
     const std::array<Vec2, 4> corners{bounds.min, Vec2(bounds.max.x, bounds.min.y), bounds.max,
                                       Vec2(bounds.min.x, bounds.max.y)};
     // A triangle on three corners of the bounds leaves out the fourth, and is the half of the bounds across from it;
     // two that leave out corners across from each other cover the bounds.
     std::array<bool, 4> halves{};
-    for (std::size_t first = 0; first + kTriangle <= vertices.size(); first += kTriangle) {
+    for (std::size_t first = 0; first + DrawList::kTriangle <= vertices.size(); first += DrawList::kTriangle) {
         std::array<bool, 4> used{};
-        for (const DrawList::ScreenVertex& vertex : vertices.subspan(first, kTriangle)) {
+        for (const DrawList::ScreenVertex& vertex : vertices.subspan(first, DrawList::kTriangle)) {
             const Vec2 at = letterbox.ToWindow(vertex.position);
             const auto corner = std::ranges::find_if(corners, [at](Vec2 place) {
                 return glm::all(glm::lessThanEqual(glm::abs(place - at), Vec2(kSameCorner)));
@@ -81,8 +77,8 @@ std::optional<PixelArea> HeldPixels(const DrawList& list, const DrawList::Run& r
     if (!(halves[0] && halves[2]) && !(halves[1] && halves[3])) {
         return std::nullopt;
     }
-    const Pixels first = Pixels(glm::floor(bounds.min + kNear - 0.5f)) + 1;
-    const Pixels end(glm::ceil(bounds.max - kNear - 0.5f));
+    const Pixels first = ToPixels(bounds.min + kNear - 0.5f, Rounding::Down) + 1;
+    const Pixels end = ToPixels(bounds.max - kNear - 0.5f, Rounding::Up);
     if (glm::any(glm::lessThanEqual(end, first))) {
         return std::nullopt;
     }
@@ -144,8 +140,8 @@ void Painter::Paint(const DrawList& list, const Letterbox& letterbox, const Scre
         PaintAreas(list, letterbox, backdrop, painted.Areas(mostAreas), job.cachedRuns);
         return;
     }
-    const bool covers = job.coverGeneration != 0 && job.coverGeneration == coverGeneration;
-    const Damage damage = covers ? job.damage.Without(job.underCover.Overlap(opaque)) : job.damage;
+    const bool covers = opaque && job.coverGeneration != 0 && job.coverGeneration == coverGeneration;
+    const Damage damage = covers ? job.damage.Without(job.underCover.Overlap(*opaque)) : job.damage;
     if (job.cachedRuns == 0) {
         if (damage.IsWhole()) {
             Paint(list, letterbox, backdrop);
@@ -228,8 +224,8 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
         const int sheet = list.Batches()[batch].sheet;
         if (sheet != Picture::kGlyphSheet) {
             SDL_Texture* texture = TextureOf(sheet);
-            for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) {
-                AddOpaquePixels(std::span(vertices).subspan(first).first<3>(), texture, size);
+            for (std::size_t first = 0; first + DrawList::kTriangle <= vertices.size(); first += DrawList::kTriangle) {
+                AddOpaquePixels(std::span(vertices).subspan(first).first<DrawList::kTriangle>(), texture, size);
             }
         }
         vertices.clear();
@@ -259,7 +255,9 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     constexpr Uint8 kWhole = 255;
     // Filtering reads the texels around the one that a pixel's middle falls on; the rest is for rounding.
     constexpr int kTexelMargin = 2;
-    // Up to this the texture itself is sampled, and not its halved copies, which are not read.
+    // Up to this the texture itself is sampled, and not its halved copies, which are not read. It rests on the
+    // level-of-detail bias that Texture::AddHalvedCopies sets: with the nearest level picked and a bias of -0.6, the
+    // first copy takes over at 2^1.1, about 2.1 texels a pixel.
     constexpr float kMostTexelsPerPixel = 1.9f;
     // A pixel whose middle lies this near an edge, in pixels, may fall on either side of it once the corners are
     // rounded to the rasteriser's grid, or on it, where the triangle beyond it may paint it instead.
@@ -310,8 +308,8 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
         return (uvA + w.x * (uvB - uvA) + w.y * (uvC - uvA)) * textureSize;
     };
     const auto opaqueTexelsAround = [&](Vec2 lowest, Vec2 highest) {
-        return !texture || opaqueTexels.AllOpaque(*texture, Pixels(glm::floor(lowest)) - kTexelMargin,
-                                                  Pixels(glm::floor(highest)) + kTexelMargin + 1);
+        return !texture || opaqueTexels.AllOpaque(*texture, ToPixels(lowest, Rounding::Down) - kTexelMargin,
+                                                  ToPixels(highest, Rounding::Down) + kTexelMargin + 1);
     };
     const auto markPixels = [&](Pixels first, Pixels end) {
         for (int y = first.y; y < end.y; ++y) {
@@ -345,8 +343,8 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     // A tile whose pixels' middles all lie well inside the triangle, over opaque texels, is opaque at once; those
     // that it only reaches into are looked at pixel by pixel.
     constexpr int kSide = Damage::kTileSide;
-    const Pixels low = glm::max(Pixels(glm::floor(glm::min(a, glm::min(b, c)))), Pixels(0));
-    const Pixels high = glm::min(Pixels(glm::ceil(glm::max(a, glm::max(b, c)))), window);
+    const Pixels low = glm::max(ToPixels(glm::min(a, glm::min(b, c)), Rounding::Down), Pixels(0));
+    const Pixels high = glm::min(ToPixels(glm::max(a, glm::max(b, c)), Rounding::Up), window);
     for (int top = low.y / kSide * kSide; top < high.y; top += kSide) {
         for (int left = low.x / kSide * kSide; left < high.x; left += kSide) {
             const Pixels first = glm::max(Pixels(left, top), low);
@@ -402,7 +400,6 @@ void Painter::PaintGathered(const DrawList& list) {
 // without a graphics card far less than a copy from the cache.
 void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const Screen::Backdrop& backdrop,
                          std::span<const PixelArea> areas, std::size_t cachedRuns, std::size_t end) {
-    constexpr std::size_t kTriangle = 3;
     SDL_Renderer* renderer = &canvas.SdlRenderer();
     const std::vector<AreaPart> parts = PartsOf(list, letterbox, areas, end);
     std::size_t gatheredFrom = cachedRuns;
@@ -428,11 +425,11 @@ void Painter::PaintAreas(const DrawList& list, const Letterbox& letterbox, const
         for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
             const std::vector<SDL_Vertex>& vertices = gathered[batch];
             picked.clear();
-            for (std::size_t first = 0; first + kTriangle <= vertices.size(); first += kTriangle) {
-                if (gatheredRuns[batch][first / kTriangle] < firstRun) {
+            for (std::size_t first = 0; first + DrawList::kTriangle <= vertices.size(); first += DrawList::kTriangle) {
+                if (gatheredRuns[batch][first / DrawList::kTriangle] < firstRun) {
                     continue;
                 }
-                const auto corners = std::span(vertices).subspan(first, kTriangle);
+                const auto corners = std::span(vertices).subspan(first, DrawList::kTriangle);
                 const auto outside = [&](auto below) {
                     return std::ranges::all_of(corners,
                                                [&](const SDL_Vertex& corner) { return below(corner.position); });

@@ -49,8 +49,8 @@ public:
     /// Keeps the tiles of the window in which these runs of a prepared list are opaque at every pixel: there nothing
     /// under them shows.
     void FillCover(const DrawList& list, std::span<const std::size_t> runs, const Letterbox& letterbox);
-    /// The tiles that the cover filled last hides.
-    const Damage& Cover() const { return opaque; }
+    /// The tiles that the cover filled last hides; nothing before the first.
+    const std::optional<Damage>& Cover() const { return opaque; }
     /// The parts of the damage that the last painting of a plan's job painted from a plain opaque quad up, which held
     /// them.
     std::span<const PixelArea> HeldByQuads() const { return heldByQuads; }
@@ -86,7 +86,7 @@ private:
     bool sharp = false;
     OpaqueTexels opaqueTexels;
     /// Where the cover is opaque, and which cover of the plan it is.
-    Damage opaque;
+    std::optional<Damage> opaque;
     /// For each pixel of the window, while a cover is filled, whether a triangle of it that holds the pixel's middle
     /// paints it opaque. Kept for its memory.
     std::vector<std::uint8_t> opaquePixels;

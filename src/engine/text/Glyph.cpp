@@ -110,7 +110,12 @@ Bitmap Glyph::Rasterise(float scale) const {
             hb_font_get_scale(shapes, &unitsAcross, &unitsUp);
             cairo_save(canvas);
             cairo_scale(canvas, kind.size / static_cast<float>(unitsAcross), kind.size / static_cast<float>(unitsUp));
+            // HarfBuzz 7 gave the call this name and deprecated the old one; both take the same drawing functions.
+#if HB_VERSION_ATLEAST(7, 0, 0)
+            hb_font_draw_glyph(shapes, kind.index, OutlineDrawing(), canvas);
+#else
             hb_font_get_glyph_shape(shapes, kind.index, OutlineDrawing(), canvas);
+#endif
             cairo_restore(canvas);
         }
 

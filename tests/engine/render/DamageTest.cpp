@@ -2,6 +2,7 @@
 
 #include "engine/render/Damage.hpp"
 #include "engine/render/PaintPlan.hpp"
+#include "support/Damaged.hpp"
 #include "support/EngineTest.hpp"
 
 namespace palq {
@@ -202,9 +203,7 @@ void ExpectTiles(const Damage& damage, const Tiles& expected) {
     int wrong = 0;
     for (int y = 0; y < grid.y; ++y) {
         for (int x = 0; x < grid.x; ++x) {
-            Damage probe(window);
-            probe.AddTile({x, y});
-            if (damage.Overlap(probe).IsEmpty() == expected.contains({x, y}) && ++wrong <= 3) {
+            if (damage.Overlap(OneTile(window, {x, y})).IsEmpty() == expected.contains({x, y}) && ++wrong <= 3) {
                 ADD_FAILURE() << "tile " << x << ", " << y << (expected.contains({x, y}) ? " missing" : " extra");
             }
         }
@@ -270,6 +269,37 @@ TEST(Damage, KeepsTheTilesThatRectanglesReachIntoAndCombinesThem) {
     }
 }
 
+// A triangle that reaches far beyond the window still damages what it covers, and a coordinate that is not a number
+// reaches across the window.
+TEST(Damage, RectanglesOfAnySizeAndOfNoNumbersDamageWhatTheyMayCover) {
+    constexpr float kFar = 3e9f;
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+    const Pixels window{403, 101};
+    const struct {
+        Rect area;
+        /// What it damages as, where it is not itself.
+        std::optional<Rect> takenAs;
+    } cases[]{
+        {{{-kFar, -kFar}, {kFar, kFar}}, {}},
+        {{{-kEndless, -kEndless}, {kEndless, kEndless}}, {}},
+        {{{-kFar, 40}, {20, 50}}, {}},
+        {{{300, -kFar}, {kFar, 5}}, {}},
+        {{{kFar, 0}, {kFar * 2, 10}}, {}},
+        {{{-kFar * 2, 0}, {-kFar, 10}}, {}},
+        {{{kNoNumber, 10}, {20, 30}}, Rect{{-kFar, 10}, {20, 30}}},
+        {{{10, 10}, {20, kNoNumber}}, Rect{{10, 10}, {20, kFar}}},
+        {{{kNoNumber, kNoNumber}, {kNoNumber, kNoNumber}}, Rect{{-kFar, -kFar}, {kFar, kFar}}},
+    };
+    for (const auto& [area, takenAs] : cases) {
+        SCOPED_TRACE(testing::Message() << area.min.x << ", " << area.min.y << " to " << area.max.x << ", "
+                                        << area.max.y);
+        Damage damage(window);
+        damage.Add(area);
+        ExpectTiles(damage, TilesUnder(window, std::array{takenAs.value_or(area)}));
+    }
+}
+
 TEST(Damage, AreasFollowRunsOfTilesAcrossWordsAndOnCoarserGrids) {
     const Pixels window{1031, 200};
     Damage twoRuns(window);
@@ -279,14 +309,15 @@ TEST(Damage, AreasFollowRunsOfTilesAcrossWordsAndOnCoarserGrids) {
     EXPECT_EQ(twoRuns.Areas(16), runs) << "the second is cut at the window's edge";
 
     // Too many runs for the finest grid: every third tile of a few rows, past the edges of words too.
-    Damage scattered(window);
     std::vector<Pixels> tiles;
     for (int y = 0; y < 25; y += 6) {
         for (int x = y % 2; x < 129; x += 3) {
             tiles.emplace_back(x, y);
-            scattered.AddTile(tiles.back());
         }
     }
+    const Damage scattered = Damage::Where(window, [&](const PixelArea& tile) {
+        return std::ranges::find(tiles, tile.corner / Damage::kTileSide) != tiles.end();
+    });
     for (const std::size_t most : {1U, 8U, 16U}) {
         SCOPED_TRACE(most);
         const std::vector<PixelArea> areas = scattered.Areas(most);
@@ -353,6 +384,31 @@ TEST_F(PaintPlanTest, PaintsAllWhenAnythingButTheListChanges) {
     EXPECT_TRUE(Show(same, 1, Setting({400, 300})).IsEmpty());
     plan.Forget();
     EXPECT_TRUE(Show(same, 1, Setting({400, 300})).IsWhole());
+}
+
+// A damage of another window says nothing of this one's tiles, and every damage of a job is of its window, also over
+// a back buffer older than the last change of size, which is painted whole.
+TEST_F(PaintPlanTest, DamagesOfOtherWindowsDoNotCombineAndAJobsAreAllOfItsWindow) {
+    Damage small({100, 50});
+    small.Add(Square(0, 0));
+    Damage large({200, 50});
+    large.AddWhole();
+    EXPECT_THROW(small.Add(large), std::invalid_argument);
+    EXPECT_THROW(small.Overlap(large), std::invalid_argument);
+    EXPECT_THROW(small.Without(large), std::invalid_argument);
+
+    Show(ListOf({kStill}));
+    Show(ListOf({kStill, {Square(50, 50)}}));
+    const PaintPlan::Setting larger = Setting({500, 300});
+    Show(ListOf({kStill, {Square(50, 50)}}), 1, larger);
+    for (const int age : {1, 3}) {
+        SCOPED_TRACE(age);
+        const PaintPlan::Job job = plan.Plan(ListOf({kStill, {Square(60, 50)}}), larger, age);
+        EXPECT_EQ(job.damage.IsWhole(), age > 1);
+        for (const Damage* damage : {&job.damage, &job.refill, &job.holes, &job.underCover}) {
+            EXPECT_EQ(damage->WindowSize(), Pixels(500, 300));
+        }
+    }
 }
 
 TEST_F(PaintPlanTest, AnOlderBackBufferGetsWhatChangedSinceItsFrame) {
@@ -427,7 +483,8 @@ TEST_F(PaintPlanTest, ACacheIsFilledAgainOnlyWhereItsRunsDifferFromTheLastOne) {
     EXPECT_EQ(first.cachedRuns, 2) << "the backdrop and the board";
     EXPECT_TRUE(first.refill.IsWhole()) << "a new cache";
 
-    PaintPlan::Job grown;
+    PaintPlan::Job grown = first;
+    grown.fillsCache = false;
     while (!grown.fillsCache && ++step < 20) {
         grown = ShowJob(frame(step, 8));
     }

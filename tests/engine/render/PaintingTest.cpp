@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/render/ArtCatalog.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Camera.hpp"
@@ -8,7 +10,9 @@
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/TextRenderer.hpp"
+#include "support/Damaged.hpp"
 #include "support/EngineTest.hpp"
+#include "support/SwapChain.hpp"
 
 namespace palq {
 namespace {
@@ -43,30 +47,52 @@ protected:
 
     Color Middle() { return offscreen.Capture().At(100, 50); }
 
-    /// Makes each change in turn, and paints over the last frame only what it changed, in a window with bars and in
-    /// one as nearly of the screen's shape as whole pixels allow.
-    /// In a window with bars, and one as nearly of the screen's shape as whole pixels allow. Both are painted on
-    /// windows, whose rows run the other way from a texture's.
+    /// Makes each change in turn, and paints over the back buffer only what changed since the frame that it holds, in a
+    /// window with bars and in one as nearly of the screen's shape as whole pixels allow, over every kind of swap
+    /// chain. Both are painted on windows, whose rows run the other way from a texture's.
     void ExpectChangesLookAsPaintingAnew(const std::vector<std::pair<const char*, std::function<void()>>>& changes,
-                                         const std::function<void(const Offscreen&)>& painted = {}) {
+                                         const std::function<void(const SwapChain&)>& painted = {}) {
         for (const Pixels window : {Pixels(300, 100), Pixels(401, 201)}) {
             SCOPED_TRACE(window.x);
-            Offscreen painter(window);
             Offscreen whole(window);
-            painter.CaptureChanges(window.x, window.y);
-            for (const auto& [what, change] : changes) {
-                SCOPED_TRACE(what);
-                change();
-                const Snapshot changed = painter.CaptureChanges(window.x, window.y);
-                const Snapshot anew = whole.CaptureWindow(window.x, window.y);
-                EXPECT_EQ(std::ranges::mismatch(changed.pixels, anew.pixels).in1 - changed.pixels.begin(),
-                          std::ssize(anew.pixels));
-                if (painted) {
-                    painted(painter);
+            for (const SwapChain::Kind& kind : kChains) {
+                SCOPED_TRACE(NameOf(kind));
+                SwapChain chain(window, kind);
+                chain.Paint(window);
+                for (const auto& [what, change] : changes) {
+                    SCOPED_TRACE(what);
+                    change();
+                    ExpectSame(chain.Paint(window), whole.CaptureWindow(window.x, window.y));
+                    if (painted) {
+                        painted(chain);
+                    }
                 }
             }
         }
     }
+
+    static void ExpectSame(const Snapshot& shown, const Snapshot& anew) {
+        ASSERT_EQ(shown.pixels.size(), anew.pixels.size());
+        const auto differ = std::ranges::mismatch(shown.pixels, anew.pixels).in1 - shown.pixels.begin();
+        EXPECT_EQ(differ, std::ssize(anew.pixels))
+            << "first at " << differ % shown.width << ", " << differ / shown.width << " of " << shown.width << "x"
+            << shown.height;
+    }
+
+    static std::string NameOf(const SwapChain::Kind& kind) {
+        return fmt::format("{} buffers{}{}", kind.buffers, kind.tellsAge ? "" : " of no known age",
+                           kind.order == SwapChain::Order::Any ? " in any order" : "");
+    }
+
+    /// A buffer that always holds the last frame, one of two or three that take turns, as a desktop with a graphics
+    /// card mostly has, one of which nothing is known, and four handed out in any order, some of them too old to use.
+    static constexpr std::array kChains{
+        SwapChain::Kind{1},
+        SwapChain::Kind{2},
+        SwapChain::Kind{3},
+        SwapChain::Kind{3, false},
+        SwapChain::Kind{4, true, SwapChain::Order::Any},
+    };
 
     Camera& camera = Spawn<Camera>();
     Offscreen offscreen;
@@ -334,6 +360,90 @@ TEST_F(PaintingTest, LeavingAloneWhatStaysOpaqueOverWhatChangesLooksAsPaintingAn
     ExpectChangesLookAsPaintingAnew(changes);
 }
 
+// Rays turn and sparks wander under an opaque panel, on which a button pulses, and the rest stays long enough for the
+// start of the list to be cached and the panel to make a cover; then, at random, what lies under the cache changes, a
+// spark stops or sets off, the panel moves, a frame is the same as the last, and the window is resized, and back.
+TEST_F(PaintingTest, RandomAnimationsUnderAnOpaquePanelLookAsPaintingAnewOverBackBuffersOfAnyAge) {
+    Screen::SetBackdrop({.color = Color::Hex(0x203040), .picture = Sprite("app-icon")});
+    SpriteRenderer& ground = Patch(kBlue, {0, 0, 4});
+    ground.Size = {2, 1};
+    SpriteRenderer& board = Patch(Color::White(), {-0.4f, 0, 3.5f});
+    board.Sprite = Sprite("piece-red");
+    board.Size = {0.8f, 0.8f};
+    SpriteRenderer& rays = Patch(Color::White(), {0.1f, 0, 3});
+    rays.Sprite = Sprite::FromPixels("test-rays", 2, 2,
+                                     std::array{kRed, kRed.WithAlpha(0.3f), Color::White().WithAlpha(0), kGreen});
+    rays.Size = {1.6f, 1.6f};
+    constexpr int kSparks = 3;
+    std::vector<SpriteRenderer*> sparks;
+    std::vector<bool> moving(kSparks, true);
+    // The last of them wanders over the panel.
+    for (int index = 0; index < kSparks; ++index) {
+        const float z = index + 1 < kSparks ? 2.0f : 0.5f;
+        SpriteRenderer& spark = Patch(kGreen.WithAlpha(0.8f), {-0.8f + 0.3f * static_cast<float>(index), 0.3f, z});
+        spark.Sprite = Sprite::FromPixels("test-spark", 1, 1, std::array{Color::White()});
+        spark.Size = {0.06f, 0.06f};
+        sparks.push_back(&spark);
+    }
+    constexpr int kPanelTexels = 32;
+    SpriteRenderer& panel = Patch(Color::White(), {0.1f, 0, 1});
+    panel.Sprite = Sprite::FromPixels("test-panel", kPanelTexels, kPanelTexels,
+                                      std::vector<Color>(kPanelTexels * kPanelTexels, kGreen));
+    panel.Size = {0.9f, 0.7f};
+    SpriteRenderer& button = Patch(kRed, {0.3f, -0.2f, 0});
+    button.Size = {0.1f, 0.1f};
+    // Over all, now and then darker.
+    SpriteRenderer& shade = Patch(Color::Black().WithAlpha(0.1f), {0, 0, -1});
+    shade.Size = {2, 1};
+
+    constexpr int kFrames = 90;
+    constexpr int kResized = 45;
+    constexpr int kBack = 70;
+    const Pixels large{401, 201};
+    const Pixels small{300, 100};
+    Offscreen whole(large);
+    for (const SwapChain::Kind& kind : kChains) {
+        SCOPED_TRACE(NameOf(kind));
+        std::mt19937 random(7);
+        const auto chance = [&random](float odds) { return std::uniform_real_distribution<float>()(random) < odds; };
+        const auto step = [&random](float most) { return std::uniform_real_distribution<float>(-most, most)(random); };
+        SwapChain chain(large, kind);
+        float angle = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            SCOPED_TRACE(frame);
+            if (!chance(0.1f)) {
+                angle += chance(0.5f) ? 5.0f : 1.0f;
+                rays.Object().SetLocalEulerAngles({0, 0, angle});
+                if (chance(0.4f)) {
+                    button.Size = Vec2(0.1f + step(0.02f));
+                }
+                for (int index = 0; index < kSparks; ++index) {
+                    moving[index] = moving[index] != chance(0.06f);
+                    if (moving[index]) {
+                        SceneObject& spark = sparks[index]->Object();
+                        spark.SetPosition(glm::clamp(spark.Position() + Vec3(step(0.02f), step(0.02f), 0),
+                                                     Vec3(-0.95f, -0.45f, -1), Vec3(0.95f, 0.45f, 2)));
+                    }
+                }
+                if (chance(0.04f)) {
+                    ground.Color = Color{0, step(0.2f) + 0.2f, 1};
+                }
+                if (chance(0.03f)) {
+                    shade.Color = Color::Black().WithAlpha(0.1f + std::abs(step(0.2f)));
+                }
+                if (chance(0.04f)) {
+                    panel.Object().SetPosition({0.1f + step(0.05f), step(0.05f), 1});
+                }
+            }
+            const Pixels window = frame >= kResized && frame < kBack ? small : large;
+            ExpectSame(chain.Paint(window), whole.CaptureWindow(window.x, window.y));
+            if (HasFailure()) {
+                break;
+            }
+        }
+    }
+}
+
 // A quad is two triangles, and no tile on their seam lies wholly in either; yet all of it hides what turns under it.
 TEST_F(PaintingTest, AnOpaquePanelHidesWhatTurnsUnderItUpToItsEdgesAndAClearOneNothing) {
     const Pixels window{400, 200};
@@ -349,18 +459,18 @@ TEST_F(PaintingTest, AnOpaquePanelHidesWhatTurnsUnderItUpToItsEdgesAndAClearOneN
     for (const float alpha : {1.0f, 0.9f}) {
         SCOPED_TRACE(alpha);
         panel.Color = Color::White().WithAlpha(alpha);
-        Offscreen painter(window);
+        SwapChain painter(window, {});
         for (int step = 0; step < 14; ++step) {
             rays.Object().SetLocalEulerAngles({0, 0, 3.0f * static_cast<float>(step)});
-            painter.CaptureChanges(window.x, window.y);
+            painter.Paint(window);
         }
+        ASSERT_TRUE(painter.HiddenByCover());
         int hidden = 0;
         int wrong = 0;
         for (int y = 0; y < window.y; y += Damage::kTileSide) {
             for (int x = 0; x < window.x; x += Damage::kTileSide) {
-                Damage tile(window);
-                tile.AddTile(Pixels(x, y) / Damage::kTileSide);
-                const bool isHidden = !painter.HiddenByCover().Overlap(tile).IsEmpty();
+                const Damage tile = OneTile(window, Pixels(x, y) / Damage::kTileSide);
+                const bool isHidden = !painter.HiddenByCover()->Overlap(tile).IsEmpty();
                 const Rect area{Vec2(x, y), Vec2(x, y) + float(Damage::kTileSide)};
                 const bool isInside = area.min.x >= inside.min.x && area.min.y >= inside.min.y &&
                                       area.max.x <= inside.max.x && area.max.y <= inside.max.y;
@@ -450,10 +560,17 @@ TEST_F(PaintingTest, WhatChangesOnAPlainOpaquePaperIsPaintedFromItUpAndLooksAsPa
     });
     changes.emplace_back("the tile turns on", [&] { tile.Object().SetLocalEulerAngles({0, 0, 45}); });
     int held = 0;
-    ExpectChangesLookAsPaintingAnew(
-        changes, [&held](const Offscreen& painter) { held += painter.HeldByQuads().empty() ? 0 : 1; });
-    // In both windows: each change but the first, which paints the whole window.
-    EXPECT_GE(held, 2 * (static_cast<int>(changes.size()) - 1));
+    int overTheLast = 0;
+    ExpectChangesLookAsPaintingAnew(changes, [&](const SwapChain& chain) {
+        if (chain.Ages().back() == 1) {
+            ++overTheLast;
+            held += chain.HeldByQuads().empty() ? 0 : 1;
+        }
+    });
+    // In both windows, over the buffer that holds the last frame: each change but the first, which paints the whole
+    // window.
+    EXPECT_GE(held, overTheLast - 2);
+    EXPECT_GE(overTheLast, 2 * (static_cast<int>(changes.size()) - 1));
 }
 
 // A sprite with a hull is drawn by the triangles that hold what it shows, and not by its quad: the rays, the lucky
