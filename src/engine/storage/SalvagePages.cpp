@@ -65,6 +65,30 @@ std::size_t ReadBigEndian(const std::string& bytes, std::size_t at) {
     return value;
 }
 
+/// Takes one from the checks left, and stops the statement when none are.
+int CountChecks(void* left) {
+    std::uint64_t& checks = *static_cast<std::uint64_t*>(left);
+    checks -= checks > 0 ? 1 : 0;
+    return checks == 0 ? 1 : 0;
+}
+
+/// Whether the bytes are those of a database that passes every check, read from memory under the budget.
+bool IsSoundCopy(std::string bytes, std::uint64_t& checksLeft) try {
+    if (!bytes.starts_with(kMagic)) {
+        return false;
+    }
+    bytes.at(kJournalFormatAt) = bytes.at(kJournalFormatAt + 1) = 1;
+    SQLite::Database database(":memory:", SQLite::OPEN_READWRITE);
+    if (sqlite3_deserialize(database.getHandle(), "main", reinterpret_cast<unsigned char*>(bytes.data()),
+                            std::ssize(bytes), std::ssize(bytes), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+        return false;
+    }
+    sqlite3_progress_handler(database.getHandle(), kStepsBetweenChecks, CountChecks, &checksLeft);
+    return database.execAndGet("PRAGMA integrity_check(1)").getString() == "ok";
+} catch (const SQLite::Exception&) {
+    return false;
+}
+
 void RemoveCopy(const std::filesystem::path& copy) {
     for (const char* suffix : {"-wal", "-shm", ""}) {
         std::filesystem::remove(copy.string() + suffix);
@@ -116,7 +140,8 @@ std::optional<std::int64_t> FirstReachableRow(SQLite::Database& database, std::s
 
 } // namespace
 
-SalvagePages::SalvagePages(const std::filesystem::path& damaged) : bytes(Files::Read(damaged)) {
+SalvagePages::SalvagePages(const std::filesystem::path& damaged)
+    : bytes(std::filesystem::exists(damaged) ? Files::Read(damaged) : std::string()) {
     const std::filesystem::path journal = damaged.string() + "-wal";
     if (std::filesystem::exists(journal) && std::filesystem::file_size(journal) > 0) {
         FoldJournal(journal);
@@ -173,8 +198,15 @@ void SalvagePages::FoldJournal(const std::filesystem::path& journal) {
         RemoveCopy(copy);
         return;
     }
-    bytes = Files::Read(copy);
+    std::string folded = Files::Read(copy);
     RemoveCopy(copy);
+    // A journal that spoils a sound file is not its own, as one that a crash left would not: it is another save's.
+    std::uint64_t checks = kStepsPerByte * (folded.size() + bytes.size()) / kStepsBetweenChecks;
+    if (!IsSoundCopy(folded, checks) && IsSoundCopy(bytes, checks)) {
+        Log::Warning("The journal beside the damaged database does not belong to it, and is left out");
+        return;
+    }
+    bytes = std::move(folded);
 }
 
 std::unique_ptr<SQLite::Database> SalvagePages::OpenBytes() {
@@ -187,14 +219,7 @@ std::unique_ptr<SQLite::Database> SalvagePages::OpenBytes() {
     // A cell that reaches past its page is a fault, rather than bytes of the next one.
     opened->exec("PRAGMA cell_size_check = ON");
     checksLeft = kStepsPerByte * bytes.size() / kStepsBetweenChecks;
-    sqlite3_progress_handler(
-        opened->getHandle(), kStepsBetweenChecks,
-        [](void* left) {
-            std::uint64_t& checks = *static_cast<std::uint64_t*>(left);
-            checks -= checks > 0 ? 1 : 0;
-            return checks == 0 ? 1 : 0;
-        },
-        &checksLeft);
+    sqlite3_progress_handler(opened->getHandle(), kStepsBetweenChecks, CountChecks, &checksLeft);
     return opened;
 }
 

@@ -10,11 +10,14 @@
 
 namespace palq {
 
-/// Reads what a damaged database still holds, from a copy beside it, so that the damaged file is never written. Each
+/// Reads what a damaged database still holds, from a copy in memory, so that the damaged file is never written. Each
 /// table of keys and values is read through its B-tree past any broken page, and then from the pages of rows that
 /// the tree no longer reaches; its index of keys tells what could not be found.
 class StorageSalvage {
 public:
+    /// The columns of each table of keys and values, as the game makes them.
+    static constexpr std::string_view kColumns = "(key TEXT PRIMARY KEY, value BLOB)";
+
     struct Row {
         std::int64_t rowid = 0;
         std::string value;
