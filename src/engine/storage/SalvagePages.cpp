@@ -3,6 +3,7 @@
 #include <bit>
 #include <limits>
 #include <optional>
+#include <set>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -21,6 +22,8 @@ constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 constexpr std::size_t kPageSizeAt = 16;
 constexpr std::size_t kJournalFormatAt = 18;
 constexpr std::size_t kPageCountAt = 28;
+constexpr std::size_t kFirstFreePageAt = 32;
+constexpr std::size_t kFreePageCountAt = 36;
 constexpr std::size_t kSmallestPage = 512;
 constexpr std::size_t kLargestPage = 65536;
 constexpr std::size_t kUsualPage = 4096;
@@ -154,6 +157,7 @@ SalvagePages::SalvagePages(const std::filesystem::path& damaged)
         // Its rows are read on their own, by TailRows.
         tailPage = bytes.size() / pageSize + 1;
     }
+    freePages = FreePages();
     // The list of tables is refused whole when a table's first page lies past the end; each page that the file lacks
     // is one that the database refuses where it is met, and never reads as rows or as the rest of a value.
     const std::size_t present = bytes.size() / pageSize + (tail.empty() ? 0 : 1);
@@ -175,6 +179,35 @@ void SalvagePages::CountPages() {
     if (bytes.starts_with(kMagic)) {
         WriteBigEndian(bytes, kPageCountAt, static_cast<std::uint32_t>(bytes.size() / pageSize));
     }
+}
+
+std::set<std::size_t> SalvagePages::FreePages() const {
+    constexpr std::size_t kNumberBytes = 4;
+    if (!bytes.starts_with(kMagic)) {
+        return {};
+    }
+    const std::size_t pages = bytes.size() / pageSize;
+    const std::size_t listed = ReadBigEndian(bytes, kFreePageCountAt);
+    std::set<std::size_t> found;
+    for (std::size_t trunk = ReadBigEndian(bytes, kFirstFreePageAt); trunk != 0;) {
+        if (trunk > pages || !found.insert(trunk).second) {
+            return {};
+        }
+        const std::size_t at = (trunk - 1) * pageSize;
+        const std::size_t leaves = ReadBigEndian(bytes, at + kNumberBytes);
+        if (leaves > pageSize / kNumberBytes - 2) {
+            return {};
+        }
+        for (std::size_t leaf = 0; leaf < leaves; ++leaf) {
+            const std::size_t page = ReadBigEndian(bytes, at + (2 + leaf) * kNumberBytes);
+            if (page == 0 || page > pages || !found.insert(page).second) {
+                return {};
+            }
+        }
+        trunk = ReadBigEndian(bytes, at);
+    }
+    // A list that was hit is no guide to which pages are free.
+    return found.size() == listed ? found : std::set<std::size_t>{};
 }
 
 // The pages that the last transactions wrote are in the journal: they are folded into a copy of the file.
@@ -308,7 +341,7 @@ std::vector<SalvagePages::LooseRow> SalvagePages::LooseRows() {
     std::vector<std::size_t> roots;
     // The first page holds the list of tables, and is replaced below.
     for (std::size_t page = 2; page <= bytes.size() / pageSize; ++page) {
-        if (bytes[(page - 1) * pageSize] == kTableRowsPage) {
+        if (bytes[(page - 1) * pageSize] == kTableRowsPage && !freePages.contains(page)) {
             roots.push_back(page);
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,9 @@ public:
     /// The copy as a database, to be read only, anew at each call, which ends what the last one gave. Throws when even
     /// its first page is not one.
     SQLite::Database& Open();
-    /// Every row of every page that holds a table's rows, whether or not a B-tree still leads to it. The database
-    /// reads each page itself, as the root of a table of its own that a new first page lists; so this ends what
-    /// Open gave.
+    /// Every row of every page that holds a table's rows, whether or not a B-tree still leads to it, but for the pages
+    /// that the file had freed. The database reads each page itself, as the root of a table of its own that a new
+    /// first page lists; so this ends what Open gave.
     std::vector<LooseRow> LooseRows();
 
     /// Every row that the table's B-tree leads to, in the order of their ids, read on past each damaged page.
@@ -51,6 +52,8 @@ private:
     /// Has the header count the whole pages.
     void CountPages();
     void FoldJournal(const std::filesystem::path& journal);
+    /// The pages of the file's list of free pages, or none when the list does not hold together.
+    std::set<std::size_t> FreePages() const;
     std::vector<LooseRow> ReadRoots(const std::vector<std::size_t>& roots);
     std::vector<LooseRow> TailRows();
     std::unique_ptr<SQLite::Database> OpenBytes();
@@ -64,6 +67,7 @@ private:
     std::size_t pageSize = 0;
     /// How often the database may still step through the copy before it stops, for the one that reads it now.
     std::uint64_t checksLeft = 0;
+    std::set<std::size_t> freePages;
     std::unique_ptr<SQLite::Database> database;
 };
 

@@ -144,7 +144,9 @@ bool StorageFile::IsSound() {
 }
 
 void StorageFile::Load() {
-    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Freed pages are zeroed, so that what was removed never comes back as rows of a damaged file, whatever the
+    // system's build of the database does by default.
+    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON");
     for (const Table& table : kTables) {
         SQLite::Statement rows(*database, fmt::format("SELECT key, value FROM {}", table.name));
         while (rows.executeStep()) {
@@ -162,10 +164,15 @@ void StorageFile::Salvage() {
     for (std::size_t index = 0; index < kTables.size(); ++index) {
         StorageSection& section = storage.*kTables[index].section;
         section = {};
+        bool dropped = false;
         for (auto& [key, row] : read[index].rows) {
-            section.values.emplace(key, std::move(row.value));
+            if (!row.reached && &section == &storage.ServiceValues && key.starts_with(Storage::kPaidOutPrefix)) {
+                dropped = true;
+            } else {
+                section.values.emplace(key, std::move(row.value));
+            }
         }
-        if (!read[index].whole) {
+        if (!read[index].whole || dropped) {
             unreadable.push_back(kTables[index].section);
         }
     }

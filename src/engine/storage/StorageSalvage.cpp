@@ -81,7 +81,7 @@ bool HoldsRow(const TreeRead& table, const SalvagePages::LooseRow& row) {
 }
 
 /// Gives each row of a page that no tree leads to the table whose B-tree or index leads to it, or else the one table
-/// that lost rows. A row that could be either's is left out, and counts as lost to both.
+/// that lost rows and has no whole index. A row that could be either's is left out, and counts as lost to both.
 void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vector<TreeRead>& trees,
                     const std::vector<IndexRead>& indexes, const std::vector<std::set<std::size_t>>& pages) {
     std::vector<std::size_t> damaged;
@@ -102,14 +102,16 @@ void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vecto
                 return table;
             }
         }
-        return damaged.size() == 1 ? std::optional(damaged.front()) : std::nullopt;
+        // An index read whole lists every row of its table, and a row that it does not list is another's.
+        return damaged.size() == 1 && !indexes[damaged.front()].full ? std::optional(damaged.front()) : std::nullopt;
     };
     for (const SalvagePages::LooseRow& row : loose) {
         if (std::ranges::any_of(trees, [&](const TreeRead& tree) { return HoldsRow(tree, row); })) {
             continue;
         }
         if (const std::optional<std::size_t> owner = ownerOf(row)) {
-            trees[*owner].rows.try_emplace(row.key, row.rowid, row.value);
+            // A row of a page that the tree leads to, which it could not read past a fault, is still the tree's own.
+            trees[*owner].rows.try_emplace(row.key, row.rowid, row.value, pages[*owner].contains(row.page));
         }
     }
 }

@@ -21,6 +21,8 @@ public:
     struct Row {
         std::int64_t rowid = 0;
         std::string value;
+        /// The table's B-tree leads to the row, rather than the row lying on a page that no tree reaches.
+        bool reached = true;
     };
 
     struct Table {

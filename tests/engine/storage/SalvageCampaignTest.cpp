@@ -41,6 +41,16 @@ std::uint32_t ReadNumber(const std::string& bytes, std::size_t at, int width = 4
     return value;
 }
 
+void WriteNumber(std::string& bytes, std::size_t at, std::uint32_t value, int width = 4) {
+    for (int index = 0; index < width; ++index) {
+        bytes.at(at + index) = static_cast<char>(value >> (8 * (width - 1 - index)) & 0xff);
+    }
+}
+
+void PutPage(std::string& file, std::size_t page, std::string_view bytes) {
+    file.replace((page - 1) * kPageBytes, kPageBytes, bytes);
+}
+
 /// What the database file says of itself, read by the database: each table's first page, and where each row lies.
 struct Layout {
     std::map<std::string, std::size_t> roots;
@@ -266,6 +276,21 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
              Spoil(file, (leaf - 1) * kPageBytes);
              Files::Replace(folder / "palq.db-journal", save.substr(0, kPageBytes));
              return Spoiled{{leaf}};
+         }},
+        {"an old page of the purchases on a free page",
+         [&](std::string& file, const std::filesystem::path&) {
+             PutPage(file, freeLeaf, servicesPageBefore);
+             Spoil(file, (leaf - 1) * kPageBytes);
+             return Spoiled{{leaf}};
+         }},
+        {"an old page of the purchases that no tree leads to, and a header that claims many more pages",
+         [&](std::string& file, const std::filesystem::path&) {
+             constexpr std::uint32_t kClaimedMore = 100'000;
+             constexpr std::size_t kPageCountAt = 28;
+             file += servicesPageBefore;
+             WriteNumber(file, kPageCountAt, static_cast<std::uint32_t>(pages + 1 + kClaimedMore));
+             Spoil(file, (leaves.front().first - 1) * kPageBytes);
+             return Spoiled{{1, leaves.front().first}};
          }},
     };
     int number = 0;
