@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -39,9 +40,12 @@ constexpr std::size_t kMostBytesMissing = std::size_t{16} << 20;
 // What a new first page lists of the pages to read: each entry takes a little under a hundred bytes.
 constexpr std::size_t kListedBytes = 128;
 // Inner pages that lead to one page by many pointers, as hostile bytes may have them, make a tree that is read for
-// ever. So a reading of the copy may take a number of the database's steps for each of its bytes: many times what
-// reading every table, index and page of it takes, and then every statement fails.
+// ever. So the salvage may take a number of the database's steps for each byte that the file and its journal hold:
+// many times what reading every table, index and page of it takes, and then every statement fails. Half of it is kept
+// for the pages that no tree leads to, which hold the rows that a hostile tree hides. A file of a few pages has at
+// least what one of some pages would have.
 constexpr std::uint64_t kStepsPerByte = 256;
+constexpr std::uint64_t kFewestBytes = 64 * kUsualPage;
 constexpr int kStepsBetweenChecks = 8;
 
 std::size_t PageSizeOf(std::string_view header) {
@@ -145,8 +149,14 @@ std::optional<std::int64_t> FirstReachableRow(SQLite::Database& database, std::s
 
 SalvagePages::SalvagePages(const std::filesystem::path& damaged)
     : bytes(std::filesystem::exists(damaged) ? Files::Read(damaged) : std::string()) {
+    std::uintmax_t held = bytes.size();
     const std::filesystem::path journal = damaged.string() + "-wal";
-    if (std::filesystem::exists(journal) && std::filesystem::file_size(journal) > 0) {
+    const std::uintmax_t journalBytes = std::filesystem::exists(journal) ? std::filesystem::file_size(journal) : 0;
+    held += journalBytes;
+    const std::uint64_t budget = kStepsPerByte * std::max<std::uintmax_t>(held, kFewestBytes) / kStepsBetweenChecks;
+    checksLeft = budget - budget / 2;
+    checksForLoosePages = budget / 2;
+    if (journalBytes > 0) {
         FoldJournal(journal);
     }
     pageSize = PageSizeOf(bytes);
@@ -234,8 +244,7 @@ void SalvagePages::FoldJournal(const std::filesystem::path& journal) {
     std::string folded = Files::Read(copy);
     RemoveCopy(copy);
     // A journal that spoils a sound file is not its own, as one that a crash left would not: it is another save's.
-    std::uint64_t checks = kStepsPerByte * (folded.size() + bytes.size()) / kStepsBetweenChecks;
-    if (!IsSoundCopy(folded, checks) && IsSoundCopy(bytes, checks)) {
+    if (!IsSoundCopy(folded, checksLeft) && IsSoundCopy(bytes, checksLeft)) {
         Log::Warning("The journal beside the damaged database does not belong to it, and is left out");
         return;
     }
@@ -251,7 +260,6 @@ std::unique_ptr<SQLite::Database> SalvagePages::OpenBytes() {
     }
     // A cell that reaches past its page is a fault, rather than bytes of the next one.
     opened->exec("PRAGMA cell_size_check = ON");
-    checksLeft = kStepsPerByte * bytes.size() / kStepsBetweenChecks;
     sqlite3_progress_handler(opened->getHandle(), kStepsBetweenChecks, CountChecks, &checksLeft);
     return opened;
 }
@@ -299,8 +307,13 @@ SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::s
             rows.bind(1, *from);
             while (rows.executeStep()) {
                 const std::int64_t rowid = rows.getColumn(0).getInt64();
-                // A slot of zeros, as a file cut short leaves, reads as a row without a key; and ids only rise.
-                const bool fits = rowid >= *from && rows.getColumn(1).getString() == "text";
+                // Ids only rise: a tree that gives one again leads back to where it has been, and is read no further.
+                if (rowid < *from) {
+                    read.clean = false;
+                    return read;
+                }
+                // A slot of zeros, as a file cut short leaves, reads as a row without a key.
+                const bool fits = rows.getColumn(1).getString() == "text";
                 if (!fits || !read.rows.try_emplace(rows.getColumn(2).getString(), rowid, rows.getColumn(3).getString())
                                   .second) {
                     read.clean = false;
@@ -338,6 +351,7 @@ std::vector<SalvagePages::LooseRow> SalvagePages::LooseRows() {
     if (bytes.empty()) {
         return {};
     }
+    checksLeft += std::exchange(checksForLoosePages, 0);
     std::vector<std::size_t> roots;
     // The first page holds the list of tables, and is replaced below.
     for (std::size_t page = 2; page <= bytes.size() / pageSize; ++page) {

@@ -17,7 +17,8 @@ class Database;
 namespace palq {
 
 /// A damaged database's pages, copied into memory with its journal folded in. A file cut short is read as far as it
-/// goes: as its whole pages, and the rows of its last page that lie wholly within what is left of it.
+/// goes: as its whole pages, and the rows of its last page that lie wholly within what is left of it. All readings of
+/// the copy share one budget of the database's steps, counted from the bytes that the files really hold.
 class SalvagePages {
 public:
     /// A row of a table's page, which does not say to which table it belongs.
@@ -65,8 +66,10 @@ private:
     std::string tail;
     std::size_t tailPage = 0;
     std::size_t pageSize = 0;
-    /// How often the database may still step through the copy before it stops, for the one that reads it now.
+    /// How often the database may still step through the copy before it stops, for all that read it; and the part of
+    /// the budget that is kept for the pages that no tree leads to.
     std::uint64_t checksLeft = 0;
+    std::uint64_t checksForLoosePages = 0;
     std::set<std::size_t> freePages;
     std::unique_ptr<SQLite::Database> database;
 };

@@ -58,12 +58,21 @@ IndexRead ReadIndex(SQLite::Database& database, std::string_view table) {
                 database, fmt::format("SELECT typeof(key), key, rowid FROM {0} INDEXED BY sqlite_autoindex_{0}_1 "
                                       "ORDER BY key {1}",
                                       table, order));
+            std::optional<std::string> last;
             while (entries.executeStep()) {
-                if (entries.getColumn(0).getString() == "text") {
-                    read.entries.try_emplace(entries.getColumn(1).getString(), entries.getColumn(2).getInt64());
-                } else {
+                if (entries.getColumn(0).getString() != "text") {
                     read.full = false;
+                    continue;
                 }
+                std::string key = entries.getColumn(1).getString();
+                // Keys come in their order: one out of it is where a hostile index leads back, and it is read no
+                // further that way.
+                if (last && (order == std::string_view("ASC") ? key <= *last : key >= *last)) {
+                    read.full = false;
+                    break;
+                }
+                last = key;
+                read.entries.try_emplace(std::move(key), entries.getColumn(2).getInt64());
             }
             if (read.full) {
                 return read;
