@@ -1,9 +1,11 @@
 #include "engine/storage/SalvagePages.hpp"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
+#include <map>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -22,14 +24,31 @@ namespace {
 constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 constexpr std::size_t kPageSizeAt = 16;
 constexpr std::size_t kJournalFormatAt = 18;
+constexpr std::size_t kReservedBytesAt = 20;
 constexpr std::size_t kPageCountAt = 28;
 constexpr std::size_t kFirstFreePageAt = 32;
 constexpr std::size_t kFreePageCountAt = 36;
+constexpr std::size_t kTextEncodingAt = 56;
+constexpr std::size_t kHeaderBytes = 100;
+// What every file of the game has in those fields: no bytes reserved at the end of a page, the fixed fractions of a
+// page that a cell may take, and text in UTF-8.
+constexpr std::array<char, 4> kReservedAndFractions{0, 64, 32, 32};
+constexpr char kUtf8 = 1;
+// Where a page of a B-tree keeps the first of its free blocks, its number of cells, its fragmented bytes and its
+// pointers to its cells, on a page of rows.
+constexpr std::size_t kFirstFreeBlockAt = 1;
+constexpr std::size_t kCellCountAt = 3;
+constexpr std::size_t kFragmentedAt = 7;
+constexpr std::size_t kCellPointersAt = 8;
 constexpr std::size_t kSmallestPage = 512;
 constexpr std::size_t kLargestPage = 65536;
 constexpr std::size_t kUsualPage = 4096;
-// The first byte of a page that holds rows of a table, and none of its inner pages.
+// The first byte of a page that holds rows of a table, and none of its inner pages; of an inner page of a table; and of
+// the pages of an index.
 constexpr char kTableRowsPage = 0x0d;
+constexpr char kTableInnerPage = 0x05;
+constexpr char kIndexRowsPage = 0x0a;
+constexpr char kIndexInnerPage = 0x02;
 // A page of these is no page of the database, nor the continuation of a value: the number that it would name is larger
 // than any file that can be read.
 constexpr char kNoPage = '\xff';
@@ -49,7 +68,8 @@ constexpr std::uint64_t kFewestBytes = 64 * kUsualPage;
 constexpr int kStepsBetweenChecks = 8;
 
 std::size_t PageSizeOf(std::string_view header) {
-    if (!header.starts_with(kMagic) || header.size() < kPageSizeAt + 2) {
+    // The field is read even where the words before it were hit, as they are put back.
+    if (header.size() < kPageSizeAt + 2) {
         return kUsualPage;
     }
     const std::size_t stored =
@@ -64,9 +84,9 @@ void WriteBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
     }
 }
 
-std::size_t ReadBigEndian(const std::string& bytes, std::size_t at) {
+std::size_t ReadBigEndian(const std::string& bytes, std::size_t at, std::size_t width = 4) {
     std::size_t value = 0;
-    for (std::size_t index = at; index < at + 4 && index < bytes.size(); ++index) {
+    for (std::size_t index = at; index < at + width && index < bytes.size(); ++index) {
         value = value << 8 | static_cast<unsigned char>(bytes[index]);
     }
     return value;
@@ -94,6 +114,23 @@ bool IsSoundCopy(std::string bytes, std::uint64_t& checksLeft) try {
     return database.execAndGet("PRAGMA integrity_check(1)").getString() == "ok";
 } catch (const SQLite::Exception&) {
     return false;
+}
+
+/// The number that begins at `at`, in the database's form of one to nine bytes, and where the next begins.
+std::pair<std::uint64_t, std::size_t> ReadVarint(std::string_view bytes, std::size_t at) {
+    constexpr int kMostBytes = 9;
+    std::uint64_t value = 0;
+    for (int index = 0; index < kMostBytes && at < bytes.size(); ++index, ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (index == kMostBytes - 1) {
+            return {value << 8 | byte, at + 1};
+        }
+        value = value << 7 | (byte & 0x7f);
+        if ((byte & 0x80) == 0) {
+            return {value, at + 1};
+        }
+    }
+    return {value, at};
 }
 
 void RemoveCopy(const std::filesystem::path& copy) {
@@ -174,21 +211,27 @@ SalvagePages::SalvagePages(const std::filesystem::path& damaged)
     const std::size_t missing = std::min(kMostPagesMissing, kMostBytesMissing / pageSize);
     const std::size_t pages = std::max(present, std::min(claimed, present + missing));
     bytes.resize(pages * pageSize, kNoPage);
-    if (bytes.starts_with(kMagic)) {
-        // Bytes in memory have no journal of their own.
-        bytes.at(kJournalFormatAt) = bytes.at(kJournalFormatAt + 1) = 1;
-    }
-    CountPages();
+    MendHeader();
 }
 
 SalvagePages::~SalvagePages() = default;
 
 // A file shorter than its header says is refused whole; the copy is read as far as it goes, and the pages that it
-// lacks are faults where they are met.
-void SalvagePages::CountPages() {
-    if (bytes.starts_with(kMagic)) {
-        WriteBigEndian(bytes, kPageCountAt, static_cast<std::uint32_t>(bytes.size() / pageSize));
+// lacks are faults where they are met. A header field that was hit would have the database refuse pages that are
+// whole, or read their text wrongly.
+void SalvagePages::MendHeader() {
+    if (bytes.size() < kHeaderBytes) {
+        return;
     }
+    bytes.replace(0, kMagic.size(), kMagic);
+    const std::size_t stored = pageSize == kLargestPage ? 1 : pageSize;
+    bytes.at(kPageSizeAt) = static_cast<char>(stored >> 8);
+    bytes.at(kPageSizeAt + 1) = static_cast<char>(stored & 0xff);
+    // Bytes in memory have no journal of their own.
+    bytes.at(kJournalFormatAt) = bytes.at(kJournalFormatAt + 1) = 1;
+    std::ranges::copy(kReservedAndFractions, bytes.begin() + kReservedBytesAt);
+    WriteBigEndian(bytes, kTextEncodingAt, kUtf8);
+    WriteBigEndian(bytes, kPageCountAt, static_cast<std::uint32_t>(bytes.size() / pageSize));
 }
 
 std::set<std::size_t> SalvagePages::FreePages() const {
@@ -273,15 +316,20 @@ SQLite::Database& SalvagePages::Open() {
     return *database;
 }
 
-std::string SalvagePages::FirstPageListing(const std::vector<std::size_t>& roots) const {
+std::string SalvagePages::FirstPageListing(const std::vector<Listed>& entries) const {
     SQLite::Database listing(":memory:", SQLite::OPEN_READWRITE);
     listing.exec(fmt::format("PRAGMA page_size = {}; PRAGMA writable_schema = ON", pageSize));
-    SQLite::Statement list(listing, "INSERT INTO sqlite_schema VALUES ('table', ?1, ?1, ?2, ?3)");
-    for (const std::size_t root : roots) {
-        const std::string name = fmt::format("page{}", root);
-        list.bind(1, name);
-        list.bind(2, static_cast<std::int64_t>(root));
-        list.bind(3, fmt::format("CREATE TABLE {}(key, value)", name));
+    SQLite::Statement list(listing, "INSERT INTO sqlite_schema VALUES (?, ?, ?, ?, ?)");
+    for (const Listed& entry : entries) {
+        list.bind(1, entry.type);
+        list.bind(2, entry.name);
+        list.bind(3, entry.table);
+        list.bind(4, static_cast<std::int64_t>(entry.root));
+        if (entry.statement.empty()) {
+            list.bind(5);
+        } else {
+            list.bind(5, entry.statement);
+        }
         list.exec();
         list.reset();
     }
@@ -294,6 +342,51 @@ std::string SalvagePages::FirstPageListing(const std::vector<std::size_t>& roots
     sqlite3_free(serialized);
     WriteBigEndian(page, kPageCountAt, static_cast<std::uint32_t>(bytes.size() / pageSize));
     return page;
+}
+
+void SalvagePages::ListMissingTables(std::span<const std::string_view> names) {
+    if (bytes.size() < pageSize) {
+        return;
+    }
+    std::map<std::string, std::size_t, std::less<>> roots;
+    try {
+        SQLite::Statement listed(Open(), "SELECT name, rootpage FROM sqlite_schema");
+        while (listed.executeStep()) {
+            roots.emplace(listed.getColumn(0).getString(), listed.getColumn(1).getInt64());
+        }
+    } catch (const SQLite::Exception& error) {
+        Log::Warning("The list of tables of the damaged database cannot be read: {}", error.what());
+        roots.clear();
+    }
+    const auto indexOf = [](std::string_view table) { return fmt::format("sqlite_autoindex_{}_1", table); };
+    if (std::ranges::all_of(
+            names, [&](std::string_view name) { return roots.contains(name) && roots.contains(indexOf(name)); })) {
+        return;
+    }
+    database.reset();
+    const auto isOf = [&](std::size_t page, std::initializer_list<char> kinds) {
+        return page >= 2 && page <= bytes.size() / pageSize &&
+               std::ranges::find(kinds, bytes[(page - 1) * pageSize]) != kinds.end();
+    };
+    // A new file's first pages after the list hold each table's first page and then its index's.
+    std::vector<Listed> entries;
+    for (std::size_t number = 0; number < names.size(); ++number) {
+        const std::string name(names[number]);
+        const std::string index = indexOf(name);
+        const std::size_t table = roots.contains(name) ? roots.at(name) : 2 + 2 * number;
+        const std::size_t keys = roots.contains(index) ? roots.at(index) : 3 + 2 * number;
+        if (!isOf(table, {kTableRowsPage, kTableInnerPage}) || !isOf(keys, {kIndexRowsPage, kIndexInnerPage})) {
+            continue;
+        }
+        entries.push_back(
+            {"table", name, name, table, fmt::format("CREATE TABLE {} {}", name, StorageSalvage::kColumns)});
+        entries.push_back({"index", index, name, keys, {}});
+    }
+    if (entries.empty()) {
+        return;
+    }
+    Log::Warning("The damaged database lists its tables anew, at {} pages", entries.size());
+    bytes.replace(0, pageSize, FirstPageListing(entries));
 }
 
 SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::string_view table) {
@@ -333,15 +426,132 @@ SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::s
     return read;
 }
 
-std::vector<SalvagePages::LooseRow> SalvagePages::ReadRoots(const std::vector<std::size_t>& roots) {
+std::map<std::string, std::set<SalvagePages::Cell>, std::less<>> SalvagePages::BrokenValues() {
+    // A page of a file of the game has a number of fewer than three bytes, so the first byte of the next page's
+    // number on a page of a chain is none; and the last page names none.
+    constexpr std::size_t kNumberBytes = 4;
+    constexpr std::size_t kPointerBytes = 2;
+    const std::size_t pages = bytes.size() / pageSize;
+    struct Chain {
+        std::string table;
+        std::string leafPath;
+        std::size_t cell = 0;
+        std::map<std::size_t, std::size_t> pages;
+    };
+    std::map<std::size_t, int> reached;
+    // By table and path from the root.
+    std::map<std::pair<std::string, std::string>, std::size_t> leaves;
+    std::map<std::pair<std::string, std::string>, Chain> chains;
+    for (const std::size_t page : freePages) {
+        ++reached[page];
+    }
+    try {
+        // Each page once, but for a tree that loops, of which every page is read once at least before that far.
+        SQLite::Statement walk(Open(), "SELECT name, path, pageno, pagetype FROM dbstat LIMIT ?");
+        walk.bind(1, static_cast<std::int64_t>(2 * pages));
+        while (walk.executeStep()) {
+            const std::string table = walk.getColumn(0).getString();
+            const std::string path = walk.getColumn(1).getString();
+            const auto page = static_cast<std::size_t>(walk.getColumn(2).getInt64());
+            const std::string type = walk.getColumn(3).getString();
+            ++reached[page];
+            const std::size_t plus = path.find('+');
+            if (type != "overflow") {
+                leaves.emplace(std::pair(table, path), page);
+            } else if (plus != std::string::npos && plus >= 3) {
+                Chain& chain = chains[{table, path.substr(0, plus)}];
+                chain.table = table;
+                chain.leafPath = path.substr(0, plus - 3);
+                chain.cell = std::stoul(path.substr(plus - 3, 3), nullptr, 16);
+                chain.pages[std::stoul(path.substr(plus + 1), nullptr, 16)] = page;
+            }
+        }
+    } catch (const SQLite::Exception&) {
+        // As far as the trees go.
+    }
+    std::map<std::string, std::set<Cell>, std::less<>> broken;
+    for (const auto& [where, chain] : chains) {
+        const bool spoiled = std::ranges::any_of(chain.pages, [&](const auto& entry) {
+            const auto& [place, page] = entry;
+            const std::size_t at = (page - 1) * pageSize;
+            const bool last = place == chain.pages.rbegin()->first;
+            return reached[page] > 1 || page > pages || bytes[at] != 0 ||
+                   (last && ReadBigEndian(bytes, at, kNumberBytes) != 0);
+        });
+        const auto leaf = leaves.find({chain.table, chain.leafPath});
+        if (!spoiled || leaf == leaves.end() || leaf->second > pages) {
+            continue;
+        }
+        // The id follows the length of the row in its cell.
+        const std::size_t at = (leaf->second - 1) * pageSize;
+        const std::size_t header = leaf->second == 1 ? kHeaderBytes : 0;
+        const std::size_t pointer =
+            ReadBigEndian(bytes, at + header + kCellPointersAt + chain.cell * kPointerBytes, kPointerBytes);
+        const std::string_view page = std::string_view(bytes).substr(at, pageSize);
+        const std::size_t rowidAt = ReadVarint(page, pointer).second;
+        broken[chain.table].emplace(leaf->second, static_cast<std::int64_t>(ReadVarint(page, rowidAt).first));
+    }
+    database.reset();
+    return broken;
+}
+
+std::vector<SalvagePages::LooseRow> SalvagePages::ReadRoots(const std::vector<std::size_t>& roots,
+                                                            std::set<std::size_t>* broken) {
     std::vector<LooseRow> rows;
-    bytes.replace(0, pageSize, FirstPageListing(roots));
+    std::vector<Listed> entries;
+    for (const std::size_t root : roots) {
+        const std::string name = fmt::format("page{}", root);
+        entries.push_back({"table", name, name, root, fmt::format("CREATE TABLE {}(key, value)", name)});
+    }
+    bytes.replace(0, pageSize, FirstPageListing(entries));
     const std::unique_ptr<SQLite::Database> pages = OpenBytes();
     for (const std::size_t root : roots) {
         // Read on past a damaged row, as a table is.
-        for (auto& [key, row] : ReadTree(*pages, fmt::format("page{}", root)).rows) {
+        TreeRead read = ReadTree(*pages, fmt::format("page{}", root));
+        if (!read.clean && broken) {
+            broken->insert(root);
+        }
+        for (auto& [key, row] : read.rows) {
             rows.push_back({key, row.rowid, std::move(row.value), root});
         }
+    }
+    return rows;
+}
+
+std::vector<SalvagePages::LooseRow> SalvagePages::ReadBatches(const std::vector<std::size_t>& roots,
+                                                              std::set<std::size_t>* broken) {
+    std::vector<LooseRow> rows;
+    const std::size_t perListing = std::max<std::size_t>(1, pageSize / kListedBytes);
+    for (std::size_t first = 0; first < roots.size(); first += perListing) {
+        const std::vector<std::size_t> listed(roots.begin() + first,
+                                              roots.begin() + std::min(roots.size(), first + perListing));
+        std::ranges::move(ReadRoots(listed, broken), std::back_inserter(rows));
+    }
+    return rows;
+}
+
+std::vector<SalvagePages::LooseRow> SalvagePages::CellRows(std::size_t page) {
+    constexpr std::size_t kPointerBytes = 2;
+    const std::size_t at = (page - 1) * pageSize;
+    const std::string original = bytes.substr(at, pageSize);
+    const std::size_t cells =
+        std::min(ReadBigEndian(original, kCellCountAt, 2), (pageSize - kCellPointersAt) / kPointerBytes);
+    // Each copy goes past the end of the pages, for as long as it is read.
+    const std::size_t end = bytes.size();
+    std::vector<std::size_t> copies;
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        std::string alone = original;
+        alone.replace(kFirstFreeBlockAt, 2, 2, '\0');
+        alone.replace(kCellCountAt, 2, std::string{'\0', '\1'});
+        alone.replace(kCellPointersAt, kPointerBytes, original, kCellPointersAt + cell * kPointerBytes, kPointerBytes);
+        alone[kFragmentedAt] = '\0';
+        bytes += alone;
+        copies.push_back(bytes.size() / pageSize);
+    }
+    std::vector<LooseRow> rows = ReadBatches(copies, nullptr);
+    bytes.resize(end);
+    for (LooseRow& row : rows) {
+        row.page = page;
     }
     return rows;
 }
@@ -359,12 +569,11 @@ std::vector<SalvagePages::LooseRow> SalvagePages::LooseRows() {
             roots.push_back(page);
         }
     }
-    std::vector<LooseRow> rows;
-    const std::size_t perListing = std::max<std::size_t>(1, pageSize / kListedBytes);
-    for (std::size_t first = 0; first < roots.size(); first += perListing) {
-        const std::vector<std::size_t> listed(roots.begin() + first,
-                                              roots.begin() + std::min(roots.size(), first + perListing));
-        std::ranges::move(ReadRoots(listed), std::back_inserter(rows));
+    std::set<std::size_t> broken;
+    std::vector<LooseRow> rows = ReadBatches(roots, &broken);
+    // A page with a cell that cannot be read gives the others still, and rows that its whole reading gave as well.
+    for (const std::size_t page : broken) {
+        std::ranges::move(CellRows(page), std::back_inserter(rows));
     }
     std::ranges::move(TailRows(), std::back_inserter(rows));
     return rows;

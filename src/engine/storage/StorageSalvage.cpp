@@ -43,6 +43,11 @@ std::set<std::size_t> PagesOf(SQLite::Database& database, std::string_view table
     return pages;
 }
 
+bool Lists(const IndexRead& index, std::string_view key, std::int64_t rowid) {
+    const auto listed = index.entries.find(key);
+    return listed != index.entries.end() && listed->second == rowid;
+}
+
 bool HasTable(SQLite::Database& database, std::string_view table) {
     SQLite::Statement query(database, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
     query.bind(1, std::string(table));
@@ -106,8 +111,7 @@ void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vecto
             }
         }
         for (std::size_t table = 0; table < trees.size(); ++table) {
-            const auto listed = indexes[table].entries.find(row.key);
-            if (listed != indexes[table].entries.end() && listed->second == row.rowid) {
+            if (Lists(indexes[table], row.key, row.rowid)) {
                 return table;
             }
         }
@@ -121,6 +125,31 @@ void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vecto
         if (const std::optional<std::size_t> owner = ownerOf(row)) {
             // A row of a page that the tree leads to, which it could not read past a fault, is still the tree's own.
             trees[*owner].rows.try_emplace(row.key, row.rowid, row.value, pages[*owner].contains(row.page));
+        }
+    }
+}
+
+/// Gives to another table each row that a tree led to where the table's own index, read whole, does not list it and
+/// the other's does, as when the first pages of two tables changed places.
+void PlaceByIndex(std::vector<TreeRead>& trees, const std::vector<IndexRead>& indexes) {
+    for (std::size_t table = 0; table < trees.size(); ++table) {
+        if (!indexes[table].full) {
+            continue;
+        }
+        for (auto row = trees[table].rows.begin(); row != trees[table].rows.end();) {
+            std::optional<std::size_t> owner;
+            for (std::size_t other = 0; other < trees.size() && !owner; ++other) {
+                if (other != table && Lists(indexes[other], row->first, row->second.rowid)) {
+                    owner = other;
+                }
+            }
+            if (!owner || Lists(indexes[table], row->first, row->second.rowid)) {
+                ++row;
+                continue;
+            }
+            trees[table].clean = false;
+            trees[*owner].rows.insert_or_assign(row->first, std::move(row->second));
+            row = trees[table].rows.erase(row);
         }
     }
 }
@@ -149,23 +178,40 @@ std::vector<StorageSalvage::Table> StorageSalvage::Read(const std::filesystem::p
     std::vector<IndexRead> indexes(names.size(), IndexRead{.full = false});
     std::vector<std::set<std::size_t>> pages(names.size());
     try {
-        // Each reading has a database of its own, so that one which a hostile tree stops leaves the others theirs.
+        copy.ListMissingTables(names);
+        // Each reading has a database of its own, so that one which a hostile tree stops leaves the others theirs. A
+        // table that is not listed even so is one of which nothing is known.
         for (std::size_t table = 0; table < names.size(); ++table) {
-            if (!HasTable(copy.Open(), names[table])) {
-                trees[table].clean = true;
-                indexes[table].full = true;
-                continue;
+            if (HasTable(copy.Open(), names[table])) {
+                trees[table] = SalvagePages::ReadTree(copy.Open(), names[table]);
+                indexes[table] = ReadIndex(copy.Open(), names[table]);
+                pages[table] = PagesOf(copy.Open(), names[table]);
             }
-            trees[table] = SalvagePages::ReadTree(copy.Open(), names[table]);
-            indexes[table] = ReadIndex(copy.Open(), names[table]);
-            pages[table] = PagesOf(copy.Open(), names[table]);
         }
     } catch (const SQLite::Exception& error) {
         Log::Warning("The damaged database has no readable list of its tables: {}", error.what());
     }
-    if (std::ranges::any_of(trees, [](const TreeRead& tree) { return !tree.clean; })) {
-        PlaceLooseRows(copy.LooseRows(), trees, indexes, pages);
+    // A value that cannot be read whole is dropped, wherever its row is read.
+    const auto broken = copy.BrokenValues();
+    std::set<SalvagePages::Cell> brokenCells;
+    for (std::size_t table = 0; table < names.size(); ++table) {
+        const auto found = broken.find(names[table]);
+        if (found == broken.end()) {
+            continue;
+        }
+        brokenCells.insert(found->second.begin(), found->second.end());
+        std::erase_if(trees[table].rows, [&](const auto& row) {
+            return std::ranges::any_of(found->second,
+                                       [&](const SalvagePages::Cell& cell) { return cell.second == row.second.rowid; });
+        });
+        trees[table].clean = false;
     }
+    PlaceByIndex(trees, indexes);
+    // Pages that no tree leads to may hold rows even where every tree read without a fault.
+    std::vector<SalvagePages::LooseRow> loose = copy.LooseRows();
+    std::erase_if(loose,
+                  [&](const SalvagePages::LooseRow& row) { return brokenCells.contains({row.page, row.rowid}); });
+    PlaceLooseRows(loose, trees, indexes, pages);
 
     std::vector<Table> tables;
     for (std::size_t table = 0; table < names.size(); ++table) {

@@ -12,7 +12,7 @@ namespace palq {
 
 /// Reads what a damaged database still holds, from a copy in memory, so that the damaged file is never written. Each
 /// table of keys and values is read through its B-tree past any broken page, and then from the pages of rows that
-/// the tree no longer reaches; its index of keys tells what could not be found.
+/// no tree reaches; its index of keys tells where a row belongs and what could not be found.
 class StorageSalvage {
 public:
     /// The columns of each table of keys and values, as the game makes them.
@@ -21,7 +21,7 @@ public:
     struct Row {
         std::int64_t rowid = 0;
         std::string value;
-        /// The table's B-tree leads to the row, rather than the row lying on a page that no tree reaches.
+        /// The table's B-tree leads to the row, rather than the row lying on a page that no tree leads to.
         bool reached = true;
     };
 

@@ -51,6 +51,12 @@ void PutPage(std::string& file, std::size_t page, std::string_view bytes) {
     file.replace((page - 1) * kPageBytes, kPageBytes, bytes);
 }
 
+void SwapPages(std::string& file, std::size_t first, std::size_t second) {
+    const std::string a = file.substr((first - 1) * kPageBytes, kPageBytes);
+    PutPage(file, first, file.substr((second - 1) * kPageBytes, kPageBytes));
+    PutPage(file, second, a);
+}
+
 /// What the database file says of itself, read by the database: each table's first page, and where each row lies.
 struct Layout {
     std::map<std::string, std::size_t> roots;
@@ -235,6 +241,8 @@ protected:
 
 TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
     const Layout layout(Saved() / "palq.db");
+    const std::size_t preferences = layout.roots.at("preferences");
+    const std::size_t services = layout.roots.at("services");
     const auto& leaves = layout.leaves.at("preferences");
     ASSERT_GE(leaves.size(), 3U);
     const std::size_t leaf = leaves.at(1).first;
@@ -246,7 +254,58 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
     ASSERT_NE(trunk, 0U) << "The save has no free pages";
     const std::size_t freeLeaf = ReadNumber(save, (trunk - 1) * kPageBytes + kFirstOnTrunkAt);
     ASSERT_NE(freeLeaf, 0U);
+    constexpr std::size_t kTreeHeaderAt = 100;
+    constexpr std::size_t kCellCountAt = 3;
+    const auto swap = [](std::size_t first, std::size_t second) {
+        return [=](std::string& file, const std::filesystem::path&) {
+            SwapPages(file, first, second);
+            return Spoiled{};
+        };
+    };
+    const auto listedCells = [&](std::uint32_t cells) {
+        return [=](std::string& file, const std::filesystem::path&) {
+            WriteNumber(file, kTreeHeaderAt + kCellCountAt, cells, 2);
+            return Spoiled{{1}};
+        };
+    };
     const Damage damages[] = {
+        {"the first pages of the two tables swapped", swap(preferences, services)},
+        {"the list of tables cut to its first two", listedCells(2)},
+        {"the list of tables emptied", listedCells(0)},
+        {"a byte of the list of tables",
+         [](std::string& file, const std::filesystem::path&) {
+             file[kTreeHeaderAt] = 0x2a;
+             return Spoiled{{1}};
+         }},
+        {"a root swapped with one of its leaves", swap(preferences, leaf)},
+        {"a page of rows copied over the first page of the purchases",
+         [&](std::string& file, const std::filesystem::path&) {
+             PutPage(file, services, save.substr((leaf - 1) * kPageBytes, kPageBytes));
+             return Spoiled{{services}};
+         }},
+        {"a pointer to a cell past the end of its page",
+         [&](std::string& file, const std::filesystem::path&) {
+             // The one in the middle, which every search of the page meets.
+             constexpr std::size_t kPointersAt = 8;
+             const std::vector<std::string>& keys = leaves.at(1).second;
+             const std::size_t middle = keys.size() / 2;
+             WriteNumber(file, (leaf - 1) * kPageBytes + kPointersAt + 2 * middle, kPageBytes - 1, 2);
+             return Spoiled{{}, {keys.at(middle)}};
+         },
+         "some of your progress"},
+        {"bytes reserved at the end of each page",
+         [](std::string& file, const std::filesystem::path&) {
+             constexpr std::size_t kReservedAt = 20;
+             file[kReservedAt] = 16;
+             return Spoiled{{1}};
+         }},
+        {"a chain of overflow pages that leads to a free page",
+         [&](std::string& file, const std::filesystem::path&) {
+             const std::size_t first = layout.overflow.at("cloud").front();
+             WriteNumber(file, (first - 1) * kPageBytes, static_cast<std::uint32_t>(freeLeaf));
+             return Spoiled{{first}};
+         },
+         "some of the records of your purchases"},
         {"an empty file",
          [&](std::string& file, const std::filesystem::path&) {
              file.clear();
@@ -273,15 +332,15 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
          }},
         {"a journal of the old kind beside a damaged file",
          [&](std::string& file, const std::filesystem::path& folder) {
-             Spoil(file, (leaf - 1) * kPageBytes);
+             SwapPages(file, preferences, services);
              Files::Replace(folder / "palq.db-journal", save.substr(0, kPageBytes));
-             return Spoiled{{leaf}};
+             return Spoiled{};
          }},
         {"an old page of the purchases on a free page",
          [&](std::string& file, const std::filesystem::path&) {
              PutPage(file, freeLeaf, servicesPageBefore);
-             Spoil(file, (leaf - 1) * kPageBytes);
-             return Spoiled{{leaf}};
+             file[kTreeHeaderAt] = 0x2a;
+             return Spoiled{{1}};
          }},
         {"an old page of the purchases that no tree leads to, and a header that claims many more pages",
          [&](std::string& file, const std::filesystem::path&) {

@@ -206,7 +206,8 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideAndNeverOverwritten) {
         const auto kept = Path() / fmt::format("palq-damaged-{}.db", number);
         EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr(kept.string())));
         EXPECT_EQ(Files::Read(kept), damaged);
-        EXPECT_FALSE(Preferences::HasKey("gold"));
+        // The list of tables is made anew from the pages that follow it, but the page of the gold is lost.
+        EXPECT_EQ(Preferences::HasKey("gold"), number == 1);
     }
 }
 
