@@ -400,10 +400,15 @@ SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::s
             rows.bind(1, *from);
             while (rows.executeStep()) {
                 const std::int64_t rowid = rows.getColumn(0).getInt64();
-                // Ids only rise: a tree that gives one again leads back to where it has been, and is read no further.
+                // Ids only rise. A tree that gives a row that it gave already leads back to where it has been, and is
+                // read no further; a cell of bytes that are not a row's may give any id.
                 if (rowid < *from) {
                     read.clean = false;
-                    return read;
+                    const auto seen = read.rows.find(rows.getColumn(2).getString());
+                    if (seen != read.rows.end() && seen->second.rowid == rowid) {
+                        return read;
+                    }
+                    continue;
                 }
                 // A slot of zeros, as a file cut short leaves, reads as a row without a key.
                 const bool fits = rows.getColumn(1).getString() == "text";
