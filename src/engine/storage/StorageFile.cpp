@@ -160,7 +160,12 @@ void StorageFile::Salvage() {
     for (const Table& table : kTables) {
         names.push_back(table.name);
     }
-    std::vector<StorageSalvage::Table> read = StorageSalvage::Read(path, names);
+    // A service names each of its values by the service and a slash; the preferences are names or hashes without one.
+    const auto form = [](std::size_t table, std::string_view key) {
+        const bool named = key.find('/') != std::string_view::npos;
+        return kTables.at(table).section == &Storage::ServiceValues ? named : !named;
+    };
+    std::vector<StorageSalvage::Table> read = StorageSalvage::Read(path, names, form);
     for (std::size_t index = 0; index < kTables.size(); ++index) {
         StorageSection& section = storage.*kTables[index].section;
         section = {};

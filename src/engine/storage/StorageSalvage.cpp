@@ -97,7 +97,8 @@ bool HoldsRow(const TreeRead& table, const SalvagePages::LooseRow& row) {
 /// Gives each row of a page that no tree leads to the table whose B-tree or index leads to it, or else the one table
 /// that lost rows and has no whole index. A row that could be either's is left out, and counts as lost to both.
 void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vector<TreeRead>& trees,
-                    const std::vector<IndexRead>& indexes, const std::vector<std::set<std::size_t>>& pages) {
+                    const std::vector<IndexRead>& indexes, const std::vector<std::set<std::size_t>>& pages,
+                    const StorageSalvage::KeyForm& form) {
     std::vector<std::size_t> damaged;
     for (std::size_t table = 0; table < trees.size(); ++table) {
         if (!trees[table].clean) {
@@ -105,6 +106,13 @@ void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vecto
         }
     }
     const auto ownerOf = [&](const SalvagePages::LooseRow& row) -> std::optional<std::size_t> {
+        // An index that lists the row, where its key has the form of that table's, outweighs a tree that led to its
+        // page: the page may be another table's that took the place of one of this tree's.
+        for (std::size_t table = 0; table < trees.size(); ++table) {
+            if (Lists(indexes[table], row.key, row.rowid) && form(table, row.key)) {
+                return table;
+            }
+        }
         for (std::size_t table = 0; table < trees.size(); ++table) {
             if (pages[table].contains(row.page)) {
                 return table;
@@ -130,8 +138,10 @@ void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vecto
 }
 
 /// Gives to another table each row that a tree led to where the table's own index, read whole, does not list it and
-/// the other's does, as when the first pages of two tables changed places.
-void PlaceByIndex(std::vector<TreeRead>& trees, const std::vector<IndexRead>& indexes) {
+/// the other's does, as when the first pages of two tables changed places, and its key has the form of the other's:
+/// when it was the first pages of their indexes that changed places, the trees are right.
+void PlaceByIndex(std::vector<TreeRead>& trees, const std::vector<IndexRead>& indexes,
+                  const StorageSalvage::KeyForm& form) {
     for (std::size_t table = 0; table < trees.size(); ++table) {
         if (!indexes[table].full) {
             continue;
@@ -143,7 +153,8 @@ void PlaceByIndex(std::vector<TreeRead>& trees, const std::vector<IndexRead>& in
                     owner = other;
                 }
             }
-            if (!owner || Lists(indexes[table], row->first, row->second.rowid)) {
+            if (!owner || Lists(indexes[table], row->first, row->second.rowid) || form(table, row->first) ||
+                !form(*owner, row->first)) {
                 ++row;
                 continue;
             }
@@ -155,16 +166,25 @@ void PlaceByIndex(std::vector<TreeRead>& trees, const std::vector<IndexRead>& in
 }
 
 /// Whether the rows are all that the table held: its index lists them and no more, or, where the index cannot be
-/// read whole, its tree had no fault.
-StorageSalvage::Table Conclude(TreeRead tree, const IndexRead& index) {
+/// read whole, its tree had no fault. Where the first pages of the indexes changed places, it is another's index that
+/// lists them.
+StorageSalvage::Table Conclude(TreeRead tree, std::size_t number, const std::vector<IndexRead>& indexes) {
+    const auto agrees = [&](const IndexRead& index) {
+        return index.full && index.entries.size() == tree.rows.size() &&
+               std::ranges::all_of(index.entries,
+                                   [&](const auto& entry) { return HoldsRow(tree, {entry.first, entry.second, {}}); });
+    };
+    const IndexRead& own = indexes[number];
     StorageSalvage::Table table;
-    for (const auto& [key, rowid] : index.entries) {
+    for (const auto& [key, rowid] : own.entries) {
         if (!HoldsRow(tree, {key, rowid, {}})) {
             table.lostKeys.push_back(key);
         }
     }
-    const bool indexAgrees = index.full && table.lostKeys.empty() && index.entries.size() == tree.rows.size();
-    table.whole = index.full ? indexAgrees : tree.clean && table.lostKeys.empty();
+    table.whole = own.full ? std::ranges::any_of(indexes, agrees) : tree.clean && table.lostKeys.empty();
+    if (table.whole) {
+        table.lostKeys.clear();
+    }
     table.rows = std::move(tree.rows);
     return table;
 }
@@ -172,7 +192,7 @@ StorageSalvage::Table Conclude(TreeRead tree, const IndexRead& index) {
 } // namespace
 
 std::vector<StorageSalvage::Table> StorageSalvage::Read(const std::filesystem::path& path,
-                                                        std::span<const std::string_view> names) {
+                                                        std::span<const std::string_view> names, const KeyForm& form) {
     SalvagePages copy(path);
     std::vector<TreeRead> trees(names.size(), TreeRead{.clean = false});
     std::vector<IndexRead> indexes(names.size(), IndexRead{.full = false});
@@ -206,16 +226,16 @@ std::vector<StorageSalvage::Table> StorageSalvage::Read(const std::filesystem::p
         });
         trees[table].clean = false;
     }
-    PlaceByIndex(trees, indexes);
+    PlaceByIndex(trees, indexes, form);
     // Pages that no tree leads to may hold rows even where every tree read without a fault.
     std::vector<SalvagePages::LooseRow> loose = copy.LooseRows();
     std::erase_if(loose,
                   [&](const SalvagePages::LooseRow& row) { return brokenCells.contains({row.page, row.rowid}); });
-    PlaceLooseRows(loose, trees, indexes, pages);
+    PlaceLooseRows(loose, trees, indexes, pages, form);
 
     std::vector<Table> tables;
     for (std::size_t table = 0; table < names.size(); ++table) {
-        tables.push_back(Conclude(std::move(trees[table]), indexes[table]));
+        tables.push_back(Conclude(std::move(trees[table]), table, indexes));
     }
     return tables;
 }

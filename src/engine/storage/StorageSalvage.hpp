@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -33,8 +34,13 @@ public:
         std::vector<std::string> lostKeys;
     };
 
+    /// Whether a key has the form of the keys of the table of that number. Where a tree and an index disagree on the
+    /// table of a row, its key decides.
+    using KeyForm = std::function<bool(std::size_t table, std::string_view key)>;
+
     /// The tables of these names, in their order, read from the database at `path` and its journal.
-    static std::vector<Table> Read(const std::filesystem::path& path, std::span<const std::string_view> names);
+    static std::vector<Table> Read(const std::filesystem::path& path, std::span<const std::string_view> names,
+                                   const KeyForm& form);
 };
 
 } // namespace palq

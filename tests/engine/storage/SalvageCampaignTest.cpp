@@ -21,6 +21,7 @@ using testing::HasSubstr;
 constexpr std::size_t kPageBytes = 4096;
 constexpr int kLevels = 300;
 constexpr std::string_view kPending = "store/pending/late";
+constexpr std::string_view kCloud = "saved-games/bytes/cloud";
 
 using Rows = std::map<std::string, std::string>;
 
@@ -134,7 +135,7 @@ protected:
         }
         ServiceValues().Set("store/owned/first", "adfree");
         // A value that takes two pages besides its own.
-        ServiceValues().Set("cloud", std::string(9000, 'c'));
+        ServiceValues().Set(kCloud, std::string(9000, 'c'));
         ServiceValues().Set(kPending, "coins");
         Step();
         Restart({.dataDir = Saved()});
@@ -270,6 +271,8 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
     };
     const Damage damages[] = {
         {"the first pages of the two tables swapped", swap(preferences, services)},
+        {"the first pages of their indexes swapped",
+         swap(layout.roots.at("sqlite_autoindex_preferences_1"), layout.roots.at("sqlite_autoindex_services_1"))},
         {"the list of tables cut to its first two", listedCells(2)},
         {"the list of tables emptied", listedCells(0)},
         {"a byte of the list of tables",
@@ -301,7 +304,7 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
          }},
         {"a chain of overflow pages that leads to a free page",
          [&](std::string& file, const std::filesystem::path&) {
-             const std::size_t first = layout.overflow.at("cloud").front();
+             const std::size_t first = layout.overflow.at(std::string(kCloud)).front();
              WriteNumber(file, (first - 1) * kPageBytes, static_cast<std::uint32_t>(freeLeaf));
              return Spoiled{{first}};
          },
