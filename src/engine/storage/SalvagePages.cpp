@@ -389,7 +389,7 @@ void SalvagePages::ListMissingTables(std::span<const std::string_view> names) {
     bytes.replace(0, pageSize, FirstPageListing(entries));
 }
 
-SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::string_view table) {
+SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::string_view table, bool logFaults) {
     TreeRead read;
     std::optional<std::int64_t> from = std::numeric_limits<std::int64_t>::min();
     while (from) {
@@ -423,7 +423,9 @@ SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::s
             }
             from.reset();
         } catch (const SQLite::Exception& error) {
-            Log::Warning("Some rows of {} in the damaged database cannot be read: {}", table, error.what());
+            if (logFaults) {
+                Log::Warning("Some rows of {} in the damaged database cannot be read: {}", table, error.what());
+            }
             read.clean = false;
             from = FirstReachableRow(database, table, *from);
         }
@@ -500,6 +502,50 @@ std::map<std::string, std::set<SalvagePages::Cell>, std::less<>> SalvagePages::B
     return broken;
 }
 
+std::vector<std::map<std::string, std::int64_t, std::less<>>> SalvagePages::IndexPages() {
+    database.reset();
+    std::vector<std::size_t> roots;
+    for (std::size_t page = 2; page <= bytes.size() / pageSize; ++page) {
+        const char kind = bytes[(page - 1) * pageSize];
+        if ((kind == kIndexRowsPage || kind == kIndexInnerPage) && !freePages.contains(page)) {
+            roots.push_back(page);
+        }
+    }
+    std::vector<std::map<std::string, std::int64_t, std::less<>>> read;
+    // Each page is listed as the index of a table of its own, which a reading of the index alone never opens.
+    const std::size_t perListing = std::max<std::size_t>(1, pageSize / kListedBytes / 2);
+    for (std::size_t first = 0; first < roots.size(); first += perListing) {
+        std::vector<Listed> listing;
+        const std::size_t end = std::min(roots.size(), first + perListing);
+        for (std::size_t root = first; root < end; ++root) {
+            const std::string table = fmt::format("rows{}", roots[root]);
+            const std::string index = fmt::format("keys{}", roots[root]);
+            listing.push_back({"table", table, table, roots[root], fmt::format("CREATE TABLE {}(key, value)", table)});
+            listing.push_back(
+                {"index", index, table, roots[root], fmt::format("CREATE INDEX {} ON {}(key)", index, table)});
+        }
+        bytes.replace(0, pageSize, FirstPageListing(listing));
+        const std::unique_ptr<SQLite::Database> pages = OpenBytes();
+        for (std::size_t root = first; root < end; ++root) {
+            auto& keys = read.emplace_back();
+            try {
+                SQLite::Statement entries(*pages, fmt::format("SELECT typeof(key), key, rowid FROM rows{0} INDEXED BY "
+                                                              "keys{0} ORDER BY key",
+                                                              roots[root]));
+                while (entries.executeStep()) {
+                    if (entries.getColumn(0).getString() == "text") {
+                        keys.try_emplace(entries.getColumn(1).getString(), entries.getColumn(2).getInt64());
+                    }
+                }
+            } catch (const SQLite::Exception&) {
+                // A page that cannot be read whole tells nothing for certain.
+                keys.clear();
+            }
+        }
+    }
+    return read;
+}
+
 std::vector<SalvagePages::LooseRow> SalvagePages::ReadRoots(const std::vector<std::size_t>& roots,
                                                             std::set<std::size_t>* broken) {
     std::vector<LooseRow> rows;
@@ -512,7 +558,9 @@ std::vector<SalvagePages::LooseRow> SalvagePages::ReadRoots(const std::vector<st
     const std::unique_ptr<SQLite::Database> pages = OpenBytes();
     for (const std::size_t root : roots) {
         // Read on past a damaged row, as a table is.
-        TreeRead read = ReadTree(*pages, fmt::format("page{}", root));
+        // The copies of a page that hold one cell each, and the readings of the page that the file ends in, fail as
+        // a matter of course.
+        TreeRead read = ReadTree(*pages, fmt::format("page{}", root), broken != nullptr);
         if (!read.clean && broken) {
             broken->insert(root);
         }

@@ -52,13 +52,17 @@ public:
     /// chain or tree leads to as well, or one that names a next page that no file of the game can have. The rest of
     /// the value would be read from bytes that are not its own.
     std::map<std::string, std::set<Cell>, std::less<>> BrokenValues();
+    /// The entries of each page of an index's keys, each read as the first page of an index, so that an inner page
+    /// gives the keys that it holds itself and those of the pages that it leads to: the keys, each with its row's id.
+    /// This ends what Open gave.
+    std::vector<std::map<std::string, std::int64_t, std::less<>>> IndexPages();
     /// Every row of every page that holds a table's rows, whether or not a B-tree still leads to it, but for the pages
     /// that the file had freed. The database reads each page itself, as the root of a table of its own that a new
     /// first page lists, and where a page does not read whole, each of its cells alone; so this ends what Open gave.
     std::vector<LooseRow> LooseRows();
 
     /// Every row that the table's B-tree leads to, in the order of their ids, read on past each damaged page.
-    static TreeRead ReadTree(SQLite::Database& database, std::string_view table);
+    static TreeRead ReadTree(SQLite::Database& database, std::string_view table, bool logFaults = true);
 
 private:
     /// An entry of the list of tables.

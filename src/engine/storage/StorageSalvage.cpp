@@ -113,8 +113,10 @@ void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vecto
                 return table;
             }
         }
+        // A page that a tree leads to holds its rows, but for bytes that only look like rows, which an index read
+        // whole would list.
         for (std::size_t table = 0; table < trees.size(); ++table) {
-            if (pages[table].contains(row.page)) {
+            if (pages[table].contains(row.page) && !indexes[table].full) {
                 return table;
             }
         }
@@ -165,10 +167,11 @@ void PlaceByIndex(std::vector<TreeRead>& trees, const std::vector<IndexRead>& in
     }
 }
 
-/// Whether the rows are all that the table held: its index lists them and no more, or, where the index cannot be
-/// read whole, its tree had no fault. Where the first pages of the indexes changed places, it is another's index that
-/// lists them.
-StorageSalvage::Table Conclude(TreeRead tree, std::size_t number, const std::vector<IndexRead>& indexes) {
+/// Whether the rows are all that the table held: its index lists them and no more; where the first pages of the
+/// indexes changed places, another's index; or, where no index can be read whole, its tree had no fault, or the pages
+/// of an index that list any of its rows together list them and no more.
+StorageSalvage::Table Conclude(TreeRead tree, std::size_t number, const std::vector<IndexRead>& indexes,
+                               const std::vector<std::map<std::string, std::int64_t, std::less<>>>& indexPages) {
     const auto agrees = [&](const IndexRead& index) {
         return index.full && index.entries.size() == tree.rows.size() &&
                std::ranges::all_of(index.entries,
@@ -181,7 +184,19 @@ StorageSalvage::Table Conclude(TreeRead tree, std::size_t number, const std::vec
             table.lostKeys.push_back(key);
         }
     }
-    table.whole = own.full ? std::ranges::any_of(indexes, agrees) : tree.clean && table.lostKeys.empty();
+    if (own.full || std::ranges::any_of(indexes, agrees)) {
+        table.whole = std::ranges::any_of(indexes, agrees);
+    } else {
+        IndexRead pages;
+        for (const auto& page : indexPages) {
+            if (std::ranges::any_of(
+                    page, [&](const auto& entry) { return HoldsRow(tree, {entry.first, entry.second, {}}); })) {
+                pages.entries.insert(page.begin(), page.end());
+            }
+        }
+        pages.full = true;
+        table.whole = (tree.clean && table.lostKeys.empty()) || (!pages.entries.empty() && agrees(pages));
+    }
     if (table.whole) {
         table.lostKeys.clear();
     }
@@ -233,9 +248,14 @@ std::vector<StorageSalvage::Table> StorageSalvage::Read(const std::filesystem::p
                   [&](const SalvagePages::LooseRow& row) { return brokenCells.contains({row.page, row.rowid}); });
     PlaceLooseRows(loose, trees, indexes, pages, form);
 
+    // Only where no index could be read whole, the pages of the indexes, wherever they lie.
+    std::vector<std::map<std::string, std::int64_t, std::less<>>> indexPages;
+    if (!std::ranges::all_of(indexes, &IndexRead::full)) {
+        indexPages = copy.IndexPages();
+    }
     std::vector<Table> tables;
     for (std::size_t table = 0; table < names.size(); ++table) {
-        tables.push_back(Conclude(std::move(trees[table]), table, indexes));
+        tables.push_back(Conclude(std::move(trees[table]), table, indexes, indexPages));
     }
     return tables;
 }

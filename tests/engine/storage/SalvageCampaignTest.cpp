@@ -271,8 +271,11 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
     };
     const Damage damages[] = {
         {"the first pages of the two tables swapped", swap(preferences, services)},
+        {"the first page of an index swapped with a page of its table's rows",
+         swap(layout.roots.at("sqlite_autoindex_preferences_1"), leaf), "all of it could be read"},
         {"the first pages of their indexes swapped",
-         swap(layout.roots.at("sqlite_autoindex_preferences_1"), layout.roots.at("sqlite_autoindex_services_1"))},
+         swap(layout.roots.at("sqlite_autoindex_preferences_1"), layout.roots.at("sqlite_autoindex_services_1")),
+         "all of it could be read"},
         {"the list of tables cut to its first two", listedCells(2)},
         {"the list of tables emptied", listedCells(0)},
         {"a byte of the list of tables",
