@@ -184,9 +184,9 @@ StorageSalvage::Table Conclude(TreeRead tree, std::size_t number, const std::vec
             table.lostKeys.push_back(key);
         }
     }
-    if (own.full || std::ranges::any_of(indexes, agrees)) {
-        table.whole = std::ranges::any_of(indexes, agrees);
-    } else {
+    if (std::ranges::any_of(indexes, agrees)) {
+        table.whole = true;
+    } else if (!own.full) {
         IndexRead pages;
         for (const auto& page : indexPages) {
             if (std::ranges::any_of(
