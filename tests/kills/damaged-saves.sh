@@ -77,15 +77,19 @@ put_page() {
     dd if="$2" of="$1" bs=$page skip=$(($3 - 1)) seek=$(($4 - 1)) count=1 conv=notrunc status=none
 }
 
-# Every row of FILE that the sqlite3 tool reads, each table from the front until a fault and then from the back, as
-# lines of table, key and the value in hex.
+# Every row of FILE that the sqlite3 tool reads, each table from the front until a fault and then from the back, and
+# with a second argument each row by its id up to that, past the faults; as lines of table, key and the value in hex.
 rows_of() {
-    local file=$1 table order
+    local file=$1 most=${2:-0} table order
     for table in preferences services; do
         for order in ASC DESC; do
             sqlite3 -readonly "$file" "SELECT '$table', key, hex(value) FROM $table WHERE typeof(key) = 'text'
                 ORDER BY rowid $order" 2>/dev/null || true
         done
+        if ((most > 0)); then
+            seq 1 "$most" | sed "s/.*/SELECT '$table', key, hex(value) FROM $table WHERE typeof(key) = 'text' AND rowid = &;/" |
+                sqlite3 -readonly "$file" 2>/dev/null || true
+        fi
     done | sort -u
 }
 
@@ -115,6 +119,9 @@ make_save() {
         fail "the $name save could not be made: $(tail -n 3 "$folder.log")"
     cp "$folder/data/palq.db" "$folder/save.db"
     rows_of "$folder/save.db" >"$folder/rows"
+    # The highest id of a row, and some beyond, for reading a copy row by row.
+    sqlite3 -readonly "$folder/save.db" \
+        "SELECT max((SELECT max(rowid) FROM preferences), (SELECT max(rowid) FROM services)) + 64" >"$folder/most"
     layout_of "$folder/save.db" >"$folder/layout"
     # What a start writes of its own, whatever it finds; what it writes when it grants again what the store owns, as
     # after a damaged save; and what it writes anew where it finds nothing, as a new device id.
@@ -159,7 +166,9 @@ check_copy() {
     truncate -s ">$original_size" "$folder/padded.db"
     cp "$folder/padded.db" "$folder/listed.db"
     put_page "$folder/listed.db" "$save/save.db" 1 1
-    cat <(rows_of "$folder/padded.db") <(rows_of "$folder/listed.db") | sort -u >"$folder/read"
+    local most
+    most=$(cat "$save/most")
+    cat <(rows_of "$folder/padded.db" "$most") <(rows_of "$folder/listed.db" "$most") | sort -u >"$folder/read"
 
     # The start's first frame, before the game has written anything of its own where rows are missing, and then a
     # start that shows what the player has.
@@ -205,11 +214,12 @@ check_copy() {
         [[ -s $folder/kept ]] && untrue=1
         ;;
     "could not be read")
-        diff -q "$folder/saved" "$folder/kept" >/dev/null && untrue=1
+        # Untrue if every row of the save, those too that the game writes again later, is there as saved.
+        [[ -n $(comm -23 "$save/rows" "$folder/kept-all") ]] || untrue=1
         ;;
     *)
         # Only a file that the database finds sound starts without a notice.
-        sqlite3 -readonly "$folder/found/palq.db" "PRAGMA integrity_check" 2>/dev/null | grep -qx ok || untrue=1
+        [[ $(sqlite3 -readonly "$folder/found/palq.db" "PRAGMA integrity_check" 2>/dev/null) == ok ]] || untrue=1
         ;;
     esac
     # A purchase on its way that the save did not have, or more gold than the save had.
