@@ -1,8 +1,12 @@
 #include "engine/storage/SalvagePages.hpp"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
@@ -20,12 +24,31 @@ namespace {
 constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 constexpr std::size_t kPageSizeAt = 16;
 constexpr std::size_t kJournalFormatAt = 18;
+constexpr std::size_t kReservedBytesAt = 20;
 constexpr std::size_t kPageCountAt = 28;
+constexpr std::size_t kFirstFreePageAt = 32;
+constexpr std::size_t kFreePageCountAt = 36;
+constexpr std::size_t kTextEncodingAt = 56;
+constexpr std::size_t kHeaderBytes = 100;
+// What every file of the game has in those fields: no bytes reserved at the end of a page, the fixed fractions of a
+// page that a cell may take, and text in UTF-8.
+constexpr std::array<char, 4> kReservedAndFractions{0, 64, 32, 32};
+constexpr char kUtf8 = 1;
+// Where a page of a B-tree keeps the first of its free blocks, its number of cells, its fragmented bytes and its
+// pointers to its cells, on a page of rows.
+constexpr std::size_t kFirstFreeBlockAt = 1;
+constexpr std::size_t kCellCountAt = 3;
+constexpr std::size_t kFragmentedAt = 7;
+constexpr std::size_t kCellPointersAt = 8;
 constexpr std::size_t kSmallestPage = 512;
 constexpr std::size_t kLargestPage = 65536;
 constexpr std::size_t kUsualPage = 4096;
-// The first byte of a page that holds rows of a table, and none of its inner pages.
+// The first byte of a page that holds rows of a table, and none of its inner pages; of an inner page of a table; and of
+// the pages of an index.
 constexpr char kTableRowsPage = 0x0d;
+constexpr char kTableInnerPage = 0x05;
+constexpr char kIndexRowsPage = 0x0a;
+constexpr char kIndexInnerPage = 0x02;
 // A page of these is no page of the database, nor the continuation of a value: the number that it would name is larger
 // than any file that can be read.
 constexpr char kNoPage = '\xff';
@@ -36,13 +59,17 @@ constexpr std::size_t kMostBytesMissing = std::size_t{16} << 20;
 // What a new first page lists of the pages to read: each entry takes a little under a hundred bytes.
 constexpr std::size_t kListedBytes = 128;
 // Inner pages that lead to one page by many pointers, as hostile bytes may have them, make a tree that is read for
-// ever. So a reading of the copy may take a number of the database's steps for each of its bytes: many times what
-// reading every table, index and page of it takes, and then every statement fails.
+// ever. So the salvage may take a number of the database's steps for each byte that the file and its journal hold:
+// many times what reading every table, index and page of it takes, and then every statement fails. Half of it is kept
+// for the pages that no tree leads to, which hold the rows that a hostile tree hides. A file of a few pages has at
+// least what one of some pages would have.
 constexpr std::uint64_t kStepsPerByte = 256;
+constexpr std::uint64_t kFewestBytes = 64 * kUsualPage;
 constexpr int kStepsBetweenChecks = 8;
 
 std::size_t PageSizeOf(std::string_view header) {
-    if (!header.starts_with(kMagic) || header.size() < kPageSizeAt + 2) {
+    // The field is read even where the words before it were hit, as they are put back.
+    if (header.size() < kPageSizeAt + 2) {
         return kUsualPage;
     }
     const std::size_t stored =
@@ -57,12 +84,53 @@ void WriteBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
     }
 }
 
-std::size_t ReadBigEndian(const std::string& bytes, std::size_t at) {
+std::size_t ReadBigEndian(const std::string& bytes, std::size_t at, std::size_t width = 4) {
     std::size_t value = 0;
-    for (std::size_t index = at; index < at + 4 && index < bytes.size(); ++index) {
+    for (std::size_t index = at; index < at + width && index < bytes.size(); ++index) {
         value = value << 8 | static_cast<unsigned char>(bytes[index]);
     }
     return value;
+}
+
+/// Takes one from the checks left, and stops the statement when none are.
+int CountChecks(void* left) {
+    std::uint64_t& checks = *static_cast<std::uint64_t*>(left);
+    checks -= checks > 0 ? 1 : 0;
+    return checks == 0 ? 1 : 0;
+}
+
+/// Whether the bytes are those of a database that passes every check, read from memory under the budget.
+bool IsSoundCopy(std::string bytes, std::uint64_t& checksLeft) try {
+    if (!bytes.starts_with(kMagic)) {
+        return false;
+    }
+    bytes.at(kJournalFormatAt) = bytes.at(kJournalFormatAt + 1) = 1;
+    SQLite::Database database(":memory:", SQLite::OPEN_READWRITE);
+    if (sqlite3_deserialize(database.getHandle(), "main", reinterpret_cast<unsigned char*>(bytes.data()),
+                            std::ssize(bytes), std::ssize(bytes), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+        return false;
+    }
+    sqlite3_progress_handler(database.getHandle(), kStepsBetweenChecks, CountChecks, &checksLeft);
+    return database.execAndGet("PRAGMA integrity_check(1)").getString() == "ok";
+} catch (const SQLite::Exception&) {
+    return false;
+}
+
+/// The number that begins at `at`, in the database's form of one to nine bytes, and where the next begins.
+std::pair<std::uint64_t, std::size_t> ReadVarint(std::string_view bytes, std::size_t at) {
+    constexpr int kMostBytes = 9;
+    std::uint64_t value = 0;
+    for (int index = 0; index < kMostBytes && at < bytes.size(); ++index, ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (index == kMostBytes - 1) {
+            return {value << 8 | byte, at + 1};
+        }
+        value = value << 7 | (byte & 0x7f);
+        if ((byte & 0x80) == 0) {
+            return {value, at + 1};
+        }
+    }
+    return {value, at};
 }
 
 void RemoveCopy(const std::filesystem::path& copy) {
@@ -116,9 +184,16 @@ std::optional<std::int64_t> FirstReachableRow(SQLite::Database& database, std::s
 
 } // namespace
 
-SalvagePages::SalvagePages(const std::filesystem::path& damaged) : bytes(Files::Read(damaged)) {
+SalvagePages::SalvagePages(const std::filesystem::path& damaged)
+    : bytes(std::filesystem::exists(damaged) ? Files::Read(damaged) : std::string()) {
+    std::uintmax_t held = bytes.size();
     const std::filesystem::path journal = damaged.string() + "-wal";
-    if (std::filesystem::exists(journal) && std::filesystem::file_size(journal) > 0) {
+    const std::uintmax_t journalBytes = std::filesystem::exists(journal) ? std::filesystem::file_size(journal) : 0;
+    held += journalBytes;
+    const std::uint64_t budget = kStepsPerByte * std::max<std::uintmax_t>(held, kFewestBytes) / kStepsBetweenChecks;
+    checksLeft = budget - budget / 2;
+    checksForLoosePages = budget / 2;
+    if (journalBytes > 0) {
         FoldJournal(journal);
     }
     pageSize = PageSizeOf(bytes);
@@ -129,27 +204,63 @@ SalvagePages::SalvagePages(const std::filesystem::path& damaged) : bytes(Files::
         // Its rows are read on their own, by TailRows.
         tailPage = bytes.size() / pageSize + 1;
     }
+    freePages = FreePages();
     // The list of tables is refused whole when a table's first page lies past the end; each page that the file lacks
     // is one that the database refuses where it is met, and never reads as rows or as the rest of a value.
     const std::size_t present = bytes.size() / pageSize + (tail.empty() ? 0 : 1);
     const std::size_t missing = std::min(kMostPagesMissing, kMostBytesMissing / pageSize);
     const std::size_t pages = std::max(present, std::min(claimed, present + missing));
     bytes.resize(pages * pageSize, kNoPage);
-    if (bytes.starts_with(kMagic)) {
-        // Bytes in memory have no journal of their own.
-        bytes.at(kJournalFormatAt) = bytes.at(kJournalFormatAt + 1) = 1;
-    }
-    CountPages();
+    MendHeader();
 }
 
 SalvagePages::~SalvagePages() = default;
 
 // A file shorter than its header says is refused whole; the copy is read as far as it goes, and the pages that it
-// lacks are faults where they are met.
-void SalvagePages::CountPages() {
-    if (bytes.starts_with(kMagic)) {
-        WriteBigEndian(bytes, kPageCountAt, static_cast<std::uint32_t>(bytes.size() / pageSize));
+// lacks are faults where they are met. A header field that was hit would have the database refuse pages that are
+// whole, or read their text wrongly.
+void SalvagePages::MendHeader() {
+    if (bytes.size() < kHeaderBytes) {
+        return;
     }
+    bytes.replace(0, kMagic.size(), kMagic);
+    const std::size_t stored = pageSize == kLargestPage ? 1 : pageSize;
+    bytes.at(kPageSizeAt) = static_cast<char>(stored >> 8);
+    bytes.at(kPageSizeAt + 1) = static_cast<char>(stored & 0xff);
+    // Bytes in memory have no journal of their own.
+    bytes.at(kJournalFormatAt) = bytes.at(kJournalFormatAt + 1) = 1;
+    std::ranges::copy(kReservedAndFractions, bytes.begin() + kReservedBytesAt);
+    WriteBigEndian(bytes, kTextEncodingAt, kUtf8);
+    WriteBigEndian(bytes, kPageCountAt, static_cast<std::uint32_t>(bytes.size() / pageSize));
+}
+
+std::set<std::size_t> SalvagePages::FreePages() const {
+    constexpr std::size_t kNumberBytes = 4;
+    if (!bytes.starts_with(kMagic)) {
+        return {};
+    }
+    const std::size_t pages = bytes.size() / pageSize;
+    const std::size_t listed = ReadBigEndian(bytes, kFreePageCountAt);
+    std::set<std::size_t> found;
+    for (std::size_t trunk = ReadBigEndian(bytes, kFirstFreePageAt); trunk != 0;) {
+        if (trunk > pages || !found.insert(trunk).second) {
+            return {};
+        }
+        const std::size_t at = (trunk - 1) * pageSize;
+        const std::size_t leaves = ReadBigEndian(bytes, at + kNumberBytes);
+        if (leaves > pageSize / kNumberBytes - 2) {
+            return {};
+        }
+        for (std::size_t leaf = 0; leaf < leaves; ++leaf) {
+            const std::size_t page = ReadBigEndian(bytes, at + (2 + leaf) * kNumberBytes);
+            if (page == 0 || page > pages || !found.insert(page).second) {
+                return {};
+            }
+        }
+        trunk = ReadBigEndian(bytes, at);
+    }
+    // A list that was hit is no guide to which pages are free.
+    return found.size() == listed ? found : std::set<std::size_t>{};
 }
 
 // The pages that the last transactions wrote are in the journal: they are folded into a copy of the file.
@@ -173,8 +284,14 @@ void SalvagePages::FoldJournal(const std::filesystem::path& journal) {
         RemoveCopy(copy);
         return;
     }
-    bytes = Files::Read(copy);
+    std::string folded = Files::Read(copy);
     RemoveCopy(copy);
+    // A journal that spoils a sound file is not its own, as one that a crash left would not: it is another save's.
+    if (!IsSoundCopy(folded, checksLeft) && IsSoundCopy(bytes, checksLeft)) {
+        Log::Warning("The journal beside the damaged database does not belong to it, and is left out");
+        return;
+    }
+    bytes = std::move(folded);
 }
 
 std::unique_ptr<SQLite::Database> SalvagePages::OpenBytes() {
@@ -186,15 +303,7 @@ std::unique_ptr<SQLite::Database> SalvagePages::OpenBytes() {
     }
     // A cell that reaches past its page is a fault, rather than bytes of the next one.
     opened->exec("PRAGMA cell_size_check = ON");
-    checksLeft = kStepsPerByte * bytes.size() / kStepsBetweenChecks;
-    sqlite3_progress_handler(
-        opened->getHandle(), kStepsBetweenChecks,
-        [](void* left) {
-            std::uint64_t& checks = *static_cast<std::uint64_t*>(left);
-            checks -= checks > 0 ? 1 : 0;
-            return checks == 0 ? 1 : 0;
-        },
-        &checksLeft);
+    sqlite3_progress_handler(opened->getHandle(), kStepsBetweenChecks, CountChecks, &checksLeft);
     return opened;
 }
 
@@ -207,15 +316,20 @@ SQLite::Database& SalvagePages::Open() {
     return *database;
 }
 
-std::string SalvagePages::FirstPageListing(const std::vector<std::size_t>& roots) const {
+std::string SalvagePages::FirstPageListing(const std::vector<Listed>& entries) const {
     SQLite::Database listing(":memory:", SQLite::OPEN_READWRITE);
     listing.exec(fmt::format("PRAGMA page_size = {}; PRAGMA writable_schema = ON", pageSize));
-    SQLite::Statement list(listing, "INSERT INTO sqlite_schema VALUES ('table', ?1, ?1, ?2, ?3)");
-    for (const std::size_t root : roots) {
-        const std::string name = fmt::format("page{}", root);
-        list.bind(1, name);
-        list.bind(2, static_cast<std::int64_t>(root));
-        list.bind(3, fmt::format("CREATE TABLE {}(key, value)", name));
+    SQLite::Statement list(listing, "INSERT INTO sqlite_schema VALUES (?, ?, ?, ?, ?)");
+    for (const Listed& entry : entries) {
+        list.bind(1, entry.type);
+        list.bind(2, entry.name);
+        list.bind(3, entry.table);
+        list.bind(4, static_cast<std::int64_t>(entry.root));
+        if (entry.statement.empty()) {
+            list.bind(5);
+        } else {
+            list.bind(5, entry.statement);
+        }
         list.exec();
         list.reset();
     }
@@ -230,7 +344,52 @@ std::string SalvagePages::FirstPageListing(const std::vector<std::size_t>& roots
     return page;
 }
 
-SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::string_view table) {
+void SalvagePages::ListMissingTables(std::span<const std::string_view> names) {
+    if (bytes.size() < pageSize) {
+        return;
+    }
+    std::map<std::string, std::size_t, std::less<>> roots;
+    try {
+        SQLite::Statement listed(Open(), "SELECT name, rootpage FROM sqlite_schema");
+        while (listed.executeStep()) {
+            roots.emplace(listed.getColumn(0).getString(), listed.getColumn(1).getInt64());
+        }
+    } catch (const SQLite::Exception& error) {
+        Log::Warning("The list of tables of the damaged database cannot be read: {}", error.what());
+        roots.clear();
+    }
+    const auto indexOf = [](std::string_view table) { return fmt::format("sqlite_autoindex_{}_1", table); };
+    if (std::ranges::all_of(
+            names, [&](std::string_view name) { return roots.contains(name) && roots.contains(indexOf(name)); })) {
+        return;
+    }
+    database.reset();
+    const auto isOf = [&](std::size_t page, std::initializer_list<char> kinds) {
+        return page >= 2 && page <= bytes.size() / pageSize &&
+               std::ranges::find(kinds, bytes[(page - 1) * pageSize]) != kinds.end();
+    };
+    // A new file's first pages after the list hold each table's first page and then its index's.
+    std::vector<Listed> entries;
+    for (std::size_t number = 0; number < names.size(); ++number) {
+        const std::string name(names[number]);
+        const std::string index = indexOf(name);
+        const std::size_t table = roots.contains(name) ? roots.at(name) : 2 + 2 * number;
+        const std::size_t keys = roots.contains(index) ? roots.at(index) : 3 + 2 * number;
+        if (!isOf(table, {kTableRowsPage, kTableInnerPage}) || !isOf(keys, {kIndexRowsPage, kIndexInnerPage})) {
+            continue;
+        }
+        entries.push_back(
+            {"table", name, name, table, fmt::format("CREATE TABLE {} {}", name, StorageSalvage::kColumns)});
+        entries.push_back({"index", index, name, keys, {}});
+    }
+    if (entries.empty()) {
+        return;
+    }
+    Log::Warning("The damaged database lists its tables anew, at {} pages", entries.size());
+    bytes.replace(0, pageSize, FirstPageListing(entries));
+}
+
+SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::string_view table, bool logFaults) {
     TreeRead read;
     std::optional<std::int64_t> from = std::numeric_limits<std::int64_t>::min();
     while (from) {
@@ -241,8 +400,18 @@ SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::s
             rows.bind(1, *from);
             while (rows.executeStep()) {
                 const std::int64_t rowid = rows.getColumn(0).getInt64();
-                // A slot of zeros, as a file cut short leaves, reads as a row without a key; and ids only rise.
-                const bool fits = rowid >= *from && rows.getColumn(1).getString() == "text";
+                // Ids only rise. A tree that gives a row that it gave already leads back to where it has been, and is
+                // read no further; a cell of bytes that are not a row's may give any id.
+                if (rowid < *from) {
+                    read.clean = false;
+                    const auto seen = read.rows.find(rows.getColumn(2).getString());
+                    if (seen != read.rows.end() && seen->second.rowid == rowid) {
+                        return read;
+                    }
+                    continue;
+                }
+                // A slot of zeros, as a file cut short leaves, reads as a row without a key.
+                const bool fits = rows.getColumn(1).getString() == "text";
                 if (!fits || !read.rows.try_emplace(rows.getColumn(2).getString(), rowid, rows.getColumn(3).getString())
                                   .second) {
                     read.clean = false;
@@ -254,7 +423,9 @@ SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::s
             }
             from.reset();
         } catch (const SQLite::Exception& error) {
-            Log::Warning("Some rows of {} in the damaged database cannot be read: {}", table, error.what());
+            if (logFaults) {
+                Log::Warning("Some rows of {} in the damaged database cannot be read: {}", table, error.what());
+            }
             read.clean = false;
             from = FirstReachableRow(database, table, *from);
         }
@@ -262,15 +433,178 @@ SalvagePages::TreeRead SalvagePages::ReadTree(SQLite::Database& database, std::s
     return read;
 }
 
-std::vector<SalvagePages::LooseRow> SalvagePages::ReadRoots(const std::vector<std::size_t>& roots) {
+std::map<std::string, std::set<SalvagePages::Cell>, std::less<>> SalvagePages::BrokenValues() {
+    // A page of a file of the game has a number of fewer than three bytes, so the first byte of the next page's
+    // number on a page of a chain is none; and the last page names none.
+    constexpr std::size_t kNumberBytes = 4;
+    constexpr std::size_t kPointerBytes = 2;
+    const std::size_t pages = bytes.size() / pageSize;
+    struct Chain {
+        std::string table;
+        std::string leafPath;
+        std::size_t cell = 0;
+        std::map<std::size_t, std::size_t> pages;
+    };
+    std::map<std::size_t, int> reached;
+    // By table and path from the root.
+    std::map<std::pair<std::string, std::string>, std::size_t> leaves;
+    std::map<std::pair<std::string, std::string>, Chain> chains;
+    for (const std::size_t page : freePages) {
+        ++reached[page];
+    }
+    try {
+        // Each page once, but for a tree that loops, of which every page is read once at least before that far.
+        SQLite::Statement walk(Open(), "SELECT name, path, pageno, pagetype FROM dbstat LIMIT ?");
+        walk.bind(1, static_cast<std::int64_t>(2 * pages));
+        while (walk.executeStep()) {
+            const std::string table = walk.getColumn(0).getString();
+            const std::string path = walk.getColumn(1).getString();
+            const auto page = static_cast<std::size_t>(walk.getColumn(2).getInt64());
+            const std::string type = walk.getColumn(3).getString();
+            ++reached[page];
+            const std::size_t plus = path.find('+');
+            if (type != "overflow") {
+                leaves.emplace(std::pair(table, path), page);
+            } else if (plus != std::string::npos && plus >= 3) {
+                Chain& chain = chains[{table, path.substr(0, plus)}];
+                chain.table = table;
+                chain.leafPath = path.substr(0, plus - 3);
+                chain.cell = std::stoul(path.substr(plus - 3, 3), nullptr, 16);
+                chain.pages[std::stoul(path.substr(plus + 1), nullptr, 16)] = page;
+            }
+        }
+    } catch (const SQLite::Exception&) {
+        // As far as the trees go.
+    }
+    std::map<std::string, std::set<Cell>, std::less<>> broken;
+    for (const auto& [where, chain] : chains) {
+        const bool spoiled = std::ranges::any_of(chain.pages, [&](const auto& entry) {
+            const auto& [place, page] = entry;
+            const std::size_t at = (page - 1) * pageSize;
+            const bool last = place == chain.pages.rbegin()->first;
+            return reached[page] > 1 || page > pages || bytes[at] != 0 ||
+                   (last && ReadBigEndian(bytes, at, kNumberBytes) != 0);
+        });
+        const auto leaf = leaves.find({chain.table, chain.leafPath});
+        if (!spoiled || leaf == leaves.end() || leaf->second > pages) {
+            continue;
+        }
+        // The id follows the length of the row in its cell.
+        const std::size_t at = (leaf->second - 1) * pageSize;
+        const std::size_t header = leaf->second == 1 ? kHeaderBytes : 0;
+        const std::size_t pointer =
+            ReadBigEndian(bytes, at + header + kCellPointersAt + chain.cell * kPointerBytes, kPointerBytes);
+        const std::string_view page = std::string_view(bytes).substr(at, pageSize);
+        const std::size_t rowidAt = ReadVarint(page, pointer).second;
+        broken[chain.table].emplace(leaf->second, static_cast<std::int64_t>(ReadVarint(page, rowidAt).first));
+    }
+    database.reset();
+    return broken;
+}
+
+std::vector<std::map<std::string, std::int64_t, std::less<>>> SalvagePages::IndexPages() {
+    database.reset();
+    std::vector<std::size_t> roots;
+    for (std::size_t page = 2; page <= bytes.size() / pageSize; ++page) {
+        const char kind = bytes[(page - 1) * pageSize];
+        if ((kind == kIndexRowsPage || kind == kIndexInnerPage) && !freePages.contains(page)) {
+            roots.push_back(page);
+        }
+    }
+    std::vector<std::map<std::string, std::int64_t, std::less<>>> read;
+    // Each page is listed as the index of a table of its own, which a reading of the index alone never opens.
+    const std::size_t perListing = std::max<std::size_t>(1, pageSize / kListedBytes / 2);
+    for (std::size_t first = 0; first < roots.size(); first += perListing) {
+        std::vector<Listed> listing;
+        const std::size_t end = std::min(roots.size(), first + perListing);
+        for (std::size_t root = first; root < end; ++root) {
+            const std::string table = fmt::format("rows{}", roots[root]);
+            const std::string index = fmt::format("keys{}", roots[root]);
+            listing.push_back({"table", table, table, roots[root], fmt::format("CREATE TABLE {}(key, value)", table)});
+            listing.push_back(
+                {"index", index, table, roots[root], fmt::format("CREATE INDEX {} ON {}(key)", index, table)});
+        }
+        bytes.replace(0, pageSize, FirstPageListing(listing));
+        const std::unique_ptr<SQLite::Database> pages = OpenBytes();
+        for (std::size_t root = first; root < end; ++root) {
+            auto& keys = read.emplace_back();
+            try {
+                SQLite::Statement entries(*pages, fmt::format("SELECT typeof(key), key, rowid FROM rows{0} INDEXED BY "
+                                                              "keys{0} ORDER BY key",
+                                                              roots[root]));
+                while (entries.executeStep()) {
+                    if (entries.getColumn(0).getString() == "text") {
+                        keys.try_emplace(entries.getColumn(1).getString(), entries.getColumn(2).getInt64());
+                    }
+                }
+            } catch (const SQLite::Exception&) {
+                // A page that cannot be read whole tells nothing for certain.
+                keys.clear();
+            }
+        }
+    }
+    return read;
+}
+
+std::vector<SalvagePages::LooseRow> SalvagePages::ReadRoots(const std::vector<std::size_t>& roots,
+                                                            std::set<std::size_t>* broken) {
     std::vector<LooseRow> rows;
-    bytes.replace(0, pageSize, FirstPageListing(roots));
+    std::vector<Listed> entries;
+    for (const std::size_t root : roots) {
+        const std::string name = fmt::format("page{}", root);
+        entries.push_back({"table", name, name, root, fmt::format("CREATE TABLE {}(key, value)", name)});
+    }
+    bytes.replace(0, pageSize, FirstPageListing(entries));
     const std::unique_ptr<SQLite::Database> pages = OpenBytes();
     for (const std::size_t root : roots) {
         // Read on past a damaged row, as a table is.
-        for (auto& [key, row] : ReadTree(*pages, fmt::format("page{}", root)).rows) {
+        // The copies of a page that hold one cell each, and the readings of the page that the file ends in, fail as
+        // a matter of course.
+        TreeRead read = ReadTree(*pages, fmt::format("page{}", root), broken != nullptr);
+        if (!read.clean && broken) {
+            broken->insert(root);
+        }
+        for (auto& [key, row] : read.rows) {
             rows.push_back({key, row.rowid, std::move(row.value), root});
         }
+    }
+    return rows;
+}
+
+std::vector<SalvagePages::LooseRow> SalvagePages::ReadBatches(const std::vector<std::size_t>& roots,
+                                                              std::set<std::size_t>* broken) {
+    std::vector<LooseRow> rows;
+    const std::size_t perListing = std::max<std::size_t>(1, pageSize / kListedBytes);
+    for (std::size_t first = 0; first < roots.size(); first += perListing) {
+        const std::vector<std::size_t> listed(roots.begin() + first,
+                                              roots.begin() + std::min(roots.size(), first + perListing));
+        std::ranges::move(ReadRoots(listed, broken), std::back_inserter(rows));
+    }
+    return rows;
+}
+
+std::vector<SalvagePages::LooseRow> SalvagePages::CellRows(std::size_t page) {
+    constexpr std::size_t kPointerBytes = 2;
+    const std::size_t at = (page - 1) * pageSize;
+    const std::string original = bytes.substr(at, pageSize);
+    const std::size_t cells =
+        std::min(ReadBigEndian(original, kCellCountAt, 2), (pageSize - kCellPointersAt) / kPointerBytes);
+    // Each copy goes past the end of the pages, for as long as it is read.
+    const std::size_t end = bytes.size();
+    std::vector<std::size_t> copies;
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        std::string alone = original;
+        alone.replace(kFirstFreeBlockAt, 2, 2, '\0');
+        alone.replace(kCellCountAt, 2, std::string{'\0', '\1'});
+        alone.replace(kCellPointersAt, kPointerBytes, original, kCellPointersAt + cell * kPointerBytes, kPointerBytes);
+        alone[kFragmentedAt] = '\0';
+        bytes += alone;
+        copies.push_back(bytes.size() / pageSize);
+    }
+    std::vector<LooseRow> rows = ReadBatches(copies, nullptr);
+    bytes.resize(end);
+    for (LooseRow& row : rows) {
+        row.page = page;
     }
     return rows;
 }
@@ -280,19 +614,19 @@ std::vector<SalvagePages::LooseRow> SalvagePages::LooseRows() {
     if (bytes.empty()) {
         return {};
     }
+    checksLeft += std::exchange(checksForLoosePages, 0);
     std::vector<std::size_t> roots;
     // The first page holds the list of tables, and is replaced below.
     for (std::size_t page = 2; page <= bytes.size() / pageSize; ++page) {
-        if (bytes[(page - 1) * pageSize] == kTableRowsPage) {
+        if (bytes[(page - 1) * pageSize] == kTableRowsPage && !freePages.contains(page)) {
             roots.push_back(page);
         }
     }
-    std::vector<LooseRow> rows;
-    const std::size_t perListing = std::max<std::size_t>(1, pageSize / kListedBytes);
-    for (std::size_t first = 0; first < roots.size(); first += perListing) {
-        const std::vector<std::size_t> listed(roots.begin() + first,
-                                              roots.begin() + std::min(roots.size(), first + perListing));
-        std::ranges::move(ReadRoots(listed), std::back_inserter(rows));
+    std::set<std::size_t> broken;
+    std::vector<LooseRow> rows = ReadBatches(roots, &broken);
+    // A page with a cell that cannot be read gives the others still, and rows that its whole reading gave as well.
+    for (const std::size_t page : broken) {
+        std::ranges::move(CellRows(page), std::back_inserter(rows));
     }
     std::ranges::move(TailRows(), std::back_inserter(rows));
     return rows;

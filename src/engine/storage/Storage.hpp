@@ -52,6 +52,11 @@ public:
     /// for the services that must make good what the preferences held. The first to act on it removes it.
     static constexpr std::string_view kPreferencesDamagedKey = "storage/preferences-damaged";
 
+    /// The service values under this prefix are paid out to the player at each start, until they are removed. A
+    /// damaged database gives them only from pages that the table's tree still leads to: a page that none leads to
+    /// may be an old one, whose purchases were paid already.
+    static constexpr std::string_view kPaidOutPrefix = "store/pending/";
+
     /// Behind the Preferences class.
     StorageSection PreferenceValues;
     /// The local services' own data. It is committed with the preferences, and stays when those are wiped.

@@ -22,6 +22,12 @@ struct Table {
     StorageSection Storage::* section;
 };
 
+// Besides the database's own journal, the one that the game never makes and does not fold in.
+constexpr std::string_view kRollbackJournal = "-journal";
+constexpr std::array<std::string_view, 2> kJournals{"-wal", kRollbackJournal};
+// What goes with a damaged file when it is set aside.
+constexpr std::array<std::string_view, 4> kSetAside{"-wal", "-shm", kRollbackJournal, ""};
+
 constexpr std::array kTables{Table{"preferences", &Storage::PreferenceValues},
                              Table{"services", &Storage::ServiceValues}};
 
@@ -40,7 +46,7 @@ bool IsDamage(const SQLite::Exception& error) {
 
 void CreateTables(SQLite::Database& database) {
     for (const Table& table : kTables) {
-        database.exec(fmt::format("CREATE TABLE IF NOT EXISTS {} (key TEXT PRIMARY KEY, value BLOB)", table.name));
+        database.exec(fmt::format("CREATE TABLE IF NOT EXISTS {} {}", table.name, StorageSalvage::kColumns));
     }
 }
 
@@ -60,8 +66,10 @@ void StorageFile::Open() {
         // The last start stopped between setting a damaged file aside and putting what it saved in its place.
         std::filesystem::rename(draft, path);
     }
+    if (!std::filesystem::exists(path) && !HasJournal()) {
+        CreateNew();
+    }
     try {
-        OpenDatabase();
         if (IsSound()) {
             Load();
             return;
@@ -82,29 +90,63 @@ void StorageFile::Open() {
     }
     SetAside();
     std::filesystem::rename(draft, path);
-    OpenDatabase();
     if (!IsSound()) {
         throw std::runtime_error("what is written there does not read back");
     }
     Load();
 }
 
+void StorageFile::CreateNew() {
+    // Made whole under another name first, so that a file of this name is always one that the game finished writing:
+    // an empty or half-made one is a save that was lost.
+    const std::filesystem::path draft = path.string() + ".new";
+    std::filesystem::remove(draft);
+    {
+        SQLite::Database created(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        CreateTables(created);
+    }
+    std::filesystem::rename(draft, path);
+}
+
+bool StorageFile::HasJournal() const {
+    return std::ranges::any_of(kJournals, [&](std::string_view suffix) {
+        return std::filesystem::exists(path.string() + std::string(suffix));
+    });
+}
+
 StorageFile::~StorageFile() = default;
 
 void StorageFile::OpenDatabase() {
-    database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE);
     if (sqlite3_db_readonly(database->getHandle(), "main") == 1) {
         throw std::runtime_error(path.filename().string() + " is read-only");
     }
 }
 
-bool StorageFile::IsSound() const {
-    return database->execAndGet("PRAGMA quick_check").getString() == "ok";
+bool StorageFile::IsSound() {
+    // The game never writes a journal of that kind, and opening the file would fold it in; nor does it leave an empty
+    // file of that name.
+    if (!std::filesystem::exists(path) || std::filesystem::exists(path.string() + std::string(kRollbackJournal)) ||
+        std::filesystem::file_size(path) == 0) {
+        return false;
+    }
+    OpenDatabase();
+    // The quick check would not compare the indexes with their tables.
+    if (database->execAndGet("PRAGMA integrity_check(1)").getString() != "ok") {
+        return false;
+    }
+    // A table that is missing is one that the damage took, and would be made anew in the damaged file.
+    return std::ranges::all_of(kTables, [&](const Table& table) {
+        SQLite::Statement find(*database, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
+        find.bind(1, std::string(table.name));
+        return find.executeStep() && find.getColumn(0).getInt() == 1;
+    });
 }
 
 void StorageFile::Load() {
-    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    CreateTables(*database);
+    // Freed pages are zeroed, so that what was removed never comes back as rows of a damaged file, whatever the
+    // system's build of the database does by default.
+    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON");
     for (const Table& table : kTables) {
         SQLite::Statement rows(*database, fmt::format("SELECT key, value FROM {}", table.name));
         while (rows.executeStep()) {
@@ -118,14 +160,24 @@ void StorageFile::Salvage() {
     for (const Table& table : kTables) {
         names.push_back(table.name);
     }
-    std::vector<StorageSalvage::Table> read = StorageSalvage::Read(path, names);
+    // A service names each of its values by the service and a slash; the preferences are names or hashes without one.
+    const auto form = [](std::size_t table, std::string_view key) {
+        const bool named = key.find('/') != std::string_view::npos;
+        return kTables.at(table).section == &Storage::ServiceValues ? named : !named;
+    };
+    std::vector<StorageSalvage::Table> read = StorageSalvage::Read(path, names, form);
     for (std::size_t index = 0; index < kTables.size(); ++index) {
         StorageSection& section = storage.*kTables[index].section;
         section = {};
+        bool dropped = false;
         for (auto& [key, row] : read[index].rows) {
-            section.values.emplace(key, std::move(row.value));
+            if (!row.reached && &section == &storage.ServiceValues && key.starts_with(Storage::kPaidOutPrefix)) {
+                dropped = true;
+            } else {
+                section.values.emplace(key, std::move(row.value));
+            }
         }
-        if (!read[index].whole) {
+        if (!read[index].whole || dropped) {
             unreadable.push_back(kTables[index].section);
         }
     }
@@ -145,9 +197,9 @@ void StorageFile::SetAside() {
     for (int number = 1; !setAsideAs || std::filesystem::exists(*setAsideAs); ++number) {
         setAsideAs = path.parent_path() / fmt::format("palq-damaged-{}.db", number);
     }
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (std::filesystem::exists(path.string() + suffix)) {
-            std::filesystem::rename(path.string() + suffix, setAsideAs->string() + suffix);
+    for (const std::string_view suffix : kSetAside) {
+        if (std::filesystem::exists(path.string() + std::string(suffix))) {
+            std::filesystem::rename(path.string() + std::string(suffix), setAsideAs->string() + std::string(suffix));
         }
     }
 }

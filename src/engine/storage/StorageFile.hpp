@@ -42,8 +42,12 @@ private:
     void Open();
     /// Runs the action, and turns a failure for want of room into the error of the file system that it is.
     void SayIfDiskFull(const std::function<void()>& action) const;
+    /// Makes an empty database of both tables.
+    void CreateNew();
+    bool HasJournal() const;
     void OpenDatabase();
-    bool IsSound() const;
+    /// Opens the database when it passes every check, which it has not had to be written for.
+    bool IsSound();
     void Load();
     void Salvage();
     void SetAside();

@@ -43,6 +43,11 @@ std::set<std::size_t> PagesOf(SQLite::Database& database, std::string_view table
     return pages;
 }
 
+bool Lists(const IndexRead& index, std::string_view key, std::int64_t rowid) {
+    const auto listed = index.entries.find(key);
+    return listed != index.entries.end() && listed->second == rowid;
+}
+
 bool HasTable(SQLite::Database& database, std::string_view table) {
     SQLite::Statement query(database, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
     query.bind(1, std::string(table));
@@ -58,12 +63,21 @@ IndexRead ReadIndex(SQLite::Database& database, std::string_view table) {
                 database, fmt::format("SELECT typeof(key), key, rowid FROM {0} INDEXED BY sqlite_autoindex_{0}_1 "
                                       "ORDER BY key {1}",
                                       table, order));
+            std::optional<std::string> last;
             while (entries.executeStep()) {
-                if (entries.getColumn(0).getString() == "text") {
-                    read.entries.try_emplace(entries.getColumn(1).getString(), entries.getColumn(2).getInt64());
-                } else {
+                if (entries.getColumn(0).getString() != "text") {
                     read.full = false;
+                    continue;
                 }
+                std::string key = entries.getColumn(1).getString();
+                // Keys come in their order: one out of it is where a hostile index leads back, and it is read no
+                // further that way.
+                if (last && (order == std::string_view("ASC") ? key <= *last : key >= *last)) {
+                    read.full = false;
+                    break;
+                }
+                last = key;
+                read.entries.try_emplace(std::move(key), entries.getColumn(2).getInt64());
             }
             if (read.full) {
                 return read;
@@ -81,9 +95,10 @@ bool HoldsRow(const TreeRead& table, const SalvagePages::LooseRow& row) {
 }
 
 /// Gives each row of a page that no tree leads to the table whose B-tree or index leads to it, or else the one table
-/// that lost rows. A row that could be either's is left out, and counts as lost to both.
+/// that lost rows and has no whole index. A row that could be either's is left out, and counts as lost to both.
 void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vector<TreeRead>& trees,
-                    const std::vector<IndexRead>& indexes, const std::vector<std::set<std::size_t>>& pages) {
+                    const std::vector<IndexRead>& indexes, const std::vector<std::set<std::size_t>>& pages,
+                    const StorageSalvage::KeyForm& form) {
     std::vector<std::size_t> damaged;
     for (std::size_t table = 0; table < trees.size(); ++table) {
         if (!trees[table].clean) {
@@ -91,40 +106,100 @@ void PlaceLooseRows(const std::vector<SalvagePages::LooseRow>& loose, std::vecto
         }
     }
     const auto ownerOf = [&](const SalvagePages::LooseRow& row) -> std::optional<std::size_t> {
+        // An index that lists the row, where its key has the form of that table's, outweighs a tree that led to its
+        // page: the page may be another table's that took the place of one of this tree's.
         for (std::size_t table = 0; table < trees.size(); ++table) {
-            if (pages[table].contains(row.page)) {
+            if (Lists(indexes[table], row.key, row.rowid) && form(table, row.key)) {
+                return table;
+            }
+        }
+        // A page that a tree leads to holds its rows, but for bytes that only look like rows, which an index read
+        // whole would list.
+        for (std::size_t table = 0; table < trees.size(); ++table) {
+            if (pages[table].contains(row.page) && !indexes[table].full) {
                 return table;
             }
         }
         for (std::size_t table = 0; table < trees.size(); ++table) {
-            const auto listed = indexes[table].entries.find(row.key);
-            if (listed != indexes[table].entries.end() && listed->second == row.rowid) {
+            if (Lists(indexes[table], row.key, row.rowid)) {
                 return table;
             }
         }
-        return damaged.size() == 1 ? std::optional(damaged.front()) : std::nullopt;
+        // An index read whole lists every row of its table, and a row that it does not list is another's.
+        return damaged.size() == 1 && !indexes[damaged.front()].full ? std::optional(damaged.front()) : std::nullopt;
     };
     for (const SalvagePages::LooseRow& row : loose) {
         if (std::ranges::any_of(trees, [&](const TreeRead& tree) { return HoldsRow(tree, row); })) {
             continue;
         }
         if (const std::optional<std::size_t> owner = ownerOf(row)) {
-            trees[*owner].rows.try_emplace(row.key, row.rowid, row.value);
+            // A row of a page that the tree leads to, which it could not read past a fault, is still the tree's own.
+            trees[*owner].rows.try_emplace(row.key, row.rowid, row.value, pages[*owner].contains(row.page));
         }
     }
 }
 
-/// Whether the rows are all that the table held: its index lists them and no more, or, where the index cannot be
-/// read whole, its tree had no fault.
-StorageSalvage::Table Conclude(TreeRead tree, const IndexRead& index) {
+/// Gives to another table each row that a tree led to where the table's own index, read whole, does not list it and
+/// the other's does, as when the first pages of two tables changed places, and its key has the form of the other's:
+/// when it was the first pages of their indexes that changed places, the trees are right.
+void PlaceByIndex(std::vector<TreeRead>& trees, const std::vector<IndexRead>& indexes,
+                  const StorageSalvage::KeyForm& form) {
+    for (std::size_t table = 0; table < trees.size(); ++table) {
+        if (!indexes[table].full) {
+            continue;
+        }
+        for (auto row = trees[table].rows.begin(); row != trees[table].rows.end();) {
+            std::optional<std::size_t> owner;
+            for (std::size_t other = 0; other < trees.size() && !owner; ++other) {
+                if (other != table && Lists(indexes[other], row->first, row->second.rowid)) {
+                    owner = other;
+                }
+            }
+            if (!owner || Lists(indexes[table], row->first, row->second.rowid) || form(table, row->first) ||
+                !form(*owner, row->first)) {
+                ++row;
+                continue;
+            }
+            trees[table].clean = false;
+            trees[*owner].rows.insert_or_assign(row->first, std::move(row->second));
+            row = trees[table].rows.erase(row);
+        }
+    }
+}
+
+/// Whether the rows are all that the table held: its index lists them and no more; where the first pages of the
+/// indexes changed places, another's index; or, where no index can be read whole, its tree had no fault, or the pages
+/// of an index that list any of its rows together list them and no more.
+StorageSalvage::Table Conclude(TreeRead tree, std::size_t number, const std::vector<IndexRead>& indexes,
+                               const std::vector<std::map<std::string, std::int64_t, std::less<>>>& indexPages) {
+    const auto agrees = [&](const IndexRead& index) {
+        return index.full && index.entries.size() == tree.rows.size() &&
+               std::ranges::all_of(index.entries,
+                                   [&](const auto& entry) { return HoldsRow(tree, {entry.first, entry.second, {}}); });
+    };
+    const IndexRead& own = indexes[number];
     StorageSalvage::Table table;
-    for (const auto& [key, rowid] : index.entries) {
+    for (const auto& [key, rowid] : own.entries) {
         if (!HoldsRow(tree, {key, rowid, {}})) {
             table.lostKeys.push_back(key);
         }
     }
-    const bool indexAgrees = index.full && table.lostKeys.empty() && index.entries.size() == tree.rows.size();
-    table.whole = index.full ? indexAgrees : tree.clean && table.lostKeys.empty();
+    if (std::ranges::any_of(indexes, agrees)) {
+        table.whole = true;
+    } else if (!own.full) {
+        IndexRead pages;
+        for (const auto& page : indexPages) {
+            if (std::ranges::any_of(
+                    page, [&](const auto& entry) { return HoldsRow(tree, {entry.first, entry.second, {}}); })) {
+                pages.entries.insert(page.begin(), page.end());
+            }
+        }
+        pages.full = true;
+        table.whole = (tree.clean && table.lostKeys.empty()) || (!pages.entries.empty() && agrees(pages));
+    }
+    if (table.whole) {
+        table.lostKeys.clear();
+    }
     table.rows = std::move(tree.rows);
     return table;
 }
@@ -132,33 +207,55 @@ StorageSalvage::Table Conclude(TreeRead tree, const IndexRead& index) {
 } // namespace
 
 std::vector<StorageSalvage::Table> StorageSalvage::Read(const std::filesystem::path& path,
-                                                        std::span<const std::string_view> names) {
+                                                        std::span<const std::string_view> names, const KeyForm& form) {
     SalvagePages copy(path);
     std::vector<TreeRead> trees(names.size(), TreeRead{.clean = false});
     std::vector<IndexRead> indexes(names.size(), IndexRead{.full = false});
     std::vector<std::set<std::size_t>> pages(names.size());
     try {
-        // Each reading has a database of its own, so that one which a hostile tree stops leaves the others theirs.
+        copy.ListMissingTables(names);
+        // Each reading has a database of its own, so that one which a hostile tree stops leaves the others theirs. A
+        // table that is not listed even so is one of which nothing is known.
         for (std::size_t table = 0; table < names.size(); ++table) {
-            if (!HasTable(copy.Open(), names[table])) {
-                trees[table].clean = true;
-                indexes[table].full = true;
-                continue;
+            if (HasTable(copy.Open(), names[table])) {
+                trees[table] = SalvagePages::ReadTree(copy.Open(), names[table]);
+                indexes[table] = ReadIndex(copy.Open(), names[table]);
+                pages[table] = PagesOf(copy.Open(), names[table]);
             }
-            trees[table] = SalvagePages::ReadTree(copy.Open(), names[table]);
-            indexes[table] = ReadIndex(copy.Open(), names[table]);
-            pages[table] = PagesOf(copy.Open(), names[table]);
         }
     } catch (const SQLite::Exception& error) {
         Log::Warning("The damaged database has no readable list of its tables: {}", error.what());
     }
-    if (std::ranges::any_of(trees, [](const TreeRead& tree) { return !tree.clean; })) {
-        PlaceLooseRows(copy.LooseRows(), trees, indexes, pages);
+    // A value that cannot be read whole is dropped, wherever its row is read.
+    const auto broken = copy.BrokenValues();
+    std::set<SalvagePages::Cell> brokenCells;
+    for (std::size_t table = 0; table < names.size(); ++table) {
+        const auto found = broken.find(names[table]);
+        if (found == broken.end()) {
+            continue;
+        }
+        brokenCells.insert(found->second.begin(), found->second.end());
+        std::erase_if(trees[table].rows, [&](const auto& row) {
+            return std::ranges::any_of(found->second,
+                                       [&](const SalvagePages::Cell& cell) { return cell.second == row.second.rowid; });
+        });
+        trees[table].clean = false;
     }
+    PlaceByIndex(trees, indexes, form);
+    // Pages that no tree leads to may hold rows even where every tree read without a fault.
+    std::vector<SalvagePages::LooseRow> loose = copy.LooseRows();
+    std::erase_if(loose,
+                  [&](const SalvagePages::LooseRow& row) { return brokenCells.contains({row.page, row.rowid}); });
+    PlaceLooseRows(loose, trees, indexes, pages, form);
 
+    // Only where no index could be read whole, the pages of the indexes, wherever they lie.
+    std::vector<std::map<std::string, std::int64_t, std::less<>>> indexPages;
+    if (!std::ranges::all_of(indexes, &IndexRead::full)) {
+        indexPages = copy.IndexPages();
+    }
     std::vector<Table> tables;
     for (std::size_t table = 0; table < names.size(); ++table) {
-        tables.push_back(Conclude(std::move(trees[table]), indexes[table]));
+        tables.push_back(Conclude(std::move(trees[table]), table, indexes, indexPages));
     }
     return tables;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -10,14 +11,19 @@
 
 namespace palq {
 
-/// Reads what a damaged database still holds, from a copy beside it, so that the damaged file is never written. Each
+/// Reads what a damaged database still holds, from a copy in memory, so that the damaged file is never written. Each
 /// table of keys and values is read through its B-tree past any broken page, and then from the pages of rows that
-/// the tree no longer reaches; its index of keys tells what could not be found.
+/// no tree reaches; its index of keys tells where a row belongs and what could not be found.
 class StorageSalvage {
 public:
+    /// The columns of each table of keys and values, as the game makes them.
+    static constexpr std::string_view kColumns = "(key TEXT PRIMARY KEY, value BLOB)";
+
     struct Row {
         std::int64_t rowid = 0;
         std::string value;
+        /// The table's B-tree leads to the row, rather than the row lying on a page that no tree leads to.
+        bool reached = true;
     };
 
     struct Table {
@@ -28,8 +34,13 @@ public:
         std::vector<std::string> lostKeys;
     };
 
+    /// Whether a key has the form of the keys of the table of that number. Where a tree and an index disagree on the
+    /// table of a row, its key decides.
+    using KeyForm = std::function<bool(std::size_t table, std::string_view key)>;
+
     /// The tables of these names, in their order, read from the database at `path` and its journal.
-    static std::vector<Table> Read(const std::filesystem::path& path, std::span<const std::string_view> names);
+    static std::vector<Table> Read(const std::filesystem::path& path, std::span<const std::string_view> names,
+                                   const KeyForm& form);
 };
 
 } // namespace palq

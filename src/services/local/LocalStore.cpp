@@ -13,7 +13,7 @@ namespace {
 constexpr LocalService kService = LocalService::Store;
 
 // Under each of these and a transaction's id stands the id of its product.
-constexpr const char* kPending = "store/pending/";
+constexpr const char* kPending = Storage::kPaidOutPrefix.data();
 constexpr const char* kOwned = "store/owned/";
 
 template <class Visit>

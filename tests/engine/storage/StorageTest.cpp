@@ -206,7 +206,8 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideAndNeverOverwritten) {
         const auto kept = Path() / fmt::format("palq-damaged-{}.db", number);
         EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr(kept.string())));
         EXPECT_EQ(Files::Read(kept), damaged);
-        EXPECT_FALSE(Preferences::HasKey("gold"));
+        // The list of tables is made anew from the pages that follow it, but the page of the gold is lost.
+        EXPECT_EQ(Preferences::HasKey("gold"), number == 1);
     }
 }
 
@@ -356,7 +357,9 @@ TEST_F(StorageTest, ATreeWhosePagesLeadToOnePageOverAndOverIsReadInBoundedTime) 
     for (int inner = 1; inner <= kInnerPages; ++inner) {
         file += innerPage(static_cast<std::uint32_t>(inner == kInnerPages ? firstLeaf : pages + inner + 1));
     }
-    putNumber(file, 28, static_cast<std::uint32_t>(file.size() / kPageBytes), 4);
+    // And the header claims many more pages than the file has, as if it had been cut.
+    constexpr std::uint32_t kClaimedMore = 100'000;
+    putNumber(file, 28, static_cast<std::uint32_t>(file.size() / kPageBytes) + kClaimedMore, 4);
     Files::Replace(Path() / "palq.db", file);
 
     // Its pages of rows are still read, as pages that no tree leads to.

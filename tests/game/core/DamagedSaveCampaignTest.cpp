@@ -108,6 +108,7 @@ std::string Damaged(const std::string& save, Damage damage, std::mt19937& random
 
 TEST(DamagedSaveCampaign, KeepsAtLeastWhatTheDatabaseReadsAndTellsTheTruth) {
     constexpr int kCopiesOfEach = 25;
+    constexpr std::size_t kFirstPage = 4096;
     const TempFolder folder;
     const std::string save = MakeRealSave(folder.Path() / "original");
     Save original;
@@ -131,37 +132,58 @@ TEST(DamagedSaveCampaign, KeepsAtLeastWhatTheDatabaseReadsAndTellsTheTruth) {
             std::string padded = copy;
             padded.resize(std::max(copy.size(), save.size()), '\0');
             Files::Replace(data / "padded.db", padded);
-            const Save reference = ReadByTheDatabase(data / "padded.db");
+            // And of the same pages under the list of tables that the save had, which a start must find again from
+            // the pages themselves where the copy's first page was hit.
+            padded.replace(0, kFirstPage, save, 0, kFirstPage);
+            Files::Replace(data / "listed.db", padded);
+            const std::array references{ReadByTheDatabase(data / "padded.db"), ReadByTheDatabase(data / "listed.db")};
             Files::Replace(data / "palq.db", copy);
 
             const Engine engine({.dataDir = data});
             const Save kept = Kept();
             const std::string notice = Storage::Current().TakeNotice().value_or("");
             bool allRead = true;
-            for (const auto& [keptRows, readRows, originalRows] :
-                 {std::tuple{&kept.preferences, &reference.preferences, &original.preferences},
-                  std::tuple{&kept.services, &reference.services, &original.services}}) {
+            // A byte changed inside a value is no fault that the database sees, and it reads the value as it finds
+            // it: a start that keeps it so has still read all, and made up nothing.
+            bool progressLost = false;
+            bool recordsLost = false;
+            for (const auto& [keptRows, readRows, originalRows, lost] :
+                 {std::tuple{&kept.preferences, &Save::preferences, &original.preferences, &progressLost},
+                  std::tuple{&kept.services, &Save::services, &original.services, &recordsLost}}) {
+                const auto read = [&](const std::string& key, const std::string& value) {
+                    return std::ranges::any_of(references, [&](const Save& reference) {
+                        const Rows& rows = reference.*readRows;
+                        return rows.contains(key) && rows.at(key) == value;
+                    });
+                };
                 // A row of the copy that the database reads and is as saved; it also reads slots and values that a
                 // cut has filled with zeros, which no start need keep.
-                for (const auto& [key, value] : *readRows) {
-                    const bool saved = originalRows->contains(key) && originalRows->at(key) == value;
-                    const bool found = keptRows->contains(key) && keptRows->at(key) == value;
-                    EXPECT_TRUE(found || !saved) << "lost " << key;
-                    allRead &= found || !saved;
+                for (const Save& reference : references) {
+                    for (const auto& [key, value] : reference.*readRows) {
+                        const bool saved = originalRows->contains(key) && originalRows->at(key) == value;
+                        const bool found = keptRows->contains(key) && keptRows->at(key) == value;
+                        EXPECT_TRUE(found || !saved) << "lost " << key;
+                        allRead &= found || !saved;
+                    }
                 }
                 // Nothing is made up: each row kept is the saved one, or what the database reads of the copy.
                 for (const auto& [key, value] : *keptRows) {
                     const bool saved = originalRows->contains(key) && originalRows->at(key) == value;
-                    const bool read = readRows->contains(key) && readRows->at(key) == value;
-                    EXPECT_TRUE(saved || read) << key;
+                    EXPECT_TRUE(saved || read(key, value)) << key;
                 }
+                *lost =
+                    std::ranges::any_of(*originalRows,
+                                        [&](const auto& row) {
+                                            const auto found = keptRows->find(row.first);
+                                            return found == keptRows->end() ||
+                                                   (found->second != row.second && !read(row.first, found->second));
+                                        }) ||
+                    std::ranges::any_of(*keptRows, [&](const auto& row) { return !originalRows->contains(row.first); });
             }
             EXPECT_TRUE(allRead) << notice;
             keptAllRead += allRead;
 
             // A notice of damage names each part that is not as it was saved, and says all was read only when so.
-            const bool progressLost = kept.preferences != original.preferences;
-            const bool recordsLost = kept.services != original.services;
             bool true_ = true;
             if (notice.find("all of it could be read") != std::string::npos) {
                 true_ = !progressLost && !recordsLost;
@@ -179,7 +201,8 @@ TEST(DamagedSaveCampaign, KeepsAtLeastWhatTheDatabaseReadsAndTellsTheTruth) {
             }
             EXPECT_TRUE(true_) << notice;
             toldTruly += true_;
-            untold += notice.empty() && (progressLost || recordsLost);
+            untold +=
+                notice.empty() && (kept.preferences != original.preferences || kept.services != original.services);
         }
     }
     RecordProperty("copies", copies);
