@@ -123,13 +123,13 @@ DrawList SpinningReels(int step, bool rays = false) {
     return list;
 }
 
-/// The budget is 100 microseconds: the plan of a frame of the spinning reels, and the areas that the painter and the
-/// back buffer take from it. Each frame's list is made anew, as drawing makes it, outside the time measured.
+/// The budget is 100 microseconds: the plan of a frame of the spinning reels, the areas that the painter takes from
+/// it, and the one that the back buffer copies. Each frame's list is made anew, as drawing makes it, outside the time
+/// measured.
 void PlanOfSpinningReels(benchmark::State& state) {
     constexpr int kFrames = 60;
     constexpr int kAge = 2;
     constexpr std::size_t kMostAreas = 16;
-    constexpr std::size_t kMostCopies = 8;
     const bool rays = state.range(0) != 0;
     const Engine engine;
     const PaintPlan::Setting setting{Letterbox(kSlotScreen, kSlotWindow), {}, 0};
@@ -142,7 +142,7 @@ void PlanOfSpinningReels(benchmark::State& state) {
         const Damage painted = job.damage.Without(job.underCover);
         std::size_t areas =
             job.cachedRuns > 0 ? painted.Without(job.holes).Areas(kMostAreas).size() : painted.Areas(kMostAreas).size();
-        areas += plan.Changed().Areas(kMostCopies).size();
+        areas += plan.Changed().Areas(1).size();
         plan.Shown(list);
         step = (step + 1) % kFrames;
         return std::pair(job, areas);

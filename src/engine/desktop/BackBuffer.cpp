@@ -19,9 +19,6 @@ constexpr std::int32_t kEglBufferAge = 0x313D;
 constexpr std::int32_t kEglSwapBehavior = 0x3093;
 constexpr std::int32_t kEglBufferPreserved = 0x3094;
 
-/// A copy per area costs a round trip to the display, so they are few and larger.
-constexpr std::size_t kMostCopies = 8;
-
 template <class Function>
 Function Find(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
@@ -168,9 +165,11 @@ bool BackBuffer::Present(const Damage& changed) {
             presented = false;
             return false;
         }
-        // The driver counts rows from the bottom.
+        // One copy takes in all that changed: the display carries out each request whole, and another program that
+        // reads the window between two copies would see parts of two frames. What lies between the changed areas is
+        // the same in this buffer as in the window. The driver counts rows from the bottom.
         const int height = changed.WindowSize().y;
-        for (const PixelArea& area : changed.Areas(kMostCopies)) {
+        for (const PixelArea& area : changed.Areas(1)) {
             glxCopySubBuffer(display, drawable, area.corner.x, height - area.corner.y - area.size.y, area.size.x,
                              area.size.y);
         }

@@ -24,8 +24,9 @@ public:
     int Age() const;
     /// Every frame is to be painted whole, with nothing taken from the last: `PALQ_PAINT=whole` asks it.
     bool PaintsWhole() const { return paintsWhole; }
-    /// Shows what was painted, where `changed` is what differs from the frame shown before. False when the window's
-    /// size changed again while it was painted, so that it is not shown as it was painted.
+    /// Shows what was painted, where `changed` is what differs from the frame shown before, all of it at once. False
+    /// when the window's size changed again while it was painted: the frame is then swapped, and shows as it was
+    /// painted at the old size until the next, which is painted whole at the new one.
     bool Present(const Damage& changed);
 
 private:

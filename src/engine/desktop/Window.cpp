@@ -100,7 +100,6 @@ private:
             SDL_GetWindowSize(window, &size.x, &size.y);
             if (std::optional<input::Event> action = ToPlayerInput(event, Letterbox(Screen::Size(), size))) {
                 Input::Post(std::move(*action));
-                lastInput = RealClock::now();
             }
         }
     }
@@ -156,12 +155,15 @@ private:
     void Advance(Engine& engine) {
         const RealClock::time_point now = RealClock::now();
         const int steps = pacer.TakeSteps(RealSeconds(now - std::exchange(lastTick, now)).count());
-        const double sinceInput = RealSeconds(now - lastInput).count();
-        const int rate = FramePacer::DrawingRate(engine.TargetFrameRate, sinceInput);
-        engine.IdleLoopRate = FramePacer::IdleLoopRate(sinceInput);
+        const double sinceActed = RealSeconds(now - lastActed).count();
+        const int rate = FramePacer::DrawingRate(engine.TargetFrameRate, sinceActed);
+        engine.IdleLoopRate = FramePacer::IdleLoopRate(sinceActed);
         const bool drawLast = pacer.TakeDrawing(steps, rate);
         for (int step = 1; step <= steps && !engine.IsQuitRequested(); ++step) {
             engine.Step(step == steps && drawLast ? Callback<>(this, [this, &engine] { Draw(engine); }) : Callback<>());
+            if (Input::PlayerActed()) {
+                lastActed = RealClock::now();
+            }
         }
         FollowScreenShape();
         if (steps > 0 && drawLast) {
@@ -218,7 +220,8 @@ private:
 
     FramePacer pacer;
     RealClock::time_point lastTick = RealClock::now();
-    RealClock::time_point lastInput = RealClock::now();
+    /// A move of the pointer that nothing hears is no acting (Input::PlayerActed).
+    RealClock::time_point lastActed = RealClock::now();
     /// A window that never had the focus has not lost it.
     bool focused = true;
     bool asleep = false;

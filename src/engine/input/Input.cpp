@@ -18,10 +18,16 @@ struct Happenings {
     float wheel = 0;
     Keys keysDown;
     std::string typed;
+    bool acted = false;
 };
 
 struct InputState {
-    void Apply(const input::Move& move) { pointer.MoveTo(move.position); }
+    // Crossing from what reads hover counts as much as crossing onto it.
+    void Apply(const input::Move& move) {
+        const bool heard = pointer.HearsMoves();
+        pointer.MoveTo(move.position);
+        now.acted = now.acted || heard || pointer.HearsMoves();
+    }
 
     void Apply(const input::Press& press) {
         now.pressed = press.button;
@@ -121,6 +127,10 @@ const std::string& Input::TypedText() {
     return State().now.typed;
 }
 
+bool Input::PlayerActed() {
+    return State().now.acted;
+}
+
 void Input::CatchKeys(Callback<Key> catcher) {
     State().keyCatchers.push_back(std::move(catcher));
 }
@@ -134,6 +144,7 @@ void Input::RunFrame() {
     while (!state.queue.empty() && !state.now.pressed && !state.now.released) {
         const input::Event event = std::move(state.queue.front());
         state.queue.pop_front();
+        state.now.acted = state.now.acted || !std::holds_alternative<input::Move>(event);
         std::visit([&](const auto& what) { state.Apply(what); }, event);
     }
 }

@@ -69,6 +69,10 @@ public:
     /// The characters typed in this frame, with "\r" for Return and "\b" for Backspace.
     static const std::string& TypedText();
 
+    /// Whether the player did anything in this frame but move the pointer, with no button held, over what does not
+    /// read hover. Only acting keeps the window drawing at its full rate: a hand resting on the mouse is not playing.
+    static bool PlayerActed();
+
     /// For as long as its receiver lives, the latest catcher gets the keys that go down, and nothing else sees them.
     static void CatchKeys(Callback<Key> catcher);
 

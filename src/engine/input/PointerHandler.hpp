@@ -56,6 +56,9 @@ public:
 
     /// False while a tap would do nothing, as on a button that is switched off.
     virtual bool TakesTaps() const { return true; }
+    /// Whether entering or leaving it with no button held may change what the game does or shows, as in the editor,
+    /// so that such a move counts as the player's acting. Most handlers heed the pointer only once it is pressed.
+    virtual bool ReadsHover() const { return false; }
 
 protected:
     ~PointerHandler() = default;

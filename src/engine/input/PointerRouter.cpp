@@ -60,6 +60,11 @@ void PointerRouter::Scroll(float steps) {
     Send(PointerHandler::Nearest(hit, &PointerHandler::TakesScrolls), &PointerHandler::OnScroll, event);
 }
 
+bool PointerRouter::HearsMoves() const {
+    return std::ranges::any_of(presses, [](const auto& hold) { return hold.has_value(); }) ||
+           (hovered && PointerHandler::IsOn(*hovered, &PointerHandler::ReadsHover));
+}
+
 void PointerRouter::CatchUp() {
     if (!missed.empty() && Time::GameClock().running) {
         for (const Missed& call : std::exchange(missed, {})) {

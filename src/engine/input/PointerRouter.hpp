@@ -13,6 +13,8 @@ class PointerRouter {
 public:
     Vec2 Position() const { return position; }
     bool IsHeld(PointerButton button) const { return presses[ToInt(button)].has_value(); }
+    /// Whether a move of the pointer may now be heard: a button is held, or what it is over reads hover.
+    bool HearsMoves() const;
 
     void MoveTo(Vec2 point);
     void Press(Vec2 point, PointerButton button);

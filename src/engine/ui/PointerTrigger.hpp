@@ -34,6 +34,8 @@ private:
     void OnDragBegin(const PointerEvent& event) override { DragBegun(event); }
     void OnDrag(const PointerEvent& event) override { Dragged(event); }
     void OnDragEnd(const PointerEvent& event) override { DragEnded(event); }
+
+    bool ReadsHover() const override { return !Entered.IsEmpty() || !Left.IsEmpty(); }
 };
 
 } // namespace palq::ui

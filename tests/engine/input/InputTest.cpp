@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Panel.hpp"
+#include "engine/ui/PointerTrigger.hpp"
 #include "engine/ui/Widget.hpp"
 #include "support/PointerTest.hpp"
 
@@ -105,6 +106,48 @@ TEST_F(InputTest, ClicksAreCountedForEachButtonAndALostReleaseIsNoClick) {
     Tap({});
     EXPECT_THAT(heard, ElementsAre("enter A", "down A", "up A", "Left x1 A", "down A", "up A", "Left x2 A", "down A",
                                    "up A", "Right x1 A", "down A", "up A", "down A", "up A", "Left x1 A"));
+}
+
+TEST_F(InputTest, OnlyAMoveThatSomethingHearsCountsAsActing) {
+    SceneObject& button = stage.AddChild("Button");
+    button.Add<ui::Widget>(Vec2(100));
+    button.Add<ui::Button>();
+    SceneObject& tile = stage.AddChild("Tile", {300, 0, 0});
+    tile.Add<ui::Widget>(Vec2(100));
+    tile.Add<ui::PointerTrigger>().Entered.Add([](const PointerEvent&) {});
+
+    const auto at = [](float x) { return OnScreen({x, 0}); };
+    const struct {
+        const char* what;
+        input::Event event;
+        bool acted;
+    } cases[] = {
+        {"over nothing", input::Move{at(-300)}, false},
+        {"onto a button", input::Move{at(0)}, false},
+        {"across the button", input::Move{at(20)}, false},
+        {"onto what reads hover", input::Move{at(300)}, true},
+        {"across it", input::Move{at(310)}, true},
+        {"off it", input::Move{at(-300)}, true},
+        {"over nothing again", input::Move{at(-310)}, false},
+        {"a press over nothing", input::Press{at(-300)}, true},
+        {"a drag onto the button", input::Move{at(0)}, true},
+        {"the release", input::Release{}, true},
+        {"off the button", input::Move{at(-300)}, false},
+        {"a press of the right button", input::Press{at(0), PointerButton::Right}, true},
+        {"a move with it held", input::Move{at(10)}, true},
+        {"its release", input::Release{PointerButton::Right}, true},
+        {"the wheel", input::Wheel{1}, true},
+        {"a key", input::KeyDown{Key::A}, true},
+        {"its release", input::KeyUp{Key::A}, true},
+        {"text", input::Text{"a"}, true},
+    };
+    for (const auto& [what, event, acted] : cases) {
+        SCOPED_TRACE(what);
+        Do(event);
+        EXPECT_EQ(Input::PlayerActed(), acted);
+    }
+    Step();
+    EXPECT_FALSE(Input::PlayerActed());
 }
 
 TEST_F(InputTest, TheFrontmostIsHitByCameraPanelDepthAndTreeOrder) {
