@@ -52,38 +52,29 @@ shot() {
     fi
 }
 
-# The layout is 720x1280 pixels from the top left, letterboxed into the window.
-to_window() {
-    awk -v w="$width" -v h="$height" -v x="$1" -v y="$2" 'BEGIN {
-        s = w / 720 < h / 1280 ? w / 720 : h / 1280
-        printf "%d %d", (w - 720 * s) / 2 + x * s, (h - 1280 * s) / 2 + y * s
-    }'
-}
-
 click() {
     # shellcheck disable=SC2046
-    xdotool mousemove --window "$window" $(to_window "$1" "$2") sleep 0.2 click 1
+    xdotool mousemove --window "$window" $(to_window "$window" "$1" "$2") sleep 0.2 click 1
 }
 
 drag() {
     # shellcheck disable=SC2046
-    xdotool mousemove --window "$window" $(to_window "$1" "$2") sleep 0.2 mousedown 1
+    xdotool mousemove --window "$window" $(to_window "$window" "$1" "$2") sleep 0.2 mousedown 1
     local step
     for step in 1 2 3 4; do
         # shellcheck disable=SC2046
-        xdotool mousemove --window "$window" $(to_window $(($1 + ($3 - $1) * step / 4)) $(($2 + ($4 - $2) * step / 4))) \
-            sleep 0.05
+        xdotool mousemove --window "$window" \
+            $(to_window "$window" $(($1 + ($3 - $1) * step / 4)) $(($2 + ($4 - $2) * step / 4))) sleep 0.05
     done
     xdotool mouseup 1
 }
 
-start_display 1280x1024
+start_display "$work" 1280x1024 || fail "no display"
 
 "$palq" --data-dir "$work/data" --seed 1 >"$work/palq.log" 2>&1 &
 pids+=($!)
 
 window=$(visible_window 30 --name '^Palq$') || fail "no window appeared"
-read -r width height < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd ' ')
 # Without a window manager nothing gives the window the focus, and an unfocused game rests.
 xdotool windowfocus --sync "$window"
 
