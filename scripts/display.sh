@@ -21,11 +21,13 @@ running() {
 start_display() {
     local folder=$1 size=$2 number=
     shift 2
-    # The server writes its number into the pipe once it takes connections, and the pipe closes if it ends first.
+    # The server writes its number into the pipe once it takes connections, and the pipe closes if it ends first. It
+    # must not start over when its last client leaves, as it does by default: the first to leave is the question
+    # whether it answers, and a program that connects while it starts over is refused.
     local ready=$folder/display-ready
     rm -f "$ready"
     mkfifo "$ready"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$ready" >"$folder/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$ready" >"$folder/xvfb.log" 2>&1 &
     pids+=($!)
     read -r -t "$display_seconds" number <"$ready" || true
     rm -f "$ready"
