@@ -34,9 +34,10 @@ board_look=0.1
 # The cells of the match's board: the middle of the top left one in the layout, and the distance from one to the next.
 first_cell=(71 397)
 cell_pitch=72.25
-# The seed of each start; the slot machines' gives spins that meet their features.
+# The seed of each start; the slot machines' is one whose auto spins show wilds on both machines, which expand on the
+# first.
 seed=1
-slot_seed=${SLOT_SEED:-1}
+slot_seed=${SLOT_SEED:-19}
 
 declare -A figures=()
 names=()
