@@ -7,6 +7,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/display.sh"
 
 bin=$(realpath "${1:-build/release/bin}")
+# shellcheck disable=SC2034 # Read by the scripts that source this one, as $window_size is.
 runs=${RUNS:-3}
 work=$(mktemp -d /tmp/palq-desktop-bench-XXXXXX)
 pids=()
@@ -156,6 +157,7 @@ find_box() {
     local left=$X top=$Y
     eval "$(xdotool getwindowgeometry --shell "$window")"
     box=("$((left + margin))" "$((top + margin))" "$((WIDTH - 2 * margin))" "$((HEIGHT - 2 * margin))")
+    # shellcheck disable=SC2034
     window_size="${WIDTH}x$HEIGHT"
 }
 
