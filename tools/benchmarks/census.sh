@@ -7,9 +7,9 @@
 # seconds (10) after SETTLE seconds (15) without input, with the pointer still outside the window, and then for as long
 # again with the pointer moving over the window as a resting hand moves it: a pixel or two, four times a second, with
 # no button held. A match is played for MEASURE seconds as a player plays it, with a swap that matches about every
-# 1.75 s, found from the colours that the board shows. The machines spin over the seed SLOT_SEED, whose spins meet
-# their features. All is taken RUNS times (3), giving the median with the range; a median over its bound is marked
-# OVER, and then the census ends with status 1.
+# 1.75 s, found from the colours that the board shows. Each machine spins ten auto spins, whose first 2 s are measured
+# as spinning and the next MEASURE seconds as auto spins. All is taken RUNS times (3), giving the median with the
+# range; a median over its bound is marked OVER, and then the census ends with status 1.
 #
 #     tools/benchmarks/census.sh [BIN]        # SHOTS=DIR keeps a screenshot of each screen as it was measured
 #
@@ -34,10 +34,10 @@ board_look=0.1
 # The cells of the match's board: the middle of the top left one in the layout, and the distance from one to the next.
 first_cell=(71 397)
 cell_pitch=72.25
-# The seed of each start; the slot machines' is one whose auto spins show wilds on both machines, which expand on the
-# first.
+# The seed of each start, and of the slot machines' (SLOT_SEED). The seed does not yet fix what the machines' spins show
+# in a real window: the same seed meets an expanding wild in one run and none in the next.
 seed=1
-slot_seed=${SLOT_SEED:-19}
+slot_seed=${SLOT_SEED:-1}
 
 declare -A figures=()
 names=()
