@@ -44,7 +44,7 @@ quit_within() {
     ((status == 0)) || fail "the game ended with $status"
 }
 
-start_display 1280x1024
+start_display "$work" 1280x1024 || fail "no display"
 
 echo "no saved game" >"$work/data/palq.db"
 PALQ_LOG=info "$palq" --data-dir "$work/data" --seed 1 >"$work/run-1.log" 2>&1 &

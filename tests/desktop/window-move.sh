@@ -35,15 +35,23 @@ finish() {
 }
 trap finish EXIT
 
-# Waits up to SECONDS for the journal to hold a line that matches PATTERN.
-await_journal() {
-    local pattern=$1 seconds=$2
+# Waits up to SECONDS for FILE to hold a line that matches PATTERN.
+await_line() {
+    local file=$1 pattern=$2 seconds=$3
     for ((tenth = 0; tenth < seconds * 10; tenth++)); do
-        grep -qE "$pattern" "$journal" 2>/dev/null && return 0
+        grep -qE "$pattern" "$file" 2>/dev/null && return 0
         running "${pids[-1]}" || fail "the game ended early"
         sleep 0.1
     done
     return 1
+}
+
+# Waits up to SECONDS for the journal, or the game's log, to hold a line that matches PATTERN.
+await_journal() {
+    await_line "$journal" "$@"
+}
+await_log() {
+    await_line "$work/palq.log" "$@"
 }
 
 shot() {
@@ -52,38 +60,30 @@ shot() {
     fi
 }
 
-# The layout is 720x1280 pixels from the top left, letterboxed into the window.
-to_window() {
-    awk -v w="$width" -v h="$height" -v x="$1" -v y="$2" 'BEGIN {
-        s = w / 720 < h / 1280 ? w / 720 : h / 1280
-        printf "%d %d", (w - 720 * s) / 2 + x * s, (h - 1280 * s) / 2 + y * s
-    }'
-}
-
 click() {
     # shellcheck disable=SC2046
-    xdotool mousemove --window "$window" $(to_window "$1" "$2") sleep 0.2 click 1
+    xdotool mousemove --window "$window" $(to_window "$window" "$1" "$2") sleep 0.2 click 1
 }
 
 drag() {
     # shellcheck disable=SC2046
-    xdotool mousemove --window "$window" $(to_window "$1" "$2") sleep 0.2 mousedown 1
+    xdotool mousemove --window "$window" $(to_window "$window" "$1" "$2") sleep 0.2 mousedown 1
     local step
     for step in 1 2 3 4; do
         # shellcheck disable=SC2046
-        xdotool mousemove --window "$window" $(to_window $(($1 + ($3 - $1) * step / 4)) $(($2 + ($4 - $2) * step / 4))) \
-            sleep 0.05
+        xdotool mousemove --window "$window" \
+            $(to_window "$window" $(($1 + ($3 - $1) * step / 4)) $(($2 + ($4 - $2) * step / 4))) sleep 0.05
     done
     xdotool mouseup 1
 }
 
-start_display 1280x1024
+start_display "$work" 1280x1024 || fail "no display"
 
-"$palq" --data-dir "$work/data" --seed 1 >"$work/palq.log" 2>&1 &
+# The log tells when the board matches.
+PALQ_LOG=debug "$palq" --data-dir "$work/data" --seed 1 >"$work/palq.log" 2>&1 &
 pids+=($!)
 
 window=$(visible_window 30 --name '^Palq$') || fail "no window appeared"
-read -r width height < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd ' ')
 # Without a window manager nothing gives the window the focus, and an unfocused game rests.
 xdotool windowfocus --sync "$window"
 
@@ -99,12 +99,14 @@ for attempt in {1..10}; do
 done
 
 # That page takes only one swap: the red sweet of the cell 6,4 to the left, onto the pear. The page comes in for a
-# moment after the tutorial begins.
+# moment after the tutorial begins, and a drag before it has is lost, so the swap is made until the board matches.
 await_journal '"tutorial_start"' 30 || fail "the tutorial did not begin"
-sleep 3
-shot 2-tutorial
-drag 545 655 452 655
-sleep 3
+for attempt in {1..10}; do
+    shot "2-tutorial-$attempt"
+    drag 545 655 452 655
+    await_log "Match count" 3 && break
+    ((attempt < 10)) || fail "the swap never matched"
+done
 shot 3-swapped
 
 # Escape opens the pause, and its Quit gives the level up, which reports the score. On a busy machine the swap may still

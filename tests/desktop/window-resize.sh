@@ -36,10 +36,11 @@ beside=1200
 # How long a game plays on between two of its rests at most, in hundredths of a second.
 between_rests=250
 
+[[ $mode == slot ]] && layout=(1280 720)
+
 trap kill_started EXIT
-start_display "${screen_size[0]}x${screen_size[1]}"
-HOME=$work jwm >"$work/jwm.log" 2>&1 &
-pids+=($!)
+start_display "$work" "${screen_size[0]}x${screen_size[1]}" || fail "no display"
+start_window_manager "$work" || fail "no window manager"
 
 # A third window to hold the focus, so that both games rest, as a game does when the player turns away.
 "$bin/palq-empty-window" >/dev/null 2>&1 &
@@ -70,28 +71,6 @@ start_game() {
 
 alive() {
     running "$game_pid" || fail "the game ended at step $step ($1): $(tail -n 5 "$work/partial.log")"
-}
-
-geometry() {
-    local WIDTH=0 HEIGHT=0
-    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
-    echo "$WIDTH $HEIGHT"
-}
-
-# A point of the layout (720x1280, or 1280x720 in the slot) in the letterboxed window.
-to_window() {
-    local width height
-    read -r width height < <(geometry "$1")
-    local layout=(720 1280)
-    [[ $mode == slot ]] && layout=(1280 720)
-    awk -v w="$width" -v h="$height" -v lw="${layout[0]}" -v lh="${layout[1]}" -v x="$2" -v y="$3" 'BEGIN {
-        s = w / lw < h / lh ? w / lw : h / lh
-        printf "%d %d", (w - lw * s) / 2 + x * s, (h - lh * s) / 2 + y * s }'
-}
-
-click() {
-    # shellcheck disable=SC2046
-    xdotool mousemove --window "$1" $(to_window "$1" "$2" "$3") click 1
 }
 
 # Takes the window's picture into FILE once the window has stopped changing: three pictures in a row are the same.
@@ -146,9 +125,9 @@ enter_machine() {
     local close=(1198 141) play=(409 633)
     before=$(times_logged "$name" 'Loaded the scene ')
     for _ in {1..20}; do
-        click "$window" "${close[@]}"
+        click_layout "$window" "${close[@]}"
         sleep 0.5
-        click "$window" "${play[@]}"
+        click_layout "$window" "${play[@]}"
         sleep 1
         (($(times_logged "$name" 'Loaded the scene ') > before)) && return 0
     done

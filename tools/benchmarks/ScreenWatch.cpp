@@ -1,6 +1,7 @@
 // Reads the screen of a virtual X display that keeps its frame buffer in a file (Xvfb -fbdir), from outside the
 // program that draws on it: it waits for the first picture in an area that is more than one plain colour, or saves an
-// area as a PNG. It also compares two pictures of windows (xwd -id), which are files of the same form.
+// area as a PNG. It also compares two pictures of windows (xwd -id), which are files of the same form, and reads a
+// match's pieces from such a picture, as a player sees them, to find a swap.
 //
 //     palq-screen-watch plain FILE X Y WIDTH HEIGHT     # waits until the area is of one colour, as an empty screen is
 //     palq-screen-watch shown FILE X Y WIDTH HEIGHT     # when the area first differs from what it was at the start
@@ -8,6 +9,9 @@
 //     palq-screen-watch shot FILE X Y WIDTH HEIGHT PNG
 //     palq-screen-watch differ A B PNG [A...] [-- B...]  # the share of pixels that differ, in percent
 //     palq-screen-watch same A B PNG                    # how many pixels differ at all
+//     palq-screen-watch board PICTURE X0 Y0 X8 Y8        # the colours of a match's pieces, read from its board
+//     palq-screen-watch swap PICTURE X0 Y0 X8 Y8         # a swap of two of them that matches
+//     palq-screen-watch still A B X0 Y0 X8 Y8            # whether nothing on the board moved between two pictures
 //
 // A time is printed as the wall clock's seconds since the epoch. The software cursor is drawn into the frame buffer, so
 // it should be kept out of the area.
@@ -19,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -246,6 +251,188 @@ int Compare(const std::string& command, int argc, char** argv) {
     return EXIT_SUCCESS;
 }
 
+/// The colours of the pieces as the board shows them at the middle of a plain piece, by the letters of a sketch: the
+/// strawberry, the orange, the lemon, the pear, the ice cube and the flower.
+using Colour = std::array<int, 3>;
+struct PieceColour {
+    char name;
+    Colour rgb;
+};
+constexpr std::array kPieceColours{
+    PieceColour{'r', {254, 88, 105}},  PieceColour{'o', {255, 171, 69}},  PieceColour{'y', {255, 237, 102}},
+    PieceColour{'g', {159, 231, 100}}, PieceColour{'b', {119, 208, 254}}, PieceColour{'p', {232, 200, 247}},
+};
+/// How far a cell's colour may lie from a piece's to be taken for it: the flower's middle varies by 20, and the
+/// board's light blue background lies 58 from the ice cube.
+constexpr int kFarthestFromPiece = 40;
+constexpr char kNoPiece = '.';
+constexpr int kSide = 9;
+
+using Board = std::array<std::array<char, kSide>, kSide>;
+using CellColours = std::array<std::array<Colour, kSide>, kSide>;
+
+/// The mean colour of a small square at the middle of each cell, row by row. The middles of the cells lie evenly
+/// between those of the corner cells, 0,0 and 8,8.
+CellColours ReadCells(const FrameBuffer& picture, glm::vec2 first, glm::vec2 last) {
+    // The square is a fifth of a cell wide: inside the piece wherever it lies in its cell.
+    constexpr float kSquare = 0.2F;
+    const glm::vec2 pitch = (last - first) / static_cast<float>(kSide - 1);
+    const int half = std::max(1, static_cast<int>(std::min(pitch.x, pitch.y) * kSquare / 2));
+    CellColours cells{};
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            const Pixels middle(glm::round(first + pitch * glm::vec2(column, row)));
+            const Pixels from = glm::max(middle - half, 0);
+            const Pixels to = glm::min(middle + half + 1, picture.Size());
+            Colour sum{};
+            for (int y = from.y; y < to.y; ++y) {
+                for (int x = from.x; x < to.x; ++x) {
+                    // Red, green and blue, from the highest of the three bytes down.
+                    constexpr int kRedShift = 16;
+                    constexpr int kChannelBits = 8;
+                    constexpr std::uint32_t kChannel = 0xff;
+                    const std::uint32_t pixel = picture.At(x, y);
+                    for (int channel = 0; channel < 3; ++channel) {
+                        sum.at(channel) += static_cast<int>((pixel >> (kRedShift - kChannelBits * channel)) & kChannel);
+                    }
+                }
+            }
+            const int count = std::max(1, (to.x - from.x) * (to.y - from.y));
+            for (int channel = 0; channel < 3; ++channel) {
+                cells.at(row).at(column).at(channel) = sum.at(channel) / count;
+            }
+        }
+    }
+    return cells;
+}
+
+int SquaredDistance(const Colour& one, const Colour& other) {
+    int distance = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        const int off = one.at(channel) - other.at(channel);
+        distance += off * off;
+    }
+    return distance;
+}
+
+/// The colour of the piece in each cell; `.` where the cell shows no piece's colour.
+Board ReadBoard(const CellColours& cells) {
+    Board board{};
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            char& cell = board.at(row).at(column);
+            cell = kNoPiece;
+            int nearest = kFarthestFromPiece * kFarthestFromPiece;
+            for (const PieceColour& colour : kPieceColours) {
+                const int distance = SquaredDistance(cells.at(row).at(column), colour.rgb);
+                if (distance < nearest) {
+                    nearest = distance;
+                    cell = colour.name;
+                }
+            }
+        }
+    }
+    return board;
+}
+
+/// How many pieces the lines of three or more through the cell hold, across and down.
+int MatchedAt(const Board& board, int row, int column) {
+    const char colour = board.at(row).at(column);
+    if (colour == kNoPiece) {
+        return 0;
+    }
+    const auto run = [&](int rowStep, int columnStep) {
+        int length = 1;
+        for (int sign : {-1, 1}) {
+            for (int r = row + sign * rowStep, c = column + sign * columnStep;
+                 r >= 0 && c >= 0 && r < kSide && c < kSide && board.at(r).at(c) == colour;
+                 r += sign * rowStep, c += sign * columnStep) {
+                ++length;
+            }
+        }
+        constexpr int kShortestLine = 3;
+        return length >= kShortestLine ? length : 0;
+    };
+    return run(0, 1) + run(1, 0);
+}
+
+struct Swap {
+    Pixels from;
+    Pixels to;
+    int matched = 0;
+};
+
+/// The swap of two neighbours that matches the most pieces, the lowest on the board of those, as a player goes for
+/// what brings the most down.
+std::optional<Swap> BestSwap(const Board& board) {
+    std::optional<Swap> best;
+    for (int row = kSide - 1; row >= 0; --row) {
+        for (int column = 0; column < kSide; ++column) {
+            for (const Pixels step : {Pixels(1, 0), Pixels(0, 1)}) {
+                const Pixels from(column, row);
+                const Pixels to = from + step;
+                if (to.x >= kSide || to.y >= kSide) {
+                    continue;
+                }
+                const char one = board.at(from.y).at(from.x);
+                const char other = board.at(to.y).at(to.x);
+                if (one == kNoPiece || other == kNoPiece || one == other) {
+                    continue;
+                }
+                Board swapped = board;
+                std::swap(swapped.at(from.y).at(from.x), swapped.at(to.y).at(to.x));
+                const int matched = MatchedAt(swapped, from.y, from.x) + MatchedAt(swapped, to.y, to.x);
+                if (matched > 0 && (!best || matched > best->matched)) {
+                    best = Swap{from, to, matched};
+                }
+            }
+        }
+    }
+    return best;
+}
+
+glm::vec2 PointAt(char** argv, int at) {
+    return {std::atof(argv[at]), std::atof(argv[at + 1])};
+}
+
+/// `board PICTURE X0 Y0 X8 Y8` prints the colours read from the picture of a window whose board has the middles of its
+/// corner cells at those pixels, a row to a line. `swap` prints the columns and rows of the two cells to swap instead,
+/// and fails where it finds no swap that matches.
+int ReadTheBoard(const std::string& command, char** argv) {
+    const Board board = ReadBoard(ReadCells(FrameBuffer(argv[2]), PointAt(argv, 3), PointAt(argv, 5)));
+    if (command == "board") {
+        for (const auto& row : board) {
+            std::printf("%.*s\n", kSide, row.data());
+        }
+        return EXIT_SUCCESS;
+    }
+    const std::optional<Swap> swap = BestSwap(board);
+    if (!swap) {
+        return EXIT_FAILURE;
+    }
+    std::printf("%d %d %d %d\n", swap->from.x, swap->from.y, swap->to.x, swap->to.y);
+    return EXIT_SUCCESS;
+}
+
+/// `still A B X0 Y0 X8 Y8` succeeds where no cell of the board changed from one picture to the other: nothing falls,
+/// bursts or passes over it.
+int IsStill(char** argv) {
+    // What a picture of the same pixels varies by, from rounding.
+    constexpr int kSameColour = 2 * 2 * 3;
+    const glm::vec2 first = PointAt(argv, 4);
+    const glm::vec2 last = PointAt(argv, 6);
+    const CellColours one = ReadCells(FrameBuffer(argv[2]), first, last);
+    const CellColours other = ReadCells(FrameBuffer(argv[3]), first, last);
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            if (SquaredDistance(one.at(row).at(column), other.at(row).at(column)) > kSameColour) {
+                return EXIT_FAILURE;
+            }
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -255,10 +442,17 @@ int main(int argc, char** argv) {
     if ((command == "differ" || command == "same") && argc >= kComparisonArguments) {
         return Compare(command, argc, argv);
     }
+    constexpr int kBoardArguments = 7;
+    if ((command == "board" || command == "swap") && argc == kBoardArguments) {
+        return ReadTheBoard(command, argv);
+    }
+    if (command == "still" && argc == kBoardArguments + 1) {
+        return IsStill(argv);
+    }
     if (argc < kAreaArguments) {
         FrameBuffer::Fail(
-            "Usage: palq-screen-watch plain|shown|varied|shot FILE X Y WIDTH HEIGHT [PNG], or differ "
-            "FILE FILE [PNG]");
+            "Usage: palq-screen-watch plain|shown|varied|shot FILE X Y WIDTH HEIGHT [PNG], differ|same FILE FILE "
+            "PNG, board|swap PICTURE X0 Y0 X8 Y8, or still PICTURE PICTURE X0 Y0 X8 Y8");
     }
     const FrameBuffer screen(argv[2]);
     const Area area = ClippedArea(screen, argv + 3);

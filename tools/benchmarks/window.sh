@@ -1,7 +1,13 @@
+# shellcheck shell=bash
 # The helpers of the window's benchmarks, sourced by desktop.sh and census.sh: a display under Xvfb with a small
 # window manager, programs started with their log stamped, the share of a core that a process uses, the window's
 # input through xdotool, and medians with ranges. It sets $bin, $runs and $work, and cleans up on exit.
+
+# shellcheck source=scripts/display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/display.sh"
+
 bin=$(realpath "${1:-build/release/bin}")
+# shellcheck disable=SC2034 # Read by the scripts that source this one, as $window_size is.
 runs=${RUNS:-3}
 work=$(mktemp -d /tmp/palq-desktop-bench-XXXXXX)
 pids=()
@@ -101,37 +107,6 @@ stop() {
     wait "$1" 2>/dev/null || true
 }
 
-window_of() {
-    for _ in $(seq 500); do
-        local id
-        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1 || true)
-        if [[ -n $id ]]; then
-            echo "$id"
-            return
-        fi
-        sleep 0.01
-    done
-    echo "No window for $1" >&2
-    exit 1
-}
-
-# The size of the layout that points are given in: the game's, or the slot machine's and the editor's (1280 720).
-layout=(720 1280)
-
-# A point of the layout in its letterboxed window.
-to_window() {
-    local window=$1 x=$2 y=$3 WIDTH=0 HEIGHT=0
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$x" -v y="$y" -v lw="${layout[0]}" -v lh="${layout[1]}" 'BEGIN {
-        s = w / lw < h / lh ? w / lw : h / lh
-        printf "%d %d\n", (w - lw * s) / 2 + x * s, (h - lh * s) / 2 + y * s }'
-}
-
-click_layout() {
-    # shellcheck disable=SC2046
-    xdotool mousemove --window "$1" $(to_window "$1" "$2" "$3") click 1
-}
-
 # Drags from one point of the layout to another, as a player swaps two pieces.
 drag_layout() {
     local window=$1
@@ -167,23 +142,11 @@ zone_at() {
     printf 'BENCH%+d\n' $((($(date -u +%-H) - hour + 24) % 24))
 }
 
-# The first display number that is free from DISPLAY_FROM (90) on.
-start_display() {
-    local number=${DISPLAY_FROM:-90}
-    while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do
-        number=$((number + 1))
-    done
+# The benchmarks' screen, 1920x1080, with its frame buffer in $work/fb for palq-screen-watch, and jwm on it.
+start_screen() {
     mkdir -p "$work/fb"
-    Xvfb ":$number" -screen 0 1920x1080x24 -fbdir "$work/fb" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    export DISPLAY=":$number"
-    for _ in $(seq 500); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && break
-        sleep 0.01
-    done
-    HOME=$work jwm >"$work/jwm.log" 2>&1 &
-    pids+=($!)
-    sleep 0.5
+    start_display "$work" 1920x1080 -fbdir "$work/fb" || exit 1
+    start_window_manager "$work" || exit 1
 }
 
 # The area well inside the game's window, where its pictures are watched for: the window's place on the screen less a
@@ -194,6 +157,7 @@ find_box() {
     local left=$X top=$Y
     eval "$(xdotool getwindowgeometry --shell "$window")"
     box=("$((left + margin))" "$((top + margin))" "$((WIDTH - 2 * margin))" "$((HEIGHT - 2 * margin))")
+    # shellcheck disable=SC2034
     window_size="${WIDTH}x$HEIGHT"
 }
 

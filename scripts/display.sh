@@ -1,0 +1,107 @@
+# shellcheck shell=bash
+# A virtual display with a small window manager, and the game's layout in a window on it: what the desktop tests and
+# the window's benchmarks share. Each waits for the program's own sign that it is ready, never for a time. What is
+# started is added to the caller's $pids; a function that fails says why on standard error and returns 1.
+
+# How long a server or a window manager may take to come up on a busy machine before it counts as broken.
+display_seconds=60
+# Between two looks at a window manager that is still starting.
+display_look=0.05
+
+# Whether the process has not ended; one that has, and is not yet waited for, still answers a signal.
+running() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    [[ ${stat##*) } != Z* ]]
+}
+
+# Starts Xvfb with a screen of SIZE (such as 1280x1024) and any further options of its own, on a display number that
+# it chooses among those that no other server holds, and exports DISPLAY once the server answers. Its log is
+# FOLDER/xvfb.log.
+start_display() {
+    local folder=$1 size=$2 number=
+    shift 2
+    # The server writes its number into the pipe once it takes connections, and the pipe closes if it ends first. It
+    # must not start over when its last client leaves, as it does by default: the first to leave is the question
+    # whether it answers, and a program that connects while it starts over is refused.
+    local ready=$folder/display-ready
+    rm -f "$ready"
+    mkfifo "$ready"
+    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$ready" >"$folder/xvfb.log" 2>&1 &
+    pids+=($!)
+    read -r -t "$display_seconds" number <"$ready" || true
+    rm -f "$ready"
+    if [[ ! $number =~ ^[0-9]+$ ]]; then
+        echo "Xvfb did not start: $(cat "$folder/xvfb.log")" >&2
+        return 1
+    fi
+    DISPLAY=:$number
+    export DISPLAY
+    xdpyinfo >/dev/null 2>&1 || {
+        echo "The display $DISPLAY that Xvfb chose does not answer: $(cat "$folder/xvfb.log")" >&2
+        return 1
+    }
+}
+
+# The window that the root window names as the window manager's check, if that window names itself too: the sign
+# that a window manager of the current standard is running and has set up what it supports.
+window_manager_check() {
+    # shellcheck disable=SC2016 # The format is xprop's own, not the shell's.
+    local format=(-notype -f _NET_SUPPORTING_WM_CHECK 32x ' $0\n' _NET_SUPPORTING_WM_CHECK) root own
+    root=$(xprop -root "${format[@]}" 2>/dev/null) || return 1
+    root=${root##* }
+    [[ $root == 0x* ]] || return 1
+    own=$(xprop -id "$root" "${format[@]}" 2>/dev/null) || return 1
+    [[ ${own##* } == "$root" ]] && echo "$root"
+}
+
+# Starts jwm on the display, with FOLDER as its home and its log in FOLDER/jwm.log, and waits until it manages it.
+start_window_manager() {
+    local folder=$1 pid until=$((SECONDS + display_seconds))
+    HOME=$folder jwm >"$folder/jwm.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    while ((SECONDS < until)); do
+        window_manager_check >/dev/null && return 0
+        running "$pid" || break
+        sleep "$display_look"
+    done
+    echo "jwm did not take charge of $DISPLAY: $(cat "$folder/jwm.log")" >&2
+    return 1
+}
+
+# The first visible window that xdotool's search with these terms finds, waited for up to that many seconds. A search
+# that walks past a window as it goes away fails with an error of X, and is made again.
+visible_window() {
+    local seconds=$1 found tenth
+    shift
+    for ((tenth = 0; tenth < seconds * 10; tenth++)); do
+        found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
+        if [[ -n $found ]]; then
+            echo "$found"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "No window was found by $*" >&2
+    return 1
+}
+
+# The size of the layout that points are given in, which the game letterboxes into its window: the game's own, or
+# 1280 720 in the slot machines and the editor.
+layout=(720 1280)
+
+# A point of the layout in the window, in the window's pixels.
+to_window() {
+    local window=$1 x=$2 y=$3 WIDTH=0 HEIGHT=0
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$x" -v y="$y" -v lw="${layout[0]}" -v lh="${layout[1]}" 'BEGIN {
+        s = w / lw < h / lh ? w / lw : h / lh
+        printf "%d %d\n", (w - lw * s) / 2 + x * s, (h - lh * s) / 2 + y * s }'
+}
+
+# Clicks a point of the layout in the window.
+click_layout() {
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$1" $(to_window "$1" "$2" "$3") click 1
+}
