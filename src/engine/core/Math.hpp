@@ -51,7 +51,9 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    /// Empty when they share no area.
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     bool operator==(const Rect&) const = default;
 };
 

@@ -78,20 +78,7 @@ std::optional<PixelArea> HeldPixels(const DrawList& list, const DrawList::Run& r
         return std::nullopt;
     }
     const Pixels first = ToPixels(bounds.min + kNear - 0.5f, Rounding::Down) + 1;
-    const Pixels end = ToPixels(bounds.max - kNear - 0.5f, Rounding::Up);
-    if (glm::any(glm::lessThanEqual(end, first))) {
-        return std::nullopt;
-    }
-    return PixelArea{first, end - first};
-}
-
-std::optional<PixelArea> Intersection(const PixelArea& one, const PixelArea& other) {
-    const Pixels first = glm::max(one.corner, other.corner);
-    const Pixels end = glm::min(one.corner + one.size, other.corner + other.size);
-    if (glm::any(glm::lessThanEqual(end, first))) {
-        return std::nullopt;
-    }
-    return PixelArea{first, end - first};
+    return PixelArea::Between(first, ToPixels(bounds.max - kNear - 0.5f, Rounding::Up));
 }
 
 } // namespace
@@ -472,7 +459,7 @@ std::vector<Painter::AreaPart> Painter::PartsOf(const DrawList& list, const Lett
         std::optional<PixelArea> held;
         std::size_t heldBy = 0;
         for (auto quad = quads.rbegin(); !held && quad != quads.rend(); ++quad) {
-            held = Intersection(area, quad->first);
+            held = area.Intersection(quad->first);
             heldBy = quad->second;
         }
         if (!held) {
