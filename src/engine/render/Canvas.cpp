@@ -128,4 +128,14 @@ int Canvas::LongestTextureSide() const {
     return std::min({info.max_texture_width, info.max_texture_height, kLongestWorthHaving});
 }
 
+Bitmap Canvas::Read(Pixels corner, Pixels readSize) const {
+    Bitmap bitmap(readSize);
+    const SDL_Rect area{corner.x, corner.y, readSize.x, readSize.y};
+    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                             readSize.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+        throw std::runtime_error(fmt::format("Cannot read the painted pixels: {}", SDL_GetError()));
+    }
+    return bitmap;
+}
+
 } // namespace palq

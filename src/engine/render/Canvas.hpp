@@ -64,6 +64,9 @@ public:
     SDL_Window& SdlWindow() const { return *window; }
     SDL_Renderer& SdlRenderer() const { return *renderer; }
     int LongestTextureSide() const;
+    /// The pixels of that rectangle of what the renderer paints on now, from its upper left corner. Throws when they
+    /// cannot be read.
+    Bitmap Read(Pixels corner, Pixels readSize) const;
 
 private:
     SdlOwned<SDL_Window> window;

@@ -166,12 +166,7 @@ void Painter::PaintAndCache(const DrawList& list, std::size_t runs, const Letter
     GatherAll(list, letterbox, 0, runs);
     PaintGathered(list);
     // Not kept: a cache is filled seldom, and the window's pixels are many.
-    Bitmap steady(size);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, steady.pixels.data(),
-                             size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-        throw std::runtime_error(fmt::format("Cannot read the frame back: {}", SDL_GetError()));
-    }
-    cache.Write(steady);
+    cache.Write(canvas.Read({0, 0}, size));
     Log::Debug("Cached the first {} of the frame's {} runs", runs, list.Runs().size());
     GatherAll(list, letterbox, runs);
     PaintGathered(list);
@@ -181,13 +176,7 @@ void Painter::Refill(const DrawList& list, std::size_t runs, std::span<const Pix
                      const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
     PaintAreas(list, letterbox, backdrop, areas, 0, runs);
     for (const PixelArea& area : areas) {
-        Bitmap steady(area.size);
-        const SDL_Rect rect{area.corner.x, area.corner.y, area.size.x, area.size.y};
-        if (SDL_RenderReadPixels(&canvas.SdlRenderer(), &rect, SDL_PIXELFORMAT_ARGB8888, steady.pixels.data(),
-                                 area.size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-            throw std::runtime_error(fmt::format("Cannot read the frame back: {}", SDL_GetError()));
-        }
-        cache.Write(steady, area.corner);
+        cache.Write(canvas.Read(area.corner, area.size), area.corner);
     }
     Log::Debug("Cached the first {} of the frame's {} runs anew in {} areas", runs, list.Runs().size(), areas.size());
 }
