@@ -7,13 +7,16 @@
 
 namespace palq {
 
-bool OpaqueTexels::AllOpaque(SDL_Texture& texture, Pixels first, Pixels end) {
-    if (&texture != lastTexture) {
-        auto found = blocks.find(&texture);
+bool OpaqueTexels::AllOpaque(const Texture& texture, Pixels first, Pixels end) {
+    if (!texture) {
+        return false;
+    }
+    if (texture.Serial() != lastSerial) {
+        auto found = blocks.find(texture.Serial());
         if (found == blocks.end()) {
-            found = blocks.emplace(&texture, Read(texture)).first;
+            found = blocks.emplace(texture.Serial(), Read(*texture.Get())).first;
         }
-        lastTexture = &texture;
+        lastSerial = texture.Serial();
         lastBlocks = &found->second;
     }
     const Blocks& known = *lastBlocks;
@@ -40,7 +43,7 @@ void OpaqueTexels::Follow(int textureRevision) {
     if (textureRevision != revision) {
         revision = textureRevision;
         blocks.clear();
-        lastTexture = nullptr;
+        lastSerial = 0;
     }
 }
 

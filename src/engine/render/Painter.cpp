@@ -199,7 +199,7 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
         std::vector<SDL_Vertex>& vertices = gathered[batch];
         const int sheet = list.Batches()[batch].sheet;
         if (sheet != Picture::kGlyphSheet) {
-            SDL_Texture* texture = TextureOf(sheet);
+            const Texture* texture = SheetTexture(sheet);
             for (std::size_t first = 0; first + DrawList::kTriangle <= vertices.size(); first += DrawList::kTriangle) {
                 AddOpaquePixels(std::span(vertices).subspan(first).first<DrawList::kTriangle>(), texture, size);
             }
@@ -227,7 +227,7 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
     });
 }
 
-void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Texture* texture, Pixels window) {
+void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, const Texture* texture, Pixels window) {
     constexpr Uint8 kWhole = 255;
     // Filtering reads the texels around the one that a pixel's middle falls on; the rest is for rounding.
     constexpr int kTexelMargin = 2;
@@ -261,11 +261,7 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     };
     Vec2 textureSize{};
     if (texture) {
-        Pixels texels{};
-        if (SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y) != 0) {
-            return;
-        }
-        textureSize = Vec2(texels);
+        textureSize = Vec2(texture->Size());
         // How far the texels move from one pixel to the next, across and down.
         const Vec2 across = (weights(a + Vec2(1, 0)).x * (uvB - uvA) + weights(a + Vec2(1, 0)).y * (uvC - uvA));
         const Vec2 down = (weights(a + Vec2(0, 1)).x * (uvB - uvA) + weights(a + Vec2(0, 1)).y * (uvC - uvA));
@@ -536,15 +532,23 @@ Rect Painter::CoordinatesOf(const Picture* picture) const {
     return TextureOf(picture->sheet) ? sprites.CoordinatesOf(static_cast<const SpriteRecord&>(*picture)) : Rect{};
 }
 
-SDL_Texture* Painter::TextureOf(int sheet) const {
+const Texture* Painter::SheetTexture(int sheet) const {
+    const Texture* texture = nullptr;
     switch (sheet) {
     case Picture::kPlainSheet:
-        return nullptr;
+        break;
     case Picture::kGlyphSheet:
-        return glyphs.Get().Get();
+        texture = &glyphs.Get();
+        break;
     default:
-        return sprites.TextureOf(sheet).Get();
+        texture = &sprites.TextureOf(sheet);
     }
+    return texture && *texture ? texture : nullptr;
+}
+
+SDL_Texture* Painter::TextureOf(int sheet) const {
+    const Texture* texture = SheetTexture(sheet);
+    return texture ? texture->Get() : nullptr;
 }
 
 } // namespace palq

@@ -12,6 +12,7 @@
 #include "engine/text/TextRenderer.hpp"
 #include "support/Damaged.hpp"
 #include "support/EngineTest.hpp"
+#include "support/OpaqueTexture.hpp"
 #include "support/SwapChain.hpp"
 
 namespace palq {
@@ -442,6 +443,20 @@ TEST_F(PaintingTest, RandomAnimationsUnderAnOpaquePanelLookAsPaintingAnewOverBac
             }
         }
     }
+}
+
+// What is known of a texture's opaque texels is of its pixels as they were read: once they are written, or another
+// texture takes its place, they are read again.
+TEST_F(PaintingTest, OpaqueTexelsAreReadAgainOnceATextureChanges) {
+    OpaqueTexture texture({8, 8});
+    EXPECT_TRUE(texture.AllOpaque({0, 0}, {8, 8}));
+    texture.Write(Bitmap({4, 4}), {4, 4});
+    EXPECT_FALSE(texture.AllOpaque({0, 0}, {8, 8})) << "a corner is clear now";
+    EXPECT_TRUE(texture.AllOpaque({0, 0}, {4, 8}));
+    texture.MakeAnew(Bitmap({8, 8}));
+    EXPECT_FALSE(texture.AllOpaque({0, 0}, {4, 4})) << "another texture, all clear";
+    texture.Drop();
+    EXPECT_FALSE(texture.AllOpaque({0, 0}, {4, 4})) << "none";
 }
 
 // A quad is two triangles, and no tile on their seam lies wholly in either; yet all of it hides what turns under it.
