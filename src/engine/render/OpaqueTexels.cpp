@@ -1,7 +1,6 @@
 #include "engine/render/OpaqueTexels.hpp"
 
 #include <SDL_opengl.h>
-#include <malloc.h>
 
 #include "engine/render/Bitmap.hpp"
 
@@ -78,10 +77,6 @@ OpaqueTexels::Blocks OpaqueTexels::Read(SDL_Texture& texture) {
             }
         }
     }
-#if defined(__GLIBC__)
-    // The texels are many, in blocks that the allocator would hold on to.
-    malloc_trim(0);
-#endif
     return read;
 }
 
