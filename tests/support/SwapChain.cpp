@@ -94,13 +94,8 @@ private:
 
     /// What was painted on the current target, after which the renderer paints on the window again.
     Bitmap Read() {
-        SDL_Renderer& renderer = canvas.SdlRenderer();
-        Bitmap bitmap(size);
-        if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                                 size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-            throw std::runtime_error(fmt::format("Cannot read the frame: {}", SDL_GetError()));
-        }
-        SDL_SetRenderTarget(&renderer, nullptr);
+        Bitmap bitmap = canvas.Read({0, 0}, size);
+        SDL_SetRenderTarget(&canvas.SdlRenderer(), nullptr);
         return bitmap;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -51,7 +52,9 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    /// Empty when they share no area.
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     bool operator==(const Rect&) const = default;
 };
 
@@ -74,12 +77,28 @@ inline int RoundToInt(double value) {
     return static_cast<int>(std::lrint(value));
 }
 
+enum class Rounding { Down, Up };
+
+/// The farthest from zero that FloorToInt and CeilToInt go, with room to add another such number either way.
+constexpr int kFarthestWhole = std::numeric_limits<int>::max() / 2;
+
+/// The value rounded that way to a whole number, and kept within `farthest` of zero whatever its size. One that is not
+/// a number becomes 0.
+inline int ToWhole(double value, Rounding rounding, int farthest) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const auto limit = static_cast<double>(farthest);
+    return static_cast<int>(
+        std::clamp(rounding == Rounding::Down ? std::floor(value) : std::ceil(value), -limit, limit));
+}
+
 inline int FloorToInt(double value) {
-    return static_cast<int>(std::floor(value));
+    return ToWhole(value, Rounding::Down, kFarthestWhole);
 }
 
 inline int CeilToInt(double value) {
-    return static_cast<int>(std::ceil(value));
+    return ToWhole(value, Rounding::Up, kFarthestWhole);
 }
 
 /// The unit vector along `vector`, or zero when it is too short to have a direction.

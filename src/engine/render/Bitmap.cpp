@@ -41,13 +41,10 @@ std::uint32_t AverageOfCorners(const Bitmap& bitmap, Pixels from, Pixels to) {
 
 Pixels ToPixels(Vec2 coordinates, Rounding rounding) {
     const auto whole = [rounding](float coordinate) {
-        constexpr auto kFarthest = static_cast<float>(kFarthestPixel);
-        const bool down = rounding == Rounding::Down;
         if (std::isnan(coordinate)) {
-            return down ? -kFarthestPixel : kFarthestPixel;
+            return rounding == Rounding::Down ? -kFarthestPixel : kFarthestPixel;
         }
-        return static_cast<int>(
-            std::clamp(down ? std::floor(coordinate) : std::ceil(coordinate), -kFarthest, kFarthest));
+        return ToWhole(coordinate, rounding, kFarthestPixel);
     };
     return {whole(coordinates.x), whole(coordinates.y)};
 }

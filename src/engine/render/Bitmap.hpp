@@ -19,8 +19,6 @@ using Pixels = glm::ivec2;
 /// room to add the size of one to it either way.
 constexpr int kFarthestPixel = 1 << 24;
 
-enum class Rounding { Down, Up };
-
 /// Coordinates as whole pixels, each rounded that way and kept within kFarthestPixel of the origin, whatever its size.
 /// One that is not a number goes as far as its rounding does, so that a bound made of it takes in everything.
 Pixels ToPixels(Vec2 coordinates, Rounding rounding);

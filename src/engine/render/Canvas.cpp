@@ -1,5 +1,7 @@
 #include "engine/render/Canvas.hpp"
 
+#include <atomic>
+
 #include <SDL_opengl.h>
 
 namespace palq {
@@ -24,6 +26,11 @@ bool IsSet(const char* variable) {
 bool FellBackOnNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return !IsSet("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+std::uint64_t NewTextureSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 } // namespace
@@ -58,7 +65,8 @@ void VideoSystem::Start(Kind kind) {
 
 Texture::Texture(SDL_Renderer& renderer, Pixels textureSize, SDL_TextureAccess access)
     : texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, access, textureSize.x, textureSize.y)),
-      size(textureSize) {
+      size(textureSize),
+      serial(NewTextureSerial()) {
     if (!texture) {
         throw std::runtime_error(fmt::format("No texture of {} by {}: {}", size.x, size.y, SDL_GetError()));
     }
@@ -76,6 +84,7 @@ Texture::Texture(SDL_Renderer& renderer, std::span<const Bitmap> levels) : Textu
 void Texture::Write(const Bitmap& bitmap, Pixels corner) {
     const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
     SDL_UpdateTexture(Get(), &area, bitmap.pixels.data(), bitmap.size.x * static_cast<int>(sizeof(std::uint32_t)));
+    serial = NewTextureSerial();
 }
 
 Rect Texture::CoordinatesOf(const Placement& place) const {
@@ -126,6 +135,16 @@ int Canvas::LongestTextureSide() const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
     return std::min({info.max_texture_width, info.max_texture_height, kLongestWorthHaving});
+}
+
+Bitmap Canvas::Read(Pixels corner, Pixels readSize) const {
+    Bitmap bitmap(readSize);
+    const SDL_Rect area{corner.x, corner.y, readSize.x, readSize.y};
+    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                             readSize.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+        throw std::runtime_error(fmt::format("Cannot read the painted pixels: {}", SDL_GetError()));
+    }
+    return bitmap;
 }
 
 } // namespace palq

@@ -43,6 +43,10 @@ public:
     explicit operator bool() const { return texture != nullptr; }
     SDL_Texture* Get() const { return texture.get(); }
     Pixels Size() const { return size; }
+    /// Of no other texture made in this run, and new whenever Write changes its pixels, so that what is learnt of one
+    /// texture's pixels is not taken for another's that is later made at the same address. What is painted on it as a
+    /// target keeps it.
+    std::uint64_t Serial() const { return serial; }
 
     void Write(const Bitmap& bitmap, Pixels corner = {0, 0});
     /// The texture coordinates of a picture's lower left corner (min) and its upper right (max).
@@ -53,6 +57,7 @@ private:
 
     SdlOwned<SDL_Texture> texture;
     Pixels size{};
+    std::uint64_t serial = 0;
 };
 
 /// A hidden window with its renderer, in the running video system.
@@ -64,6 +69,9 @@ public:
     SDL_Window& SdlWindow() const { return *window; }
     SDL_Renderer& SdlRenderer() const { return *renderer; }
     int LongestTextureSide() const;
+    /// The pixels of that rectangle of what the renderer paints on now, from its upper left corner. Throws when they
+    /// cannot be read.
+    Bitmap Read(Pixels corner, Pixels readSize) const;
 
 private:
     SdlOwned<SDL_Window> window;

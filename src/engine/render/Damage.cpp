@@ -478,10 +478,6 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
         const Pixels low = glm::min(a.corner, b.corner);
         return PixelArea{low, glm::max(a.corner + a.size, b.corner + b.size) - low};
     };
-    const auto overlap = [](const PixelArea& a, const PixelArea& b) {
-        return glm::all(glm::lessThan(a.corner, b.corner + b.size)) &&
-               glm::all(glm::lessThan(b.corner, a.corner + a.size));
-    };
     // The joined area takes in every other that it reaches into, so that none overlap; what it costs is the pixels
     // that it holds beyond theirs.
     std::vector<std::size_t> taken;
@@ -496,7 +492,7 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
         for (bool grew = true; grew;) {
             grew = false;
             for (std::size_t other = 0; other < areas.size(); ++other) {
-                if (isIn[other] == 0 && overlap(areas[other], joined)) {
+                if (isIn[other] == 0 && areas[other].Intersection(joined)) {
                     joined = bounds(joined, areas[other]);
                     held += pixels(areas[other]);
                     in.push_back(other);

@@ -16,6 +16,17 @@ struct PixelArea {
     Pixels corner{};
     Pixels size{};
 
+    /// From the first pixel to the one past the last, or nothing when that holds none.
+    static std::optional<PixelArea> Between(Pixels first, Pixels end) {
+        if (glm::any(glm::lessThanEqual(end, first))) {
+            return std::nullopt;
+        }
+        return PixelArea{first, end - first};
+    }
+    /// The pixels that both hold, or nothing when they share none.
+    std::optional<PixelArea> Intersection(const PixelArea& other) const {
+        return Between(glm::max(corner, other.corner), glm::min(corner + size, other.corner + other.size));
+    }
     bool operator==(const PixelArea&) const = default;
 };
 

@@ -6,10 +6,6 @@
 namespace palq {
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// Rounds half to even as RoundToInt does, without a call into the maths library: adding 1.5 * 2^52 leaves no bits for
 /// a fraction, so the sum is rounded in the current mode. What is not a number becomes 0.
 std::uint8_t RoundedByte(double value) {
@@ -220,15 +216,15 @@ void DrawList::AddRepeating(const Picture* picture, const std::array<Vertex, 3>&
 }
 
 void DrawList::AddOnScreen(const Picture* picture, std::span<const Vertex> onScreen) {
-    const Rect bounds = BoundsOf(onScreen);
+    const Rect bounds = ScreenBounds(onScreen);
     const bool isSeen = std::ranges::any_of(onScreen, [](const Vertex& corner) { return corner.color.a > 0; });
-    if (!isSeen || bounds.IsEmpty() || (pen.clip && (pen.clip->IsEmpty() || !Overlap(bounds, *pen.clip)))) {
+    if (!isSeen || bounds.IsEmpty() || (pen.clip && !bounds.Overlaps(*pen.clip))) {
         return;
     }
     const bool isClipped = pen.clip && !(pen.clip->Contains(bounds.min) && pen.clip->Contains(bounds.max));
     const bool isMasked = pen.masking == Masking::InsideMasks ||
                           (pen.masking == Masking::BehindMasks &&
-                           std::ranges::any_of(pen.masks, [&](const Rect& mask) { return Overlap(bounds, mask); }));
+                           std::ranges::any_of(pen.masks, [&](const Rect& mask) { return bounds.Overlaps(mask); }));
     if (!isClipped && !isMasked) {
         Append(picture, onScreen, bounds);
         return;
@@ -246,8 +242,8 @@ void DrawList::AddMasked(const Picture* picture, Polygon polygon, Masking maskin
     if (polygon.IsEmpty()) {
         return;
     }
-    const Rect bounds = BoundsOf(polygon.Corners());
-    const auto mask = std::ranges::find_if(masks, [&](const Rect& area) { return Overlap(bounds, area); });
+    const Rect bounds = ScreenBounds(polygon.Corners());
+    const auto mask = std::ranges::find_if(masks, [&](const Rect& area) { return bounds.Overlaps(area); });
     const bool isInside = mask != masks.end();
     if (isInside) {
         for (const Polygon& outside : polygon.CutTo(*mask)) {
@@ -255,7 +251,7 @@ void DrawList::AddMasked(const Picture* picture, Polygon polygon, Masking maskin
         }
     }
     if (isInside == (masking == Masking::InsideMasks) && !polygon.IsEmpty()) {
-        Append(picture, polygon.Corners(), BoundsOf(polygon.Corners()));
+        Append(picture, polygon.Corners(), ScreenBounds(polygon.Corners()));
     }
 }
 
@@ -290,7 +286,7 @@ std::size_t DrawList::BatchFor(int sheet, const Rect& bounds) {
             batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
             return index;
         }
-        if (Overlap(batch.bounds, bounds)) {
+        if (batch.bounds.Overlaps(bounds)) {
             break;
         }
     }

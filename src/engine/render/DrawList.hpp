@@ -94,8 +94,10 @@ public:
         }
         return bounds;
     }
-    static Rect ScreenBounds(std::span<const ScreenVertex> vertices) {
-        return ScreenBounds(vertices, [](const ScreenVertex& vertex) { return vertex.position; });
+    /// The bounds of the vertices' positions across and up, of screen vertices or of corners on the screen.
+    template <class Vertices>
+    static Rect ScreenBounds(const Vertices& vertices) {
+        return ScreenBounds(vertices, [](const auto& vertex) { return Vec2(vertex.position); });
     }
 
     /// The corners of an upright quad, from its lower left. A `part` whose min exceeds its max mirrors the sprite.

@@ -70,13 +70,8 @@ private:
 
     /// Reads what was painted on the current target, and paints on the canvas from there on.
     Snapshot Read(Pixels size) {
-        SDL_Renderer& renderer = canvas.SdlRenderer();
-        Bitmap bitmap(size);
-        if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                                 size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-            throw std::runtime_error(fmt::format("Cannot read the frame: {}", SDL_GetError()));
-        }
-        SDL_SetRenderTarget(&renderer, nullptr);
+        Bitmap bitmap = canvas.Read({0, 0}, size);
+        SDL_SetRenderTarget(&canvas.SdlRenderer(), nullptr);
         return {size.x, size.y, std::move(bitmap.pixels)};
     }
 

@@ -1,19 +1,21 @@
 #include "engine/render/OpaqueTexels.hpp"
 
 #include <SDL_opengl.h>
-#include <malloc.h>
 
 #include "engine/render/Bitmap.hpp"
 
 namespace palq {
 
-bool OpaqueTexels::AllOpaque(SDL_Texture& texture, Pixels first, Pixels end) {
-    if (&texture != lastTexture) {
-        auto found = blocks.find(&texture);
+bool OpaqueTexels::AllOpaque(const Texture& texture, Pixels first, Pixels end) {
+    if (!texture) {
+        return false;
+    }
+    if (texture.Serial() != lastSerial) {
+        auto found = blocks.find(texture.Serial());
         if (found == blocks.end()) {
-            found = blocks.emplace(&texture, Read(texture)).first;
+            found = blocks.emplace(texture.Serial(), Read(*texture.Get())).first;
         }
-        lastTexture = &texture;
+        lastSerial = texture.Serial();
         lastBlocks = &found->second;
     }
     const Blocks& known = *lastBlocks;
@@ -40,7 +42,7 @@ void OpaqueTexels::Follow(int textureRevision) {
     if (textureRevision != revision) {
         revision = textureRevision;
         blocks.clear();
-        lastTexture = nullptr;
+        lastSerial = 0;
     }
 }
 
@@ -75,10 +77,6 @@ OpaqueTexels::Blocks OpaqueTexels::Read(SDL_Texture& texture) {
             }
         }
     }
-#if defined(__GLIBC__)
-    // The texels are many, in blocks that the allocator would hold on to.
-    malloc_trim(0);
-#endif
     return read;
 }
 

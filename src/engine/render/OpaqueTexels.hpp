@@ -13,8 +13,9 @@ class OpaqueTexels {
 public:
     /// Whether every texel of the texture in that rectangle of its texels, from its upper left corner, is opaque.
     /// False for a texture that cannot be read, and for a rectangle that leaves it.
-    bool AllOpaque(SDL_Texture& texture, Pixels first, Pixels end);
-    /// The textures of this revision are the ones read from here on.
+    bool AllOpaque(const Texture& texture, Pixels first, Pixels end);
+    /// The textures of this revision are the ones read from here on: those of others are forgotten, so that what is
+    /// kept does not outgrow the textures there are.
     void Follow(int textureRevision);
 
 private:
@@ -29,11 +30,10 @@ private:
 
     static Blocks Read(SDL_Texture& texture);
 
-    /// By the texture's address, which a new texture may take over from one that is gone: that is safe only because
-    /// every texture made moves the revision (`SpriteTextures::Revision`), which forgets them all.
-    std::map<SDL_Texture*, Blocks> blocks;
-    /// The texture asked about last, whose blocks the next question most likely needs too.
-    SDL_Texture* lastTexture = nullptr;
+    /// By the texture's serial, which no other texture takes over, nor the same one once its pixels change.
+    std::map<std::uint64_t, Blocks> blocks;
+    /// The serial of the texture asked about last, whose blocks the next question most likely needs too. 0 is none.
+    std::uint64_t lastSerial = 0;
     const Blocks* lastBlocks = nullptr;
     int revision = 0;
 };

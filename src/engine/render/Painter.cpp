@@ -78,20 +78,7 @@ std::optional<PixelArea> HeldPixels(const DrawList& list, const DrawList::Run& r
         return std::nullopt;
     }
     const Pixels first = ToPixels(bounds.min + kNear - 0.5f, Rounding::Down) + 1;
-    const Pixels end = ToPixels(bounds.max - kNear - 0.5f, Rounding::Up);
-    if (glm::any(glm::lessThanEqual(end, first))) {
-        return std::nullopt;
-    }
-    return PixelArea{first, end - first};
-}
-
-std::optional<PixelArea> Intersection(const PixelArea& one, const PixelArea& other) {
-    const Pixels first = glm::max(one.corner, other.corner);
-    const Pixels end = glm::min(one.corner + one.size, other.corner + other.size);
-    if (glm::any(glm::lessThanEqual(end, first))) {
-        return std::nullopt;
-    }
-    return PixelArea{first, end - first};
+    return PixelArea::Between(first, ToPixels(bounds.max - kNear - 0.5f, Rounding::Up));
 }
 
 } // namespace
@@ -179,12 +166,7 @@ void Painter::PaintAndCache(const DrawList& list, std::size_t runs, const Letter
     GatherAll(list, letterbox, 0, runs);
     PaintGathered(list);
     // Not kept: a cache is filled seldom, and the window's pixels are many.
-    Bitmap steady(size);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, steady.pixels.data(),
-                             size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-        throw std::runtime_error(fmt::format("Cannot read the frame back: {}", SDL_GetError()));
-    }
-    cache.Write(steady);
+    cache.Write(canvas.Read({0, 0}, size));
     Log::Debug("Cached the first {} of the frame's {} runs", runs, list.Runs().size());
     GatherAll(list, letterbox, runs);
     PaintGathered(list);
@@ -194,13 +176,7 @@ void Painter::Refill(const DrawList& list, std::size_t runs, std::span<const Pix
                      const Letterbox& letterbox, const Screen::Backdrop& backdrop) {
     PaintAreas(list, letterbox, backdrop, areas, 0, runs);
     for (const PixelArea& area : areas) {
-        Bitmap steady(area.size);
-        const SDL_Rect rect{area.corner.x, area.corner.y, area.size.x, area.size.y};
-        if (SDL_RenderReadPixels(&canvas.SdlRenderer(), &rect, SDL_PIXELFORMAT_ARGB8888, steady.pixels.data(),
-                                 area.size.x * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-            throw std::runtime_error(fmt::format("Cannot read the frame back: {}", SDL_GetError()));
-        }
-        cache.Write(steady, area.corner);
+        cache.Write(canvas.Read(area.corner, area.size), area.corner);
     }
     Log::Debug("Cached the first {} of the frame's {} runs anew in {} areas", runs, list.Runs().size(), areas.size());
 }
@@ -223,7 +199,7 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
         std::vector<SDL_Vertex>& vertices = gathered[batch];
         const int sheet = list.Batches()[batch].sheet;
         if (sheet != Picture::kGlyphSheet) {
-            SDL_Texture* texture = TextureOf(sheet);
+            const Texture* texture = SheetTexture(sheet);
             for (std::size_t first = 0; first + DrawList::kTriangle <= vertices.size(); first += DrawList::kTriangle) {
                 AddOpaquePixels(std::span(vertices).subspan(first).first<DrawList::kTriangle>(), texture, size);
             }
@@ -251,7 +227,7 @@ void Painter::FillCover(const DrawList& list, std::span<const std::size_t> runs,
     });
 }
 
-void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Texture* texture, Pixels window) {
+void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, const Texture* texture, Pixels window) {
     constexpr Uint8 kWhole = 255;
     // Filtering reads the texels around the one that a pixel's middle falls on; the rest is for rounding.
     constexpr int kTexelMargin = 2;
@@ -285,11 +261,7 @@ void Painter::AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Textur
     };
     Vec2 textureSize{};
     if (texture) {
-        Pixels texels{};
-        if (SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y) != 0) {
-            return;
-        }
-        textureSize = Vec2(texels);
+        textureSize = Vec2(texture->Size());
         // How far the texels move from one pixel to the next, across and down.
         const Vec2 across = (weights(a + Vec2(1, 0)).x * (uvB - uvA) + weights(a + Vec2(1, 0)).y * (uvC - uvA));
         const Vec2 down = (weights(a + Vec2(0, 1)).x * (uvB - uvA) + weights(a + Vec2(0, 1)).y * (uvC - uvA));
@@ -472,7 +444,7 @@ std::vector<Painter::AreaPart> Painter::PartsOf(const DrawList& list, const Lett
         std::optional<PixelArea> held;
         std::size_t heldBy = 0;
         for (auto quad = quads.rbegin(); !held && quad != quads.rend(); ++quad) {
-            held = Intersection(area, quad->first);
+            held = area.Intersection(quad->first);
             heldBy = quad->second;
         }
         if (!held) {
@@ -560,15 +532,23 @@ Rect Painter::CoordinatesOf(const Picture* picture) const {
     return TextureOf(picture->sheet) ? sprites.CoordinatesOf(static_cast<const SpriteRecord&>(*picture)) : Rect{};
 }
 
-SDL_Texture* Painter::TextureOf(int sheet) const {
+const Texture* Painter::SheetTexture(int sheet) const {
+    const Texture* texture = nullptr;
     switch (sheet) {
     case Picture::kPlainSheet:
-        return nullptr;
+        break;
     case Picture::kGlyphSheet:
-        return glyphs.Get().Get();
+        texture = &glyphs.Get();
+        break;
     default:
-        return sprites.TextureOf(sheet).Get();
+        texture = &sprites.TextureOf(sheet);
     }
+    return texture && *texture ? texture : nullptr;
+}
+
+SDL_Texture* Painter::TextureOf(int sheet) const {
+    const Texture* texture = SheetTexture(sheet);
+    return texture ? texture->Get() : nullptr;
 }
 
 } // namespace palq

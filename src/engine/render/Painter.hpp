@@ -57,7 +57,7 @@ public:
 
 private:
     /// Marks the pixels of the window that the triangle paints opaque.
-    void AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, SDL_Texture* texture, Pixels window);
+    void AddOpaquePixels(std::span<const SDL_Vertex, 3> corners, const Texture* texture, Pixels window);
     /// Clears the window, or the area that the renderer is clipped to, to the backdrop.
     void PaintBackdrop(const Letterbox& letterbox, const Screen::Backdrop& backdrop, const SDL_Rect* area);
     void PaintBars(Sprite picture);
@@ -75,6 +75,8 @@ private:
     std::vector<AreaPart> PartsOf(const DrawList& list, const Letterbox& letterbox, std::span<const PixelArea> areas,
                                   std::size_t end) const;
     Rect CoordinatesOf(const Picture* picture) const;
+    /// Nothing for plain colours, and for a sheet whose texture is not made yet, which is painted in plain colours.
+    const Texture* SheetTexture(int sheet) const;
     SDL_Texture* TextureOf(int sheet) const;
 
     const Canvas& canvas;

@@ -74,15 +74,4 @@ void Polygon::Add(const Vertex& corner) {
     }
 }
 
-Rect BoundsOf(std::span<const Vertex> corners) {
-    Rect bounds{corners.front().position, corners.front().position};
-    for (const Vertex& corner : corners) {
-        bounds.min.x = std::min(bounds.min.x, corner.position.x);
-        bounds.min.y = std::min(bounds.min.y, corner.position.y);
-        bounds.max.x = std::max(bounds.max.x, corner.position.x);
-        bounds.max.y = std::max(bounds.max.y, corner.position.y);
-    }
-    return bounds;
-}
-
 } // namespace palq

@@ -37,7 +37,4 @@ private:
     std::size_t count = 0;
 };
 
-/// The smallest rectangle around the corners' positions.
-Rect BoundsOf(std::span<const Vertex> corners);
-
 } // namespace palq

@@ -2,10 +2,6 @@
 
 #include "engine/core/Log.hpp"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace palq {
 namespace {
 
@@ -74,7 +70,7 @@ void SpriteTextures::DropUnseen(std::chrono::duration<float> after) {
 }
 
 void SpriteTextures::Drop(const std::function<bool(const Slot&)>& unwanted) {
-    const auto dropped = std::erase_if(slots, [&](const auto& entry) {
+    std::erase_if(slots, [&](const auto& entry) {
         const Slot& slot = entry.second;
         const bool drop = !slot.keptAlways && !slot.build && unwanted(slot);
         if (drop) {
@@ -82,12 +78,6 @@ void SpriteTextures::Drop(const std::function<bool(const Slot&)>& unwanted) {
         }
         return drop;
     });
-#if defined(__GLIBC__)
-    // A software renderer keeps a texture's pixels in this process, in blocks that the allocator would hold on to.
-    if (dropped > 0) {
-        malloc_trim(0);
-    }
-#endif
 }
 
 float SpriteTextures::Progress() const {

@@ -33,6 +33,33 @@ TEST(Math, RoundsHalvesToEvenAndReadsAnglesBack) {
     EXPECT_LT(glm::distance(LookRotation({0, 2, 0}) * Vec3(0, 0, 1), Vec3(0, 1, 0)), 1e-5f);
 }
 
+// Far beyond an int, endless and not a number, each stays where one more such number can be added to it.
+TEST(Math, FloorsAndCeilingsOfAnyValueAreWholeNumbersWithinBounds) {
+    constexpr double kFar = 3e9;
+    constexpr double kEndless = std::numeric_limits<double>::infinity();
+    constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double value;
+        int floor;
+        int ceiling;
+    } cases[]{
+        {2.5, 2, 3},
+        {-2.5, -3, -2},
+        {-0.0, 0, 0},
+        {kFar, kFarthestWhole, kFarthestWhole},
+        {-kFar, -kFarthestWhole, -kFarthestWhole},
+        {kEndless, kFarthestWhole, kFarthestWhole},
+        {-kEndless, -kFarthestWhole, -kFarthestWhole},
+        {kNoNumber, 0, 0},
+    };
+    for (const auto& [value, floor, ceiling] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(FloorToInt(value), floor);
+        EXPECT_EQ(CeilToInt(value), ceiling);
+    }
+    EXPECT_EQ(FloorToInt(kFar) + CeilToInt(kFar), 2 * kFarthestWhole) << "room for one more";
+}
+
 TEST_F(EngineTest, IntegerRangesExcludeTheirUpperBound) {
     std::set<int> drawn;
     for (int draw = 0; draw < 200; ++draw) {

@@ -12,6 +12,7 @@
 #include "engine/text/TextRenderer.hpp"
 #include "support/Damaged.hpp"
 #include "support/EngineTest.hpp"
+#include "support/OpaqueTexture.hpp"
 #include "support/SwapChain.hpp"
 
 namespace palq {
@@ -360,6 +361,64 @@ TEST_F(PaintingTest, LeavingAloneWhatStaysOpaqueOverWhatChangesLooksAsPaintingAn
     ExpectChangesLookAsPaintingAnew(changes);
 }
 
+// Rays turn under a panel on the left and under another on the right, which is the cover, and a spark moves on the left
+// panel, under that cover. Then the right rays go, and their panel: the cover is made anew of the left panel, over
+// which the spark now lies. A back buffer from before the spark moved must have it painted again where the new
+// cover is opaque, though its move was told as one under the old cover.
+TEST_F(PaintingTest, WhatChangedUnderAnOlderCoverIsPaintedAgainOnceANewCoverLiesUnderIt) {
+    Patch(kBlue, {0, 0, 4}).Size = {2, 1};
+    const auto rays = [&](Vec3 position, float size) -> SpriteRenderer& {
+        SpriteRenderer& turning = Patch(Color::White(), position);
+        turning.Sprite = Sprite::FromPixels(
+            "test-rays", 2, 2, std::array{kRed, kRed.WithAlpha(0.3f), Color::White().WithAlpha(0), kGreen});
+        turning.Size = Vec2(size);
+        return turning;
+    };
+    const auto panel = [&](Vec3 position) -> SpriteRenderer& {
+        constexpr int kPanelTexels = 32;
+        SpriteRenderer& opaque = Patch(Color::White(), position);
+        opaque.Sprite = Sprite::FromPixels("test-panel", kPanelTexels, kPanelTexels,
+                                           std::vector<Color>(kPanelTexels * kPanelTexels, kGreen));
+        opaque.Size = {0.7f, 0.7f};
+        return opaque;
+    };
+    SpriteRenderer& leftRays = rays({-0.5f, 0, 3}, 1.2f);
+    panel({-0.5f, 0, 2});
+    SpriteRenderer& spark = Patch(kRed, {-0.6f, 0.1f, 1.5f});
+    spark.Sprite = Sprite::FromPixels("test-spark", 1, 1, std::array{Color::White()});
+    spark.Size = {0.05f, 0.05f};
+    SpriteRenderer& rightRays = rays({0.5f, 0, 1}, 0.8f);
+    SpriteRenderer& rightPanel = panel({0.5f, 0, 0.5f});
+
+    std::vector<std::pair<const char*, std::function<void()>>> changes;
+    const auto turn = [&](int step) {
+        leftRays.Object().SetLocalEulerAngles({0, 0, 3.0f * static_cast<float>(step)});
+        rightRays.Object().SetLocalEulerAngles({0, 0, -3.0f * static_cast<float>(step)});
+    };
+    changes.emplace_back("all is as it was, and the rays turn", [&] {
+        turn(1);
+        spark.Object().SetPosition({-0.6f, 0.1f, 1.5f});
+        rightRays.SetEnabled(true);
+        rightPanel.SetEnabled(true);
+    });
+    for (int step = 2; step <= 12; ++step) {
+        changes.emplace_back("the rays turn", [turn, step] { turn(step); });
+    }
+    changes.emplace_back("the spark moves", [&] {
+        turn(13);
+        spark.Object().SetPosition({-0.4f, -0.1f, 1.5f});
+    });
+    changes.emplace_back("the right rays go, and their panel", [&] {
+        turn(14);
+        rightRays.SetEnabled(false);
+        rightPanel.SetEnabled(false);
+    });
+    for (int step = 15; step <= 17; ++step) {
+        changes.emplace_back("the left rays turn on", [turn, step] { turn(step); });
+    }
+    ExpectChangesLookAsPaintingAnew(changes);
+}
+
 // Rays turn and sparks wander under an opaque panel, on which a button pulses, and the rest stays long enough for the
 // start of the list to be cached and the panel to make a cover; then, at random, what lies under the cache changes, a
 // spark stops or sets off, the panel moves, a frame is the same as the last, and the window is resized, and back.
@@ -442,6 +501,20 @@ TEST_F(PaintingTest, RandomAnimationsUnderAnOpaquePanelLookAsPaintingAnewOverBac
             }
         }
     }
+}
+
+// What is known of a texture's opaque texels is of its pixels as they were read: once they are written, or another
+// texture takes its place, they are read again.
+TEST_F(PaintingTest, OpaqueTexelsAreReadAgainOnceATextureChanges) {
+    OpaqueTexture texture({8, 8});
+    EXPECT_TRUE(texture.AllOpaque({0, 0}, {8, 8}));
+    texture.Write(Bitmap({4, 4}), {4, 4});
+    EXPECT_FALSE(texture.AllOpaque({0, 0}, {8, 8})) << "a corner is clear now";
+    EXPECT_TRUE(texture.AllOpaque({0, 0}, {4, 8}));
+    texture.MakeAnew(Bitmap({8, 8}));
+    EXPECT_FALSE(texture.AllOpaque({0, 0}, {4, 4})) << "another texture, all clear";
+    texture.Drop();
+    EXPECT_FALSE(texture.AllOpaque({0, 0}, {4, 4})) << "none";
 }
 
 // A quad is two triangles, and no tile on their seam lies wholly in either; yet all of it hides what turns under it.
