@@ -75,6 +75,14 @@ bool IsText(std::string_view key) {
     return true;
 }
 
+/// Opens the save, or a file that is made to become it, so that the pages that it frees are zeroed and what was removed
+/// never comes back as rows of a damaged file, whatever the system's build of the database does by default.
+std::unique_ptr<SQLite::Database> OpenSave(const std::filesystem::path& path, int flags) {
+    auto database = std::make_unique<SQLite::Database>(path.string(), flags);
+    database->exec("PRAGMA secure_delete = ON");
+    return database;
+}
+
 void CreateTables(SQLite::Database& database) {
     for (const Table& table : kTables) {
         database.exec(fmt::format("CREATE TABLE IF NOT EXISTS {} {}", table.name, StorageSalvage::kColumns));
@@ -115,9 +123,9 @@ void StorageFile::Open() {
     // Until the new file is whole, the damaged one stays where the next start will find it again.
     std::filesystem::remove(draft);
     {
-        SQLite::Database salvaged(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        CreateTables(salvaged);
-        Write(salvaged, storage, Rows::All);
+        const auto salvaged = OpenSave(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        CreateTables(*salvaged);
+        Write(*salvaged, storage, Rows::All);
     }
     SetAside();
     std::filesystem::rename(draft, path);
@@ -133,8 +141,7 @@ void StorageFile::CreateNew() {
     const std::filesystem::path draft = path.string() + ".new";
     std::filesystem::remove(draft);
     {
-        SQLite::Database created(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        CreateTables(created);
+        CreateTables(*OpenSave(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE));
     }
     std::filesystem::rename(draft, path);
 }
@@ -148,7 +155,7 @@ bool StorageFile::HasJournal() const {
 StorageFile::~StorageFile() = default;
 
 void StorageFile::OpenDatabase() {
-    database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE);
+    database = OpenSave(path, SQLite::OPEN_READWRITE);
     if (sqlite3_db_readonly(database->getHandle(), "main") == 1) {
         throw std::runtime_error(path.filename().string() + " is read-only");
     }
@@ -175,9 +182,7 @@ bool StorageFile::IsSound() {
 }
 
 void StorageFile::Load() {
-    // Freed pages are zeroed, so that what was removed never comes back as rows of a damaged file, whatever the
-    // system's build of the database does by default.
-    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON");
+    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     for (const Table& table : kTables) {
         SQLite::Statement rows(*database, fmt::format("SELECT key, value FROM {}", table.name));
         while (rows.executeStep()) {
