@@ -112,6 +112,24 @@ layout_of() {
     done
 }
 
+# The rows of FILE whose key its table and its index give differently, where both could be the game's key of that
+# table: printable, with a slash in the key of a service and none in a preference's. The bytes do not tell which copy
+# was hit, and so whether the row was lost; as lines of table, row id, the table's key and the index's.
+disputed_keys() {
+    local file=$1 table form
+    for table in preferences services; do
+        [[ $table == services ]] && form="> 0" || form="= 0"
+        sqlite3 -readonly "$file" "
+            WITH tree AS (SELECT rowid AS id, key FROM $table NOT INDEXED WHERE typeof(key) = 'text'),
+                 listed AS (SELECT rowid AS id, key FROM $table INDEXED BY sqlite_autoindex_${table}_1
+                            WHERE key >= '' AND typeof(key) = 'text')
+            SELECT '$table', id, tree.key, listed.key FROM tree JOIN listed USING (id)
+            WHERE tree.key <> listed.key AND listed.key NOT IN (SELECT key FROM tree)
+                AND tree.key NOT GLOB '*[^ -~]*' AND listed.key NOT GLOB '*[^ -~]*'
+                AND instr(tree.key, '/') $form AND instr(listed.key, '/') $form" 2>/dev/null || true
+    done
+}
+
 # Makes a save with JOURNEY in FOLDER, and what the comparison needs of it there.
 make_save() {
     local name=$1 journey=$2 folder=$work/$1
@@ -153,8 +171,9 @@ steady_rows() {
     awk -F'|' -v OFS='|' 'NR == FNR { volatile[$1 FS $2] = 1; next } !(($1 FS $2) in volatile)' "$1/volatile" "$2"
 }
 
-declare -A kind_copies=() kind_lost=() kind_made_up=() kind_untrue=() kind_paid_twice=()
+declare -A kind_copies=() kind_lost=() kind_made_up=() kind_untrue=() kind_undecided=() kind_paid_twice=()
 failures=()
+undecided_copies=()
 
 # Starts the game with the damaged copy in FOLDER of SAVE's folder, and compares what it kept. The damage spoiled the
 # pages listed in FOLDER/spoiled and the rows listed in FOLDER/taken.
@@ -195,7 +214,7 @@ check_copy() {
         { key = $1 FS $2; if ($3 in spoiled || key in taken) hit[key] = 1; else seen[key] = 1 }
         END { for (key in seen) if (!(key in hit)) print key }' \
         "$folder/spoiled" "$folder/taken" "$save/layout" | sort >"$folder/intact"
-    local lost made_up untrue=0 paid_twice=0 notice
+    local lost made_up untrue=0 undecided=0 paid_twice=0 notice
     lost=$(awk -F'|' 'FILENAME ~ /intact$/ { intact[$0] = 1; next } FILENAME ~ /kept$/ { kept[$0] = 1; next }
         (($1 FS $2) in intact) && !($0 in kept) { print }' "$folder/intact" "$folder/kept" "$folder/saved" |
         tee "$folder/lost" | wc -l)
@@ -214,8 +233,20 @@ check_copy() {
         [[ -s $folder/kept ]] && untrue=1
         ;;
     "could not be read")
-        # Untrue if every row of the save, those too that the game writes again later, is there as saved.
-        [[ -n $(comm -23 "$save/rows" "$folder/kept-all") ]] || untrue=1
+        # Untrue if every row of the save, those too that the game writes again later, is there as saved; but for a
+        # key that the table and its index give differently, where the bytes do not tell which copy is the true one.
+        if [[ -z $(comm -23 "$save/rows" "$folder/kept-all") ]]; then
+            # As the copy is, and under the save's own first page where the damage hit the list of tables too.
+            cat <(disputed_keys "$folder/found/palq.db") <(disputed_keys "$folder/listed.db") | sort -u \
+                >"$folder/disputed"
+            if [[ -s $folder/disputed ]]; then
+                undecided=1
+                undecided_copies+=("$what: $(head -n 1 "$folder/disputed" |
+                    awk -F'|' '{ printf "row %s of %s is %s in the table and %s in its index", $2, $1, $3, $4 }')")
+            else
+                untrue=1
+            fi
+        fi
         ;;
     *)
         # Only a file that the database finds sound starts without a notice.
@@ -232,6 +263,7 @@ check_copy() {
     kind_lost[$kind]=$((${kind_lost[$kind]:-0} + lost))
     kind_made_up[$kind]=$((${kind_made_up[$kind]:-0} + made_up))
     kind_untrue[$kind]=$((${kind_untrue[$kind]:-0} + untrue))
+    kind_undecided[$kind]=$((${kind_undecided[$kind]:-0} + undecided))
     kind_paid_twice[$kind]=$((${kind_paid_twice[$kind]:-0} + paid_twice))
     if ((lost + made_up + untrue + paid_twice > 0)); then
         local told="'$notice'" paid=""
@@ -239,7 +271,7 @@ check_copy() {
         ((paid_twice == 0)) || paid=", a purchase paid twice"
         failures+=("$what: $lost rows lost, $made_up made up, notice $told$paid")
     fi
-    echo "$what: $notice, $lost lost, $made_up made up" >>"$work/copies.log"
+    echo "$what: $notice, $lost lost, $made_up made up$( ((undecided == 0)) || echo ", undecided")" >>"$work/copies.log"
 }
 
 number=0
@@ -401,11 +433,16 @@ for save in real long; do
     damage_at_random "$work/$save" "$save"
 done
 
-echo "kind | copies | rows lost | rows made up | untrue notices | paid twice"
+echo "kind | copies | rows lost | rows made up | untrue notices | undecided | paid twice"
 for kind in "${!kind_copies[@]}"; do
     echo "$kind | ${kind_copies[$kind]} | ${kind_lost[$kind]} | ${kind_made_up[$kind]} | ${kind_untrue[$kind]} |" \
-        "${kind_paid_twice[$kind]}"
+        "${kind_undecided[$kind]} | ${kind_paid_twice[$kind]}"
 done | sort
+# Where the two copies of a key disagree and both could be the true one, the start says that some may be lost and
+# grants again what the store owns, though here nothing was.
+for copy in "${undecided_copies[@]}"; do
+    echo "Undecided, so told of a loss: $copy"
+done
 total=0
 for kind in "${!kind_copies[@]}"; do
     total=$((total + kind_copies[$kind]))

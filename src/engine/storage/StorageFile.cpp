@@ -44,6 +44,45 @@ bool IsDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
+/// Whether the key is text that the game can have written: UTF-8, with no control characters.
+bool IsText(std::string_view key) {
+    struct Lead {
+        unsigned char first;
+        unsigned char last;
+        std::size_t bytes;
+    };
+    // The bytes that begin a character of UTF-8, and the length of the character; each byte after the first is of the
+    // form 10xxxxxx.
+    constexpr std::array<Lead, 4> kLeads{{{0x00, 0x7f, 1}, {0xc2, 0xdf, 2}, {0xe0, 0xef, 3}, {0xf0, 0xf4, 4}}};
+    constexpr unsigned char kFollowingMask = 0xc0;
+    constexpr unsigned char kFollowing = 0x80;
+    constexpr unsigned char kFirstPrintable = 0x20;
+    constexpr unsigned char kDelete = 0x7f;
+    for (std::size_t at = 0; at < key.size();) {
+        const auto byte = static_cast<unsigned char>(key[at]);
+        const auto* lead =
+            std::ranges::find_if(kLeads, [&](const Lead& range) { return byte >= range.first && byte <= range.last; });
+        if (lead == kLeads.end() || byte < kFirstPrintable || byte == kDelete || key.size() - at < lead->bytes) {
+            return false;
+        }
+        for (std::size_t next = at + 1; next < at + lead->bytes; ++next) {
+            if ((static_cast<unsigned char>(key[next]) & kFollowingMask) != kFollowing) {
+                return false;
+            }
+        }
+        at += lead->bytes;
+    }
+    return true;
+}
+
+/// Opens the save, or a file that is made to become it, so that the pages that it frees are zeroed and what was removed
+/// never comes back as rows of a damaged file, whatever the system's build of the database does by default.
+std::unique_ptr<SQLite::Database> OpenSave(const std::filesystem::path& path, int flags) {
+    auto database = std::make_unique<SQLite::Database>(path.string(), flags);
+    database->exec("PRAGMA secure_delete = ON");
+    return database;
+}
+
 void CreateTables(SQLite::Database& database) {
     for (const Table& table : kTables) {
         database.exec(fmt::format("CREATE TABLE IF NOT EXISTS {} {}", table.name, StorageSalvage::kColumns));
@@ -84,9 +123,9 @@ void StorageFile::Open() {
     // Until the new file is whole, the damaged one stays where the next start will find it again.
     std::filesystem::remove(draft);
     {
-        SQLite::Database salvaged(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        CreateTables(salvaged);
-        Write(salvaged, storage, Rows::All);
+        const auto salvaged = OpenSave(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        CreateTables(*salvaged);
+        Write(*salvaged, storage, Rows::All);
     }
     SetAside();
     std::filesystem::rename(draft, path);
@@ -102,8 +141,7 @@ void StorageFile::CreateNew() {
     const std::filesystem::path draft = path.string() + ".new";
     std::filesystem::remove(draft);
     {
-        SQLite::Database created(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        CreateTables(created);
+        CreateTables(*OpenSave(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE));
     }
     std::filesystem::rename(draft, path);
 }
@@ -117,7 +155,7 @@ bool StorageFile::HasJournal() const {
 StorageFile::~StorageFile() = default;
 
 void StorageFile::OpenDatabase() {
-    database = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE);
+    database = OpenSave(path, SQLite::OPEN_READWRITE);
     if (sqlite3_db_readonly(database->getHandle(), "main") == 1) {
         throw std::runtime_error(path.filename().string() + " is read-only");
     }
@@ -144,9 +182,7 @@ bool StorageFile::IsSound() {
 }
 
 void StorageFile::Load() {
-    // Freed pages are zeroed, so that what was removed never comes back as rows of a damaged file, whatever the
-    // system's build of the database does by default.
-    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON");
+    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     for (const Table& table : kTables) {
         SQLite::Statement rows(*database, fmt::format("SELECT key, value FROM {}", table.name));
         while (rows.executeStep()) {
@@ -163,7 +199,7 @@ void StorageFile::Salvage() {
     // A service names each of its values by the service and a slash; the preferences are names or hashes without one.
     const auto form = [](std::size_t table, std::string_view key) {
         const bool named = key.find('/') != std::string_view::npos;
-        return kTables.at(table).section == &Storage::ServiceValues ? named : !named;
+        return IsText(key) && (kTables.at(table).section == &Storage::ServiceValues ? named : !named);
     };
     std::vector<StorageSalvage::Table> read = StorageSalvage::Read(path, names, form);
     for (std::size_t index = 0; index < kTables.size(); ++index) {

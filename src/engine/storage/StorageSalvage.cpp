@@ -167,26 +167,42 @@ void PlaceByIndex(std::vector<TreeRead>& trees, const std::vector<IndexRead>& in
     }
 }
 
-/// Whether the rows are all that the table held: its index lists them and no more; where the first pages of the
-/// indexes changed places, another's index; or, where no index can be read whole, its tree had no fault, or the pages
-/// of an index that list any of its rows together list them and no more.
+/// Whether the index's entry names a row that the table holds under another key, and of the two copies of that key
+/// it is the index's that was hit: the index's is no key of the table, and the table's is one that the index does not
+/// list. Where both could be the table's keys, the bytes do not tell which copy is the true one.
+bool IsIndexCopyHit(const TreeRead& tree, const IndexRead& index, std::string_view listed, std::int64_t rowid,
+                    const std::function<bool(std::string_view)>& isKey) {
+    const auto held = std::ranges::find_if(tree.rows, [&](const auto& row) { return row.second.rowid == rowid; });
+    return held != tree.rows.end() && !index.entries.contains(held->first) && isKey(held->first) && !isKey(listed);
+}
+
+/// Whether the rows are all that the table held: its index, read whole, lists none that they lack, for an index is made
+/// from its table, and one that lists fewer rows, or other ids for them, or keys that are none of the table's, is the
+/// damaged one; where the first pages of the indexes changed places, another's index lists them and no more; or,
+/// where no index can be read whole, its tree had no fault, or the pages of an index that list any of its rows
+/// together list them and no more.
 StorageSalvage::Table Conclude(TreeRead tree, std::size_t number, const std::vector<IndexRead>& indexes,
-                               const std::vector<std::map<std::string, std::int64_t, std::less<>>>& indexPages) {
+                               const std::vector<std::map<std::string, std::int64_t, std::less<>>>& indexPages,
+                               const StorageSalvage::KeyForm& form) {
     const auto agrees = [&](const IndexRead& index) {
         return index.full && index.entries.size() == tree.rows.size() &&
                std::ranges::all_of(index.entries,
                                    [&](const auto& entry) { return HoldsRow(tree, {entry.first, entry.second, {}}); });
     };
+    const auto isKey = [&](std::string_view key) { return form(number, key); };
     const IndexRead& own = indexes[number];
     StorageSalvage::Table table;
     for (const auto& [key, rowid] : own.entries) {
-        if (!HoldsRow(tree, {key, rowid, {}})) {
+        // Where only the id differs, the key and its value are the table's own.
+        if (!tree.rows.contains(key) && !IsIndexCopyHit(tree, own, key, rowid, isKey)) {
             table.lostKeys.push_back(key);
         }
     }
     if (std::ranges::any_of(indexes, agrees)) {
         table.whole = true;
-    } else if (!own.full) {
+    } else if (own.full) {
+        table.whole = table.lostKeys.empty();
+    } else {
         IndexRead pages;
         for (const auto& page : indexPages) {
             if (std::ranges::any_of(
@@ -255,7 +271,7 @@ std::vector<StorageSalvage::Table> StorageSalvage::Read(const std::filesystem::p
     }
     std::vector<Table> tables;
     for (std::size_t table = 0; table < names.size(); ++table) {
-        tables.push_back(Conclude(std::move(trees[table]), table, indexes, indexPages));
+        tables.push_back(Conclude(std::move(trees[table]), table, indexes, indexPages, form));
     }
     return tables;
 }

@@ -35,7 +35,8 @@ public:
     };
 
     /// Whether a key has the form of the keys of the table of that number. Where a tree and an index disagree on the
-    /// table of a row, its key decides.
+    /// table of a row, its key decides; and where they disagree on the key of a row, a copy that has not the form is
+    /// the one that the damage hit.
     using KeyForm = std::function<bool(std::size_t table, std::string_view key)>;
 
     /// The tables of these names, in their order, read from the database at `path` and its journal.

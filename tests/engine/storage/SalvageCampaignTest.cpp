@@ -119,6 +119,8 @@ struct Damage {
     std::function<Spoiled(std::string& file, const std::filesystem::path& folder)> spoil;
     /// A notice that the start must give, besides the truth.
     const char* told = "";
+    /// The bytes do not tell whether the damage took a row, so the start takes it that one was lost.
+    bool undecided = false;
 };
 
 class SalvageCampaignTest : protected TempFolder, public EngineTest {
@@ -231,7 +233,9 @@ protected:
             }
         }
         // Where something was lost, what the store still owns is granted once more.
-        EXPECT_EQ(ServiceValues().Has(Storage::kPreferencesDamagedKey), lostSome && !kept.services.empty()) << notice;
+        EXPECT_EQ(ServiceValues().Has(Storage::kPreferencesDamagedKey),
+                  (lostSome || damage.undecided) && !kept.services.empty())
+            << notice;
         engine.reset();
     }
 
@@ -269,6 +273,27 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
             return Spoiled{{1}};
         };
     };
+    // A key has two copies, in its table's cell and in its index's entry; a byte of either may be hit.
+    constexpr std::string_view kDisputed = "Level_150";
+    std::size_t inTable = 0;
+    std::size_t inIndex = 0;
+    for (std::size_t at = save.find(kDisputed); at != std::string::npos; at = save.find(kDisputed, at + 1)) {
+        (layout.rows.at("preferences").at(std::string(kDisputed)).contains(at / kPageBytes + 1) ? inTable : inIndex) =
+            at;
+    }
+    ASSERT_NE(inTable, 0U);
+    ASSERT_NE(inIndex, 0U);
+    const auto setByte = [](std::size_t at, char value) {
+        return [=](std::string& file, const std::filesystem::path&) {
+            file.at(at) = value;
+            return Spoiled{};
+        };
+    };
+    // An entry of the index holds its key and then its row's id, of two bytes here; a cell of the table holds the
+    // length of its row, the id, the row's header of three bytes and then the key.
+    const std::size_t idInIndex = inIndex + kDisputed.size() + 1;
+    constexpr std::size_t kRowHeaderBytes = 3;
+    const std::size_t idInTable = inTable - kRowHeaderBytes - 1;
     const Damage damages[] = {
         {"the first pages of the two tables swapped", swap(preferences, services)},
         {"the first page of an index swapped with a page of its table's rows",
@@ -278,6 +303,16 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
          "all of it could be read"},
         {"the list of tables cut to its first two", listedCells(2)},
         {"the list of tables emptied", listedCells(0)},
+        // The order of the index's keys is kept in each. In the last, both copies are keys that the game could have
+        // written, so the bytes do not tell whether the index's copy was hit, or the table's and a row with it.
+        {"a key in an entry of an index that has a byte that no key has",
+         setByte(inIndex + kDisputed.size() - 1, '\x01'), "all of it could be read"},
+        {"the id of a row in an entry of an index", setByte(idInIndex, static_cast<char>(save.at(idInIndex) ^ 1)),
+         "all of it could be read"},
+        {"the id of a row in its table's cell, out of the order of the ids", setByte(idInTable, '\x7f'),
+         "all of it could be read"},
+        {"a key in an entry of an index that has a byte that another key could have",
+         setByte(inIndex + kDisputed.size() - 1, ' '), "some of your progress", true},
         {"a byte of the list of tables",
          [](std::string& file, const std::filesystem::path&) {
              file[kTreeHeaderAt] = 0x2a;
