@@ -480,10 +480,13 @@ std::map<std::string, std::set<SalvagePages::Cell>, std::less<>> SalvagePages::B
     for (const auto& [where, chain] : chains) {
         const bool spoiled = std::ranges::any_of(chain.pages, [&](const auto& entry) {
             const auto& [place, page] = entry;
+            // A chain that ends before its value does names no page as the last.
+            if (page == 0 || page > pages) {
+                return true;
+            }
             const std::size_t at = (page - 1) * pageSize;
             const bool last = place == chain.pages.rbegin()->first;
-            return reached[page] > 1 || page > pages || bytes[at] != 0 ||
-                   (last && ReadBigEndian(bytes, at, kNumberBytes) != 0);
+            return reached[page] > 1 || bytes[at] != 0 || (last && ReadBigEndian(bytes, at, kNumberBytes) != 0);
         });
         const auto leaf = leaves.find({chain.table, chain.leafPath});
         if (!spoiled || leaf == leaves.end() || leaf->second > pages) {

@@ -347,6 +347,13 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
              return Spoiled{{first}};
          },
          "some of the records of your purchases"},
+        {"a chain of overflow pages that ends before its value does",
+         [&](std::string& file, const std::filesystem::path&) {
+             const std::size_t first = layout.overflow.at(std::string(kCloud)).front();
+             WriteNumber(file, (first - 1) * kPageBytes, 0);
+             return Spoiled{{first}};
+         },
+         "some of the records of your purchases"},
         {"an empty file",
          [&](std::string& file, const std::filesystem::path&) {
              file.clear();
