@@ -66,6 +66,9 @@ constexpr std::size_t kListedBytes = 128;
 constexpr std::uint64_t kStepsPerByte = 256;
 constexpr std::uint64_t kFewestBytes = 64 * kUsualPage;
 constexpr int kStepsBetweenChecks = 8;
+// Preparing a statement takes as long as a few hundred steps, which no step counts, and a reading of hostile pages
+// prepares one for each cell and each leap past a fault; so each thing that a statement reads takes its share.
+constexpr std::uint64_t kChecksPerAuthorization = 128 / kStepsBetweenChecks;
 
 std::size_t PageSizeOf(std::string_view header) {
     // The field is read even where the words before it were hit, as they are put back.
@@ -97,6 +100,13 @@ int CountChecks(void* left) {
     std::uint64_t& checks = *static_cast<std::uint64_t*>(left);
     checks -= checks > 0 ? 1 : 0;
     return checks == 0 ? 1 : 0;
+}
+
+/// Takes a statement's share from the checks left as it is prepared, and refuses it when none are.
+int CountStatement(void* left, int, const char*, const char*, const char*, const char*) {
+    std::uint64_t& checks = *static_cast<std::uint64_t*>(left);
+    checks -= std::min(checks, kChecksPerAuthorization);
+    return checks == 0 ? SQLITE_DENY : SQLITE_OK;
 }
 
 /// Whether the bytes are those of a database that passes every check, read from memory under the budget.
@@ -304,6 +314,7 @@ std::unique_ptr<SQLite::Database> SalvagePages::OpenBytes() {
     // A cell that reaches past its page is a fault, rather than bytes of the next one.
     opened->exec("PRAGMA cell_size_check = ON");
     sqlite3_progress_handler(opened->getHandle(), kStepsBetweenChecks, CountChecks, &checksLeft);
+    sqlite3_set_authorizer(opened->getHandle(), CountStatement, &checksLeft);
     return opened;
 }
 
@@ -578,7 +589,7 @@ std::vector<SalvagePages::LooseRow> SalvagePages::ReadBatches(const std::vector<
                                                               std::set<std::size_t>* broken) {
     std::vector<LooseRow> rows;
     const std::size_t perListing = std::max<std::size_t>(1, pageSize / kListedBytes);
-    for (std::size_t first = 0; first < roots.size(); first += perListing) {
+    for (std::size_t first = 0; first < roots.size() && checksLeft > 0; first += perListing) {
         const std::vector<std::size_t> listed(roots.begin() + first,
                                               roots.begin() + std::min(roots.size(), first + perListing));
         std::ranges::move(ReadRoots(listed, broken), std::back_inserter(rows));
@@ -592,20 +603,37 @@ std::vector<SalvagePages::LooseRow> SalvagePages::CellRows(std::size_t page) {
     const std::string original = bytes.substr(at, pageSize);
     const std::size_t cells =
         std::min(ReadBigEndian(original, kCellCountAt, 2), (pageSize - kCellPointersAt) / kPointerBytes);
-    // Each copy goes past the end of the pages, for as long as it is read.
-    const std::size_t end = bytes.size();
-    std::vector<std::size_t> copies;
+    // A cell lies past the pointers up to its own and within its page, and two pointers to one cell give one row; a
+    // count that was hit has the bytes after the pointers read as more of them.
+    std::vector<std::size_t> pointers;
+    std::set<std::size_t> seen;
     for (std::size_t cell = 0; cell < cells; ++cell) {
-        std::string alone = original;
-        alone.replace(kFirstFreeBlockAt, 2, 2, '\0');
-        alone.replace(kCellCountAt, 2, std::string{'\0', '\1'});
-        alone.replace(kCellPointersAt, kPointerBytes, original, kCellPointersAt + cell * kPointerBytes, kPointerBytes);
-        alone[kFragmentedAt] = '\0';
-        bytes += alone;
-        copies.push_back(bytes.size() / pageSize);
+        const std::size_t pointer = ReadBigEndian(original, kCellPointersAt + cell * kPointerBytes, kPointerBytes);
+        if (pointer >= kCellPointersAt + (cell + 1) * kPointerBytes && pointer < pageSize &&
+            seen.insert(pointer).second) {
+            pointers.push_back(pointer);
+        }
     }
-    std::vector<LooseRow> rows = ReadBatches(copies, nullptr);
-    bytes.resize(end);
+    // The copies go past the end of the pages while they are read, a listing's worth at a time, so that a page of
+    // any size takes a few of its own size in memory.
+    const std::size_t end = bytes.size();
+    const std::size_t perListing = std::max<std::size_t>(1, pageSize / kListedBytes);
+    std::vector<LooseRow> rows;
+    for (std::size_t first = 0; first < pointers.size() && checksLeft > 0; first += perListing) {
+        std::vector<std::size_t> copies;
+        for (std::size_t cell = first; cell < std::min(pointers.size(), first + perListing); ++cell) {
+            std::string alone = original;
+            alone.replace(kFirstFreeBlockAt, 2, 2, '\0');
+            alone.replace(kCellCountAt, 2, std::string{'\0', '\1'});
+            alone[kCellPointersAt] = static_cast<char>(pointers[cell] >> 8);
+            alone[kCellPointersAt + 1] = static_cast<char>(pointers[cell] & 0xff);
+            alone[kFragmentedAt] = '\0';
+            bytes += alone;
+            copies.push_back(bytes.size() / pageSize);
+        }
+        std::ranges::move(ReadRoots(copies, nullptr), std::back_inserter(rows));
+        bytes.resize(end);
+    }
     for (LooseRow& row : rows) {
         row.page = page;
     }

@@ -354,6 +354,15 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
              return Spoiled{{first}};
          },
          "some of the records of your purchases"},
+        {"every page of rows claiming as many cells as its pointers can be",
+         [&](std::string& file, const std::filesystem::path&) {
+             for (const auto& table : layout.leaves) {
+                 for (const auto& [page, keys] : table.second) {
+                     WriteNumber(file, (page - 1) * kPageBytes + kCellCountAt, 0xffff, 2);
+                 }
+             }
+             return Spoiled{};
+         }},
         {"an empty file",
          [&](std::string& file, const std::filesystem::path&) {
              file.clear();

@@ -368,6 +368,44 @@ TEST_F(StorageTest, ATreeWhosePagesLeadToOnePageOverAndOverIsReadInBoundedTime) 
     EXPECT_EQ(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels);
 }
 
+TEST_F(StorageTest, PagesOfRowsThatPointToAsManyCellsAsTheyCanAreReadInBoundedTime) {
+    constexpr int kLevels = 300;
+    constexpr std::size_t kPageBytes = 4096;
+    constexpr std::size_t kPointersAt = 8;
+    constexpr std::size_t kMostCells = (kPageBytes - kPointersAt) / 2;
+    constexpr int kHostilePages = 16;
+    constexpr char kTableLeaf = 0x0d;
+    for (int level = 1; level <= kLevels; ++level) {
+        Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
+    }
+    engine.reset();
+    // Pages that no tree leads to, each of which points to as many cells as it can, every one at another place: where
+    // each is read alone, and past its fault, a cell at a time is read for ever.
+    std::string page(kPageBytes, '\0');
+    const auto putNumber = [&](std::size_t at, std::size_t value) {
+        page.at(at) = static_cast<char>(value >> 8 & 0xff);
+        page.at(at + 1) = static_cast<char>(value & 0xff);
+    };
+    page[0] = kTableLeaf;
+    putNumber(3, kMostCells);
+    for (std::size_t cell = 0; cell < kMostCells; ++cell) {
+        putNumber(kPointersAt + 2 * cell, kPageBytes - 1 - cell);
+    }
+    std::string file = Files::Read(Path() / "palq.db");
+    for (int hostile = 0; hostile < kHostilePages; ++hostile) {
+        file += page;
+    }
+    // The header counts them.
+    constexpr std::size_t kPageCountAt = 30;
+    file.at(kPageCountAt) = static_cast<char>(file.size() / kPageBytes >> 8 & 0xff);
+    file.at(kPageCountAt + 1) = static_cast<char>(file.size() / kPageBytes & 0xff);
+    Files::Replace(Path() / "palq.db", file);
+
+    Reopen();
+    EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr("all of it could be read")));
+    EXPECT_EQ(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels);
+}
+
 TEST_F(StorageTest, ASecondCopyIsRefused) {
     EXPECT_THAT([&] { Storage().Open(Path()); }, ThrowsMessage<StorageError>(HasSubstr("already running")));
 }
