@@ -53,8 +53,9 @@ public:
     static constexpr std::string_view kPreferencesDamagedKey = "storage/preferences-damaged";
 
     /// The service values under this prefix are paid out to the player at each start, until they are removed. A
-    /// damaged database gives them only from pages that the table's tree still leads to: a page that none leads to
-    /// may be an old one, whose purchases were paid already.
+    /// damaged database gives them only from pages that the table's tree still leads to, and that its index, where it
+    /// reads whole, lists: a page that none leads to, or one that the index does not agree with, may be an old one,
+    /// whose purchases were paid already.
     static constexpr std::string_view kPaidOutPrefix = "store/pending/";
 
     /// Behind the Preferences class.

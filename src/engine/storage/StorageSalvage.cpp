@@ -202,6 +202,11 @@ StorageSalvage::Table Conclude(TreeRead tree, std::size_t number, const std::vec
         table.whole = true;
     } else if (own.full) {
         table.whole = table.lostKeys.empty();
+        // A row that the index, read whole, does not list may lie on an old copy of a page that the tree leads to, as
+        // a write that the disk lost leaves it.
+        for (auto& [key, row] : tree.rows) {
+            row.reached = row.reached && Lists(own, key, row.rowid);
+        }
     } else {
         IndexRead pages;
         for (const auto& page : indexPages) {

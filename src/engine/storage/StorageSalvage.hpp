@@ -22,7 +22,8 @@ public:
     struct Row {
         std::int64_t rowid = 0;
         std::string value;
-        /// The table's B-tree leads to the row, rather than the row lying on a page that no tree leads to.
+        /// The table's B-tree leads to the row, and its index, where it reads whole, lists it: the row lies neither
+        /// on a page that no tree leads to nor on an old copy of one that a tree does.
         bool reached = true;
     };
 

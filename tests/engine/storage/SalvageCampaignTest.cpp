@@ -354,6 +354,12 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
              return Spoiled{{first}};
          },
          "some of the records of your purchases"},
+        {"an old page of the purchases in place of the one that the tree leads to",
+         [&](std::string& file, const std::filesystem::path&) {
+             PutPage(file, services, servicesPageBefore);
+             return Spoiled{{services}};
+         },
+         "some of the records of your purchases", true},
         {"every page of rows claiming as many cells as its pointers can be",
          [&](std::string& file, const std::filesystem::path&) {
              for (const auto& table : layout.leaves) {
