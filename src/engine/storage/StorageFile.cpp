@@ -101,6 +101,15 @@ StorageFile::StorageFile(Storage& owner, const std::filesystem::path& folder)
 
 void StorageFile::Open() {
     const std::filesystem::path draft = path.string() + ".salvaged";
+    // A start that stopped while it set a damaged file aside, with what it saved of the file ready, moved what goes
+    // with the file first and the file last: the file's name there is still free, and what went before it has it.
+    const std::filesystem::path aside = FreeNameAside();
+    if (std::filesystem::exists(path) && std::filesystem::exists(draft) &&
+        std::ranges::any_of(kSetAside, [&](std::string_view suffix) {
+            return !suffix.empty() && std::filesystem::exists(aside.string() + std::string(suffix));
+        })) {
+        MoveAside(aside);
+    }
     if (!std::filesystem::exists(path) && std::filesystem::exists(draft)) {
         // The last start stopped between setting a damaged file aside and putting what it saved in its place.
         std::filesystem::rename(draft, path);
@@ -230,12 +239,23 @@ void StorageFile::SetAside() {
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         database.reset();
     }
-    for (int number = 1; !setAsideAs || std::filesystem::exists(*setAsideAs); ++number) {
-        setAsideAs = path.parent_path() / fmt::format("palq-damaged-{}.db", number);
+    setAsideAs = FreeNameAside();
+    MoveAside(*setAsideAs);
+}
+
+std::filesystem::path StorageFile::FreeNameAside() const {
+    for (int number = 1;; ++number) {
+        std::filesystem::path name = path.parent_path() / fmt::format("palq-damaged-{}.db", number);
+        if (!std::filesystem::exists(name)) {
+            return name;
+        }
     }
+}
+
+void StorageFile::MoveAside(const std::filesystem::path& name) const {
     for (const std::string_view suffix : kSetAside) {
         if (std::filesystem::exists(path.string() + std::string(suffix))) {
-            std::filesystem::rename(path.string() + std::string(suffix), setAsideAs->string() + std::string(suffix));
+            std::filesystem::rename(path.string() + std::string(suffix), name.string() + std::string(suffix));
         }
     }
 }

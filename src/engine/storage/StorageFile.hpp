@@ -51,6 +51,10 @@ private:
     void Load();
     void Salvage();
     void SetAside();
+    /// The first name that a damaged file can be set aside as.
+    std::filesystem::path FreeNameAside() const;
+    /// Moves the file and what goes with it to the name, the file last.
+    void MoveAside(const std::filesystem::path& name) const;
 
     Storage& storage;
     std::filesystem::path path;

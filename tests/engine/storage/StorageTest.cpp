@@ -315,6 +315,49 @@ TEST_F(StorageTest, WhatTheJournalOfADamagedStoreHoldsIsKept) {
     EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels / 2);
 }
 
+TEST_F(StorageTest, AStartKilledWhileItSetsADamagedFileAsideFinishesAtTheNext) {
+    constexpr int kLevels = 300;
+    for (int level = 1; level <= kLevels; ++level) {
+        Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
+    }
+    Preferences::SetInt("gold", 1);
+    Step();
+    Storage::Current().RequestSync();
+    Step();
+    // The last frame is in the journal alone, as after a crash.
+    Preferences::SetInt("gold", 2);
+    Step();
+    const std::filesystem::path salvaged = Path() / "salvaged";
+    std::filesystem::create_directories(salvaged);
+    for (const char* name : {"palq.db", "palq.db-wal"}) {
+        std::filesystem::copy_file(Path() / name, salvaged / name);
+    }
+    engine.reset();
+    std::string damaged = Files::Read(salvaged / "palq.db");
+    Spoil(damaged, Pages(damaged, page_kind::kTableLeaf, "Level_").front());
+    Files::Replace(salvaged / "palq.db", damaged);
+    const std::string journal = Files::Read(salvaged / "palq.db-wal");
+    // What a start makes of the damaged file and its journal, to put in their place.
+    Restart({.dataDir = salvaged});
+    engine.reset();
+
+    // The start stopped after it set the journal aside, and before the file and what it saved of it changed places.
+    for (const char* name : {"palq.db", "palq.db-wal", "palq.db-shm"}) {
+        std::filesystem::remove(Path() / name);
+    }
+    Files::Replace(Path() / "palq.db", damaged);
+    Files::Replace(Path() / "palq-damaged-1.db-wal", journal);
+    std::filesystem::copy_file(salvaged / "palq.db", Path() / "palq.db.salvaged");
+
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+    EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels / 2);
+    EXPECT_EQ(Files::Read(Path() / "palq-damaged-1.db"), damaged);
+    EXPECT_EQ(Files::Read(Path() / "palq-damaged-1.db-wal"), journal);
+    EXPECT_FALSE(std::filesystem::exists(Path() / "palq-damaged-2.db"));
+    EXPECT_FALSE(std::filesystem::exists(Path() / "palq.db.salvaged"));
+}
+
 TEST_F(StorageTest, ATreeWhosePagesLeadToOnePageOverAndOverIsReadInBoundedTime) {
     constexpr int kLevels = 300;
     constexpr std::size_t kPageBytes = 4096;
