@@ -178,16 +178,23 @@ bool StorageFile::IsSound() {
         return false;
     }
     OpenDatabase();
+    // Until the file is found sound, closing it, also when a failure ends the start, must not fold its journal into it
+    // and delete the journal.
+    sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The quick check would not compare the indexes with their tables.
     if (database->execAndGet("PRAGMA integrity_check(1)").getString() != "ok") {
         return false;
     }
     // A table that is missing is one that the damage took, and would be made anew in the damaged file.
-    return std::ranges::all_of(kTables, [&](const Table& table) {
+    const bool sound = std::ranges::all_of(kTables, [&](const Table& table) {
         SQLite::Statement find(*database, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
         find.bind(1, std::string(table.name));
         return find.executeStep() && find.getColumn(0).getInt() == 1;
     });
+    if (sound) {
+        sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+    return sound;
 }
 
 void StorageFile::Load() {
@@ -234,11 +241,8 @@ void StorageFile::Salvage() {
 }
 
 void StorageFile::SetAside() {
-    if (database) {
-        // Closing would otherwise fold the journal into the damaged file and delete it.
-        sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        database.reset();
-    }
+    // The check at the start left it so that closing it leaves the file and its journal as they are.
+    database.reset();
     setAsideAs = FreeNameAside();
     MoveAside(*setAsideAs);
 }

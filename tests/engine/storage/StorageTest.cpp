@@ -315,6 +315,40 @@ TEST_F(StorageTest, WhatTheJournalOfADamagedStoreHoldsIsKept) {
     EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels / 2);
 }
 
+TEST_F(StorageTest, AStartThatFailsWhileItSalvagesLeavesTheDamagedFileAndItsJournalAsTheyWere) {
+    constexpr int kLevels = 300;
+    // Room for the database's shared memory, and not for a copy of the file.
+    constexpr rlim_t kRoom = 40'000;
+    for (int level = 1; level <= kLevels; ++level) {
+        Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
+    }
+    Preferences::SetInt("gold", 1);
+    Step();
+    Storage::Current().RequestSync();
+    Step();
+    Preferences::SetInt("gold", 2);
+    Step();
+    const std::filesystem::path crashed = Path() / "crashed";
+    std::filesystem::create_directories(crashed);
+    for (const char* name : {"palq.db", "palq.db-wal"}) {
+        std::filesystem::copy_file(Path() / name, crashed / name);
+    }
+    engine.reset();
+    std::string damaged = Files::Read(crashed / "palq.db");
+    Spoil(damaged, Pages(damaged, page_kind::kTableLeaf, "Level_").front());
+    Files::Replace(crashed / "palq.db", damaged);
+    const std::string journal = Files::Read(crashed / "palq.db-wal");
+    ASSERT_GT(damaged.size(), kRoom);
+
+    {
+        const FileSizeLimit full(kRoom);
+        EXPECT_THROW(Restart({.dataDir = crashed}), StorageError);
+    }
+    EXPECT_TRUE(Files::Read(crashed / "palq.db") == damaged) << "The damaged file was written over";
+    EXPECT_TRUE(Files::Read(crashed / "palq.db-wal") == journal) << "Its journal was written over";
+    Reopen();
+}
+
 TEST_F(StorageTest, AStartKilledWhileItSetsADamagedFileAsideFinishesAtTheNext) {
     constexpr int kLevels = 300;
     for (int level = 1; level <= kLevels; ++level) {
