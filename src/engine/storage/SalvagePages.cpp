@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -38,6 +39,7 @@ constexpr char kUtf8 = 1;
 // pointers to its cells, on a page of rows.
 constexpr std::size_t kFirstFreeBlockAt = 1;
 constexpr std::size_t kCellCountAt = 3;
+constexpr std::size_t kContentAt = 5;
 constexpr std::size_t kFragmentedAt = 7;
 constexpr std::size_t kCellPointersAt = 8;
 constexpr std::size_t kSmallestPage = 512;
@@ -79,6 +81,58 @@ std::size_t PageSizeOf(std::string_view header) {
         static_cast<unsigned char>(header[kPageSizeAt]) * 256 + static_cast<unsigned char>(header[kPageSizeAt + 1]);
     const std::size_t size = stored == 1 ? kLargestPage : stored;
     return size >= kSmallestPage && size <= kLargestPage && std::has_single_bit(size) ? size : kUsualPage;
+}
+
+/// Whether a page of a B-tree of `size` bytes begins the bytes: its kind, and the numbers of its header fit in it.
+bool BeginsPage(std::string_view bytes, std::size_t size) {
+    constexpr std::size_t kInnerHeaderBytes = 12;
+    constexpr std::size_t kLeafHeaderBytes = 8;
+    if (bytes.size() < kCellPointersAt) {
+        return false;
+    }
+    const auto number = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) * 256 +
+               static_cast<unsigned char>(bytes[at + 1]);
+    };
+    const char kind = bytes.front();
+    if (kind != kTableRowsPage && kind != kTableInnerPage && kind != kIndexRowsPage && kind != kIndexInnerPage) {
+        return false;
+    }
+    const std::size_t header =
+        kind == kTableInnerPage || kind == kIndexInnerPage ? kInnerHeaderBytes : kLeafHeaderBytes;
+    const std::size_t pointersEnd = header + 2 * number(kCellCountAt);
+    const std::size_t content = number(kContentAt) == 0 ? kLargestPage : number(kContentAt);
+    const std::size_t freeBlock = number(kFirstFreeBlockAt);
+    return pointersEnd <= content && content <= size &&
+           (freeBlock == 0 || (freeBlock >= pointersEnd && freeBlock < size));
+}
+
+/// The size of the file's pages, which the header names; but a field that was hit may name another size that the
+/// database allows, and then the file is read in pieces that are not its pages. Pages of a B-tree begin at the
+/// multiples of the true size, half as many at those of twice the size, and few at those of a smaller size, whose
+/// pages would have to fit in it: the header's size where about as many begin at its multiples as at any, or else the
+/// largest such size.
+std::size_t PageSizeOfFile(std::string_view bytes) {
+    constexpr double kShareOfMost = 0.75;
+    std::map<std::size_t, std::size_t> begun;
+    std::size_t most = 0;
+    for (std::size_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
+        std::size_t& pages = begun[size];
+        for (std::size_t at = size; at < bytes.size(); at += size) {
+            pages += BeginsPage(bytes.substr(at, size), size) ? 1 : 0;
+        }
+        most = std::max(most, pages);
+    }
+    const auto near = [&](std::size_t size) {
+        return most > 0 && static_cast<double>(begun[size]) >= kShareOfMost * static_cast<double>(most);
+    };
+    const std::size_t stated = PageSizeOf(bytes);
+    if (near(stated)) {
+        return stated;
+    }
+    const auto found =
+        std::ranges::find_if(begun | std::views::reverse, [&](const auto& size) { return near(size.first); });
+    return found != (begun | std::views::reverse).end() ? found->first : stated;
 }
 
 void WriteBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
@@ -206,7 +260,7 @@ SalvagePages::SalvagePages(const std::filesystem::path& damaged)
     if (journalBytes > 0) {
         FoldJournal(journal);
     }
-    pageSize = PageSizeOf(bytes);
+    pageSize = PageSizeOfFile(bytes);
     const std::size_t claimed = bytes.starts_with(kMagic) ? ReadBigEndian(bytes, kPageCountAt) : 0;
     tail = bytes.substr(bytes.size() / pageSize * pageSize);
     bytes.resize(bytes.size() - tail.size());
@@ -280,9 +334,14 @@ void SalvagePages::FoldJournal(const std::filesystem::path& journal) {
     {
         // Whole pages, or the database would refuse the file.
         const OpenFile file(copy, O_WRONLY | O_CREAT | O_TRUNC);
-        const std::size_t size = PageSizeOf(bytes);
+        const std::size_t size = PageSizeOfFile(bytes);
         std::string whole = bytes;
         whole.resize((whole.size() + size - 1) / size * size, '\0');
+        if (whole.size() >= kPageSizeAt + 2) {
+            const std::size_t stored = size == kLargestPage ? 1 : size;
+            whole[kPageSizeAt] = static_cast<char>(stored >> 8);
+            whole[kPageSizeAt + 1] = static_cast<char>(stored & 0xff);
+        }
         file.Write(whole);
     }
     std::filesystem::copy_file(journal, copy.string() + "-wal");

@@ -340,6 +340,12 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
              file[kReservedAt] = 16;
              return Spoiled{{1}};
          }},
+        {"a page size in the header that is another one's",
+         [](std::string& file, const std::filesystem::path&) {
+             constexpr std::size_t kPageSizeAt = 16;
+             file[kPageSizeAt] = 0x20;
+             return Spoiled{{1}};
+         }},
         {"a chain of overflow pages that leads to a free page",
          [&](std::string& file, const std::filesystem::path&) {
              const std::size_t first = layout.overflow.at(std::string(kCloud)).front();
