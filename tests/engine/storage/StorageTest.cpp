@@ -30,6 +30,35 @@ protected:
 
     void Reopen() { Restart({.dataDir = Path()}); }
 
+    struct Crashed {
+        std::string file;
+        std::string journal;
+    };
+
+    /// Saves 300 levels and then the gold of the last frame in the journal alone, as a crash leaves it, and puts a
+    /// copy of the file and its journal in `folder`, the file with a page of levels that the journal does not hold
+    /// anew damaged.
+    Crashed CrashWithADamagedPage(const std::filesystem::path& folder) {
+        for (int level = 1; level <= kCrashLevels; ++level) {
+            Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
+        }
+        Preferences::SetInt("gold", 1);
+        Step();
+        Storage::Current().RequestSync();
+        Step();
+        Preferences::SetInt("gold", 2);
+        Step();
+        std::filesystem::create_directories(folder);
+        Crashed crashed{Files::Read(Path() / "palq.db"), Files::Read(Path() / "palq.db-wal")};
+        engine.reset();
+        Spoil(crashed.file, Pages(crashed.file, page_kind::kTableLeaf, "Level_").front());
+        Files::Replace(folder / "palq.db", crashed.file);
+        Files::Replace(folder / "palq.db-wal", crashed.journal);
+        return crashed;
+    }
+
+    static constexpr int kCrashLevels = 300;
+
     /// Moves a coin from the purse to the store in each frame, and says on `pipe` when the first is committed.
     [[noreturn]] void SpendForEver(int pipe) {
         Reopen();
@@ -284,110 +313,50 @@ TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost
 }
 
 TEST_F(StorageTest, WhatTheJournalOfADamagedStoreHoldsIsKept) {
-    constexpr int kLevels = 300;
-    for (int level = 1; level <= kLevels; ++level) {
-        Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
-    }
-    Preferences::SetInt("gold", 1);
-    Step();
-    Storage::Current().RequestSync();
-    Step();
-    // The last frame is in the journal alone, as after a crash.
-    Preferences::SetInt("gold", 2);
-    Step();
     const std::filesystem::path crashed = Path() / "crashed";
-    std::filesystem::create_directories(crashed);
-    for (const char* name : {"palq.db", "palq.db-wal"}) {
-        std::filesystem::copy_file(Path() / name, crashed / name);
-    }
-    engine.reset();
-    for (const char* name : {"palq.db", "palq.db-wal"}) {
-        std::filesystem::rename(crashed / name, Path() / name);
-    }
-    std::string file = Files::Read(Path() / "palq.db");
-    // One that the journal does not hold anew, as it holds the page of the gold.
-    Spoil(file, Pages(file, page_kind::kTableLeaf, "Level_").front());
-    Files::Replace(Path() / "palq.db", file);
+    CrashWithADamagedPage(crashed);
 
-    Reopen();
+    Restart({.dataDir = crashed});
     EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr("some of your progress")));
     EXPECT_EQ(Preferences::GetInt("gold"), 2);
-    EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels / 2);
+    EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kCrashLevels / 2);
 }
 
 TEST_F(StorageTest, AStartThatFailsWhileItSalvagesLeavesTheDamagedFileAndItsJournalAsTheyWere) {
-    constexpr int kLevels = 300;
     // Room for the database's shared memory, and not for a copy of the file.
     constexpr rlim_t kRoom = 40'000;
-    for (int level = 1; level <= kLevels; ++level) {
-        Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
-    }
-    Preferences::SetInt("gold", 1);
-    Step();
-    Storage::Current().RequestSync();
-    Step();
-    Preferences::SetInt("gold", 2);
-    Step();
     const std::filesystem::path crashed = Path() / "crashed";
-    std::filesystem::create_directories(crashed);
-    for (const char* name : {"palq.db", "palq.db-wal"}) {
-        std::filesystem::copy_file(Path() / name, crashed / name);
-    }
-    engine.reset();
-    std::string damaged = Files::Read(crashed / "palq.db");
-    Spoil(damaged, Pages(damaged, page_kind::kTableLeaf, "Level_").front());
-    Files::Replace(crashed / "palq.db", damaged);
-    const std::string journal = Files::Read(crashed / "palq.db-wal");
-    ASSERT_GT(damaged.size(), kRoom);
+    const Crashed found = CrashWithADamagedPage(crashed);
+    ASSERT_GT(found.file.size(), kRoom);
 
     {
         const FileSizeLimit full(kRoom);
         EXPECT_THROW(Restart({.dataDir = crashed}), StorageError);
     }
-    EXPECT_TRUE(Files::Read(crashed / "palq.db") == damaged) << "The damaged file was written over";
-    EXPECT_TRUE(Files::Read(crashed / "palq.db-wal") == journal) << "Its journal was written over";
-    Reopen();
+    EXPECT_TRUE(Files::Read(crashed / "palq.db") == found.file) << "The damaged file was written over";
+    EXPECT_TRUE(Files::Read(crashed / "palq.db-wal") == found.journal) << "Its journal was written over";
 }
 
 TEST_F(StorageTest, AStartKilledWhileItSetsADamagedFileAsideFinishesAtTheNext) {
-    constexpr int kLevels = 300;
-    for (int level = 1; level <= kLevels; ++level) {
-        Preferences::SetString(fmt::format("Level_{}", level), std::string(40, 'x'));
-    }
-    Preferences::SetInt("gold", 1);
-    Step();
-    Storage::Current().RequestSync();
-    Step();
-    // The last frame is in the journal alone, as after a crash.
-    Preferences::SetInt("gold", 2);
-    Step();
     const std::filesystem::path salvaged = Path() / "salvaged";
-    std::filesystem::create_directories(salvaged);
-    for (const char* name : {"palq.db", "palq.db-wal"}) {
-        std::filesystem::copy_file(Path() / name, salvaged / name);
-    }
-    engine.reset();
-    std::string damaged = Files::Read(salvaged / "palq.db");
-    Spoil(damaged, Pages(damaged, page_kind::kTableLeaf, "Level_").front());
-    Files::Replace(salvaged / "palq.db", damaged);
-    const std::string journal = Files::Read(salvaged / "palq.db-wal");
+    const Crashed found = CrashWithADamagedPage(salvaged);
     // What a start makes of the damaged file and its journal, to put in their place.
     Restart({.dataDir = salvaged});
     engine.reset();
 
     // The start stopped after it set the journal aside, and before the file and what it saved of it changed places.
-    for (const char* name : {"palq.db", "palq.db-wal", "palq.db-shm"}) {
+    for (const char* name : {"palq.db-wal", "palq.db-shm"}) {
         std::filesystem::remove(Path() / name);
     }
-    Files::Replace(Path() / "palq.db", damaged);
-    Files::Replace(Path() / "palq-damaged-1.db-wal", journal);
+    Files::Replace(Path() / "palq.db", found.file);
+    Files::Replace(Path() / "palq-damaged-1.db-wal", found.journal);
     std::filesystem::copy_file(salvaged / "palq.db", Path() / "palq.db.salvaged");
 
     Reopen();
     EXPECT_EQ(Preferences::GetInt("gold"), 2);
-    EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kLevels / 2);
-    EXPECT_EQ(Files::Read(Path() / "palq-damaged-1.db"), damaged);
-    EXPECT_EQ(Files::Read(Path() / "palq-damaged-1.db-wal"), journal);
+    EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kCrashLevels / 2);
+    EXPECT_TRUE(Files::Read(Path() / "palq-damaged-1.db") == found.file);
+    EXPECT_TRUE(Files::Read(Path() / "palq-damaged-1.db-wal") == found.journal);
     EXPECT_FALSE(std::filesystem::exists(Path() / "palq-damaged-2.db"));
     EXPECT_FALSE(std::filesystem::exists(Path() / "palq.db.salvaged"));
 }
