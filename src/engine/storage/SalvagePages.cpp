@@ -520,7 +520,16 @@ std::map<std::string, std::set<SalvagePages::Cell>, std::less<>> SalvagePages::B
     std::map<std::pair<std::string, std::string>, std::size_t> leaves;
     std::map<std::pair<std::string, std::string>, Chain> chains;
     for (const std::size_t page : freePages) {
-        ++reached[page];
+        // Every page that the game frees is zeroed, but for the list of free pages that it may come to hold: one that
+        // the list names and that holds more is no free page, and it is the list that was hit.
+        const std::size_t at = (page - 1) * pageSize;
+        const std::size_t listed = ReadBigEndian(bytes, at + kNumberBytes);
+        const auto rest = bytes.begin() + static_cast<std::ptrdiff_t>(at + (2 + listed) * kNumberBytes);
+        if (listed <= pageSize / kNumberBytes - 2 &&
+            std::all_of(rest, bytes.begin() + static_cast<std::ptrdiff_t>(at + pageSize),
+                        [](char byte) { return byte == 0; })) {
+            ++reached[page];
+        }
     }
     try {
         // Each page once, but for a tree that loops, of which every page is read once at least before that far.

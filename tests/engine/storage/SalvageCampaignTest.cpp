@@ -353,6 +353,12 @@ TEST_F(SalvageCampaignTest, EachKindOfDamageKeepsWhatIntactPagesHold) {
              return Spoiled{{first}};
          },
          "some of the records of your purchases"},
+        {"a page of a value on the list of free pages",
+         [&](std::string& file, const std::filesystem::path&) {
+             const std::size_t value = layout.overflow.at(std::string(kCloud)).back();
+             WriteNumber(file, (trunk - 1) * kPageBytes + kFirstOnTrunkAt, static_cast<std::uint32_t>(value));
+             return Spoiled{{trunk}};
+         }},
         {"a chain of overflow pages that ends before its value does",
          [&](std::string& file, const std::filesystem::path&) {
              const std::size_t first = layout.overflow.at(std::string(kCloud)).front();
