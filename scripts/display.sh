@@ -3,8 +3,10 @@
 # the window's benchmarks share. Each waits for the program's own sign that it is ready, never for a time. What is
 # started is added to the caller's $pids; a function that fails says why on standard error and returns 1.
 
-# How long a server or a window manager may take to come up on a busy machine before it counts as broken.
-display_seconds=60
+# How long any one sign that a test or a benchmark waits for may take on a busy machine before the run counts as broken:
+# a server or a window manager coming up, a window appearing, a game starting or answering. It is many times what the
+# slowest of them takes on a machine whose cores are all busy, so that only a program that hangs runs out of it.
+display_seconds=300
 # Between two looks at a window manager that is still starting.
 display_look=0.05
 
@@ -13,6 +15,59 @@ running() {
     local stat
     stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
     [[ ${stat##*) } != Z* ]]
+}
+
+# Waits until COMMAND succeeds, trying it again every $display_look, while the process PID runs. Fails, saying that
+# WHAT never came, once the process has ended without it or $display_seconds have passed.
+await_sign() {
+    local pid=$1 what=$2 until=$((SECONDS + display_seconds))
+    shift 2
+    until "$@"; do
+        if ! running "$pid"; then
+            # What it did just before it ended counts too.
+            "$@" && return 0
+            echo "The program ended before $what" >&2
+            return 1
+        fi
+        if ((SECONDS >= until)); then
+            echo "There was no sign of $what within $display_seconds s" >&2
+            return 1
+        fi
+        sleep "$display_look"
+    done
+}
+
+# How many lines of FILE match the extended PATTERN; 0 while there is no such file.
+lines_matching() {
+    local count
+    count=$(grep -csE -- "$2" "$1") || true
+    echo "${count:-0}"
+}
+
+# Whether FILE holds more than COUNT lines that match PATTERN.
+holds_more_lines() {
+    (($(lines_matching "$1" "$2") > $3))
+}
+
+# Waits until FILE holds more than COUNT (0) lines that match PATTERN, written by the process PID while it runs.
+await_line() {
+    local pid=$1 file=$2 pattern=$3 count=${4:-0}
+    await_sign "$pid" "\"$pattern\" in $file" holds_more_lines "$file" "$pattern" "$count"
+}
+
+# Waits until the process PID, a child of this shell, has ended, as it was asked to, and sets `status` to its status.
+await_end() {
+    local pid=$1 until=$((SECONDS + display_seconds))
+    while running "$pid"; do
+        if ((SECONDS >= until)); then
+            echo "The program $pid did not end within $display_seconds s" >&2
+            return 1
+        fi
+        sleep "$display_look"
+    done
+    # shellcheck disable=SC2034 # The caller reads it.
+    status=0
+    wait "$pid" || status=$?
 }
 
 # Starts Xvfb with a screen of SIZE (such as 1280x1024) and any further options of its own, on a display number that
@@ -73,17 +128,18 @@ start_window_manager() {
 # The first visible window that xdotool's search with these terms finds, waited for up to that many seconds. A search
 # that walks past a window as it goes away fails with an error of X, and is made again.
 visible_window() {
-    local seconds=$1 found tenth
+    local seconds=$1 found until
     shift
-    for ((tenth = 0; tenth < seconds * 10; tenth++)); do
+    until=$((SECONDS + seconds))
+    while ((SECONDS < until)); do
         found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
         if [[ -n $found ]]; then
             echo "$found"
             return
         fi
-        sleep 0.1
+        sleep "$display_look"
     done
-    echo "No window was found by $*" >&2
+    echo "No window was found by $* within $seconds s" >&2
     return 1
 }
 

@@ -88,14 +88,9 @@ journal=$work/data/analytics.jsonl
 SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null XDG_DATA_HOME=$work/xdg \
     "$program" --data-dir "$work/data" >"$work/start.out" 2>"$work/start.err" &
 pid=$!
-for ((tenth = 0; tenth < 600; tenth++)); do
-    grep -q '"play_level_start"' "$journal" 2>/dev/null && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended early: $(tail -n 5 "$work/start.err")"
-    sleep 0.1
-done
-grep -q '"play_level_start"' "$journal" || fail "the game did not offer a level"
+await_line "$pid" "$journal" '"play_level_start"' || fail "the game did not offer a level: $(tail -n 5 "$work/start.err")"
 kill -TERM "$pid"
-wait "$pid"
+await_end "$pid" || fail "the game did not end when asked"
 pid=
 [[ $(cat "$work/start.err") == "warning: No sound device was found, so the game will be silent" ]] ||
     fail "a start without sound said more or less than one line about it: $(cat "$work/start.err")"

@@ -41,24 +41,17 @@ unread=$(find "$share" -name '*.abc' -o -name '*.sox' -o -name '*.md')
 [[ -z $unread ]] || fail "files that the game never reads were installed: $unread"
 
 journal=$work/data/analytics.jsonl
+log=$work/palq.log
 cd /
-SDL_VIDEODRIVER=offscreen $exec_line --data-dir "$work/data" >"$work/palq.log" 2>&1 &
+# The log tells when the offer of level 1 has opened.
+PALQ_LOG=debug SDL_VIDEODRIVER=offscreen $exec_line --data-dir "$work/data" >"$log" 2>&1 &
 pid=$!
-for ((tenth = 0; tenth < 600; tenth++)); do
-    grep -q '"play_level_start".*"level":1,' "$journal" 2>/dev/null && break
-    running "$pid" || fail "the installed game ended early: $(tail -n 5 "$work/palq.log")"
-    sleep 0.1
-done
-grep -q '"play_level_start"' "$journal" || fail "the installed game did not offer level 1"
-# A few seconds of play at level 1, then the request to quit that the desktop sends.
-sleep 3
-running "$pid" || fail "the installed game ended early: $(tail -n 5 "$work/palq.log")"
+await_line "$pid" "$journal" '"play_level_start".*"level":1,' || fail "the installed game did not offer level 1"
+# Level 1's offer is up and the game plays on behind it; then comes the request to quit that the desktop sends.
+await_line "$pid" "$log" "The popup Prepare has opened" || fail "the installed game did not open the offer of level 1"
 kill -TERM "$pid"
-for ((tenth = 0; tenth < 100; tenth++)); do
-    running "$pid" || break
-    sleep 0.1
-done
-running "$pid" && fail "the installed game did not end when asked"
-wait "$pid" || true
+await_end "$pid" || fail "the installed game did not end when asked"
 pid=
+((status == 0)) || fail "the installed game ended with status $status: $(tail -n 5 "$log")"
+grep -q "Painted [0-9]* frames" "$log" || fail "the installed game did not end in order: $(tail -n 5 "$log")"
 echo "The installed game offered level 1 and ended when asked"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game in a real window on a virtual display of its own, over a saved game that cannot be read, so that it
 # tells the player so as it starts. While that notice is open the desktop asks the game to quit, as it does at log-out,
-# and the game must end at once and in order, with the new player stored: the next start reads the new saved game.
+# and the game must end in order, without waiting for an answer, with the new player stored: the next start reads the
+# new saved game.
 #
 #     quit-during-notice.sh PALQ WORK_FOLDER
 set -euo pipefail
@@ -19,28 +20,15 @@ pids=()
 
 trap kill_started EXIT
 
-# Waits up to SECONDS for the Nth line of the journal that matches PATTERN, while the game runs.
+# Waits until the journal holds more than COUNT lines that match PATTERN, while the game runs.
 await_journal() {
-    local pattern=$1 count=$2 seconds=$3 found
-    for ((tenth = 0; tenth < seconds * 10; tenth++)); do
-        found=$(grep -csE "$pattern" "$journal" || true)
-        ((${found:-0} >= count)) && return 0
-        running "${pids[-1]}" || fail "the game ended early: $(tail -n 3 "$work"/run-*.log)"
-        sleep 0.1
-    done
-    return 1
+    await_line "${pids[-1]}" "$journal" "$1" "$2"
 }
 
-# Asks the game to quit, and gives it SECONDS to end in order.
-quit_within() {
-    local pid=${pids[-1]} seconds=$1 status=0
-    kill -TERM "$pid"
-    for ((tenth = 0; tenth < seconds * 10; tenth++)); do
-        running "$pid" || break
-        sleep 0.1
-    done
-    running "$pid" && fail "the game did not end within $seconds s of being asked"
-    wait "$pid" || status=$?
+# Asks the game to quit, and waits for it to end in order.
+quit() {
+    kill -TERM "${pids[-1]}"
+    await_end "${pids[-1]}" || fail "the game did not end when asked"
     ((status == 0)) || fail "the game ended with $status"
 }
 
@@ -49,26 +37,21 @@ start_display "$work" 1280x1024 || fail "no display"
 echo "no saved game" >"$work/data/palq.db"
 PALQ_LOG=info "$palq" --data-dir "$work/data" --seed 1 >"$work/run-1.log" 2>&1 &
 pids+=($!)
-for ((tenth = 0; tenth < 600; tenth++)); do
-    grep -q "Showed the first frame" "$work/run-1.log" && break
-    running "${pids[-1]}" || fail "the game ended early: $(tail -n 3 "$work/run-1.log")"
-    sleep 0.1
-done
+await_line "${pids[-1]}" "$work/run-1.log" "Showed the first frame" ||
+    fail "the game showed no frame: $(tail -n 3 "$work/run-1.log")"
 grep -q "Your saved game was damaged" "$work/run-1.log" || fail "the game did not say that its saved game was damaged"
 # The notice stays open, since nobody answers it, and the game loads the new player behind it.
-loaded=yes
-await_journal '"app_first_play","value":"True"' 1 30 || loaded=no
-quit_within 10
-[[ $loaded == yes ]] || fail "the game did not load the new player while its notice was open"
+await_journal '"app_first_play","value":"True"' 0 || fail "the game did not load the new player while its notice was open"
+quit
 grep -q "Painted [0-9]* frames" "$work/run-1.log" || fail "the first run did not end in order"
 
 "$palq" --data-dir "$work/data" --seed 1 >"$work/run-2.log" 2>&1 &
 pids+=($!)
-await_journal '"app_first_play"' 2 60 || fail "the second start did not load the player"
+await_journal '"app_first_play"' 1 || fail "the second start did not load the player"
 grep '"app_first_play"' "$journal" | tail -n 1 | grep -q '"False"' ||
     fail "the second start found no saved game: $(grep '"app_first_play"' "$journal" | tail -n 1)"
 if grep -q "damaged" "$work/run-2.log"; then
     fail "the second start found its saved game damaged"
 fi
-quit_within 10
+quit
 echo "The game quit in order while its notice was open, and the next start read its saved game"

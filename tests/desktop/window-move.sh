@@ -35,23 +35,12 @@ finish() {
 }
 trap finish EXIT
 
-# Waits up to SECONDS for FILE to hold a line that matches PATTERN.
-await_line() {
-    local file=$1 pattern=$2 seconds=$3
-    for ((tenth = 0; tenth < seconds * 10; tenth++)); do
-        grep -qE "$pattern" "$file" 2>/dev/null && return 0
-        running "${pids[-1]}" || fail "the game ended early"
-        sleep 0.1
-    done
-    return 1
-}
-
-# Waits up to SECONDS for the journal, or the game's log, to hold a line that matches PATTERN.
+# Waits for the journal, or the game's log, to hold more than COUNT (0) lines that match PATTERN.
 await_journal() {
-    await_line "$journal" "$@"
+    await_line "$game" "$journal" "$@"
 }
 await_log() {
-    await_line "$work/palq.log" "$@"
+    await_line "$game" "$work/palq.log" "$@"
 }
 
 shot() {
@@ -79,46 +68,44 @@ drag() {
 
 start_display "$work" 1280x1024 || fail "no display"
 
-# The log tells when the board matches.
+# The log tells when a popup has opened, when the board takes a move and when it matches.
 PALQ_LOG=debug "$palq" --data-dir "$work/data" --seed 1 >"$work/palq.log" 2>&1 &
-pids+=($!)
+game=$!
+pids+=("$game")
 
-window=$(visible_window 30 --name '^Palq$') || fail "no window appeared"
+window=$(visible_window "$display_seconds" --name '^Palq$') || fail "no window appeared"
 # Without a window manager nothing gives the window the focus, and an unfocused game rests.
 xdotool windowfocus --sync "$window"
 
-# A new player starts before level 1, whose Play button opens its first tutorial page.
-await_journal '"play_level_start".*"level":1,' 60 || fail "level 1 was not offered"
-# The loading screen may still be up, where a click does nothing.
-for attempt in {1..10}; do
-    sleep 1
-    shot "1-offered-$attempt"
-    click 360 966
-    await_journal '"play_level_playing"' 3 && break
-    ((attempt < 10)) || fail "the Play button did not take the click"
-done
+# Each step acts once the game says that it takes the action, and once only: the game keeps what the window is sent
+# in order, however slowly it runs, where an action made again could be taken twice.
+takes_move='The board takes a move'
+matched='Match count'
 
-# That page takes only one swap: the red sweet of the cell 6,4 to the left, onto the pear. The page comes in for a
-# moment after the tutorial begins, and a drag before it has is lost, so the swap is made until the board matches.
-await_journal '"tutorial_start"' 30 || fail "the tutorial did not begin"
-for attempt in {1..10}; do
-    shot "2-tutorial-$attempt"
-    drag 545 655 452 655
-    await_log "Match count" 3 && break
-    ((attempt < 10)) || fail "the swap never matched"
-done
+# A new player starts before level 1, whose Play button opens its first tutorial page.
+await_journal '"play_level_start".*"level":1,' || fail "level 1 was not offered"
+await_log "The popup Prepare has opened" || fail "the offer of level 1 did not open"
+shot 1-offered
+click 360 966
+await_journal '"play_level_playing"' || fail "the Play button did not take the click"
+
+# That page takes only one swap: the red sweet of the cell 6,4 to the left, onto the pear.
+await_journal '"tutorial_start"' || fail "the tutorial did not begin"
+await_log "$takes_move" || fail "the board never took a move"
+shot 2-tutorial
+waits=$(lines_matching "$work/palq.log" "$takes_move")
+matches=$(lines_matching "$work/palq.log" "$matched")
+drag 545 655 452 655
+await_log "$matched" "$matches" || fail "the swap never matched"
 shot 3-swapped
 
-# Escape opens the pause, and its Quit gives the level up, which reports the score. On a busy machine the swap may still
-# be moving, or the pause still coming in, so this is tried again: a second Escape closes a pause left open.
-for attempt in {1..6}; do
-    xdotool key --window "$window" Escape
-    sleep 1.5
-    shot "4-paused-$attempt"
-    click 360 862
-    await_journal '"play_level_end"' 10 && break
-    ((attempt < 6)) || fail "the level was not given up"
-done
+# Escape opens the pause once the board is at rest again, and its Quit gives the level up, which reports the score.
+await_log "$takes_move" "$waits" || fail "the board did not come to rest after the swap"
+xdotool key --window "$window" Escape
+await_log "The popup Pause has opened" || fail "Escape did not open the pause"
+shot 4-paused
+click 360 862
+await_journal '"play_level_end"' || fail "the level was not given up"
 shot 5-map
 end=$(grep '"play_level_end"' "$journal" | tail -n 1)
 [[ $end == *'"result":"game_give_up"'* ]] || fail "the level ended otherwise: $end"

@@ -45,7 +45,7 @@ start_window_manager "$work" || fail "no window manager"
 # A third window to hold the focus, so that both games rest, as a game does when the player turns away.
 "$bin/palq-empty-window" >/dev/null 2>&1 &
 pids+=($!)
-bystander=$(visible_window 30 --pid "${pids[-1]}") ||
+bystander=$(visible_window "$display_seconds" --pid "${pids[-1]}") ||
     fail "no bystander appeared"
 
 # The bystander takes the focus back, in its corner, with the pointer over it: the window manager gives the focus to
@@ -57,6 +57,9 @@ turn_away() {
 }
 turn_away
 
+# Each game's process by its name.
+declare -A game_pids=()
+
 # Starts a game with the environment given, and sets $window to its window.
 start_game() {
     local name=$1
@@ -65,7 +68,8 @@ start_game() {
     [[ $mode == slot ]] && options+=(--slot)
     env PALQ_LOG=debug "$@" "$bin/palq" "${options[@]}" >"$work/$name.log" 2>&1 &
     pids+=($!)
-    window=$(visible_window 60 --pid "${pids[-1]}") ||
+    game_pids[$name]=$!
+    window=$(visible_window "$display_seconds" --pid "${pids[-1]}") ||
         fail "no window appeared for $name"
 }
 
@@ -75,9 +79,9 @@ alive() {
 
 # Takes the window's picture into FILE once the window has stopped changing: three pictures in a row are the same.
 settled_picture() {
-    local window=$1 file=$2 same=0
+    local window=$1 file=$2 same=0 until=$((SECONDS + display_seconds))
     xwd -silent -id "$window" >"$file"
-    for _ in {1..200}; do
+    while ((SECONDS < until)); do
         sleep 0.2
         mv "$file" "$file.last"
         xwd -silent -id "$window" >"$file"
@@ -99,39 +103,29 @@ times_logged() {
 # Waits until the game logged by NAME has logged TEXT more often than COUNT times.
 await_log() {
     local name=$1 count=$2 text=$3
-    for _ in {1..600}; do
-        (($(times_logged "$name" "$text") > count)) && return 0
-        alive "waiting for $name to log \"$text\""
-        sleep 0.1
-    done
-    fail "$name never logged \"$text\""
+    await_line "${game_pids[$name]}" "$work/$name.log" "$text" "$count" || fail "$name never logged \"$text\""
 }
 
 # Waits until a game shows its first screen, from its own record of it: the offer of level 1 or the slot's lobby.
 await_first_screen() {
     local name=$1 pattern='"play_level_start".*"level":1,'
     [[ $mode == slot ]] && pattern='Loaded the scene SlotLobby'
-    for _ in {1..900}; do
-        grep -qsE "$pattern" "$work/$name/analytics.jsonl" "$work/$name.log" && return 0
-        sleep 0.1
-    done
-    fail "$name never showed its first screen"
+    await_sign "${game_pids[$name]}" "the first screen of $name" \
+        grep -qsE "$pattern" "$work/$name/analytics.jsonl" "$work/$name.log" || fail "$name never showed its first screen"
 }
 
-# The slot's daily reward is closed, and the first machine opened, with the pointer of the player. The points are
-# layout pixels of the reward's close button and of the first machine's Play as they stand.
+# The slot's daily reward is closed, and the first machine opened, with the pointer of the player, each once the game
+# says that it takes the tap. The points are layout pixels of the reward's close button and of the first machine's Play
+# as they stand.
 enter_machine() {
-    local window=$1 name=$2 before
+    local window=$1 name=$2 scenes
     local close=(1198 141) play=(409 633)
-    before=$(times_logged "$name" 'Loaded the scene ')
-    for _ in {1..20}; do
-        click_layout "$window" "${close[@]}"
-        sleep 0.5
-        click_layout "$window" "${play[@]}"
-        sleep 1
-        (($(times_logged "$name" 'Loaded the scene ') > before)) && return 0
-    done
-    fail "$name did not open a machine"
+    await_log "$name" 0 "The window DailyReward has opened"
+    click_layout "$window" "${close[@]}"
+    await_log "$name" 0 "The window DailyReward has closed"
+    scenes=$(times_logged "$name" 'Loaded the scene ')
+    click_layout "$window" "${play[@]}"
+    await_log "$name" "$scenes" 'Loaded the scene '
 }
 
 prepare() {

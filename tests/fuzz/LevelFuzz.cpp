@@ -33,12 +33,24 @@ struct Harness {
     TestApp app{MatchDriver::MatchesOnly()};
 };
 
+/// Made before the first input, as starting the game takes long: on a busy machine longer than an input may. It ends
+/// before what it made as it started, as a static of its own.
+Harness& TheHarness() {
+    static Harness harness;
+    return harness;
+}
+
 } // namespace
 } // namespace palq::fuzz
 
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    palq::fuzz::TheHarness();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace palq;
-    static fuzz::Harness harness;
+    fuzz::Harness& harness = fuzz::TheHarness();
     std::shared_ptr<LevelData> level;
     {
         const fuzz::ErrorWatch watch({"error Load Data", "cannot be played"});

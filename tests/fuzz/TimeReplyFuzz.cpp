@@ -70,13 +70,16 @@ private:
 
 /// Where the seconds of a reply count from.
 constexpr int kFirstYear = 1900;
+/// The server always answers, at once, but on a busy machine its thread may wait long for its turn: a whole reply that
+/// came too late would count as none.
+constexpr int kAnswerMilliseconds = 120'000;
 
 struct Harness {
     Harness() {
         LocalTimeService& time = PerRun<LocalServices>().time;
         time.server = "127.0.0.1";
         time.port = server.port;
-        time.timeoutMilliseconds = 1000;
+        time.timeoutMilliseconds = kAnswerMilliseconds;
     }
 
     Engine engine;

@@ -1,5 +1,6 @@
 #include "scenes/shell/PopupAnimations.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/motion/Animator.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Panel.hpp"
@@ -46,7 +47,9 @@ public:
         shield.SetActive(false);
 
         opening.Event(0, Shielding(false));
-        animator.AddState(kOpening, std::move(opening)).AddState(kAtRest);
+        // What drives the game from outside, through a real window, waits for this before it taps the popup.
+        const Callback<> opened(&popup, [object = &popup] { Log::Debug("The popup {} has opened", object->Name()); });
+        animator.AddState(kOpening, std::move(opening)).AddState(kAtRest, Clip().Event(0, opened));
     }
 
     void AddClosing(const char* parameter, Clip clip, Callback<> atEnd) {

@@ -1,5 +1,6 @@
 #include "toolkit/windows/PopUpsController.hpp"
 
+#include "engine/core/Log.hpp"
 #include "toolkit/sound/SoundMaster.hpp"
 #include "toolkit/tween/TweenExt.hpp"
 #include "toolkit/windows/ControlActivity.hpp"
@@ -87,11 +88,14 @@ void PopUpsController::EndOpening() {
     // It may have been told to close on its way in.
     SetControlActivity(!close);
     visible = true;
+    // What drives the game from outside, through a real window, waits for these before it taps the window or under it.
+    Log::Debug("The window {} has opened", Object().Name());
     OpenEvent(*this);
 }
 
 void PopUpsController::EndClosing() {
     visible = false;
+    Log::Debug("The window {} has closed", Object().Name());
     CloseEvent(*this);
 }
 

@@ -5,7 +5,6 @@
 #include "game/match/pieces/Item.hpp"
 #include "game/match/pieces/JellyFox.hpp"
 #include "game/match/rules/MatchModel.hpp"
-#include "game/match/turns/StepType.hpp"
 
 namespace palq {
 
@@ -28,11 +27,7 @@ bool Item::CheackNeighbor(const Item& _item) const {
 bool Item::TakesTouch(const PointerEvent& event) const {
     // A copy that flies over the board for show stands in no cell.
     const bool isInCell = m_Board && m_Board->m_Item == this;
-    // The step stays Wait until the first burst of a power item ends, which for a special piece takes a while.
-    const auto isAtRest = [this] { return std::ranges::none_of(m_MatchMgr->ListBoard, &Board::IsBusy); };
-    return event.button == PointerButton::Left && isInCell && m_MatchMgr->MatchState == MatchState::Playing &&
-           m_MatchMgr->StepType == StepType::Wait && !m_MatchMgr->IsSwitching() && !m_MatchMgr->SpecialEffect &&
-           isAtRest();
+    return event.button == PointerButton::Left && isInCell && m_MatchMgr->TakesTouch();
 }
 
 void Item::OnPointerDown(const PointerEvent& event) {

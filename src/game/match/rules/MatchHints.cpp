@@ -40,6 +40,11 @@ bool MatchModel::WaitsForMove() const {
     return StepType == StepType::Wait && MatchState == MatchState::Playing;
 }
 
+bool MatchModel::TakesTouch() const {
+    // The step stays Wait until the first burst of a power item ends, which for a special piece takes a while.
+    return WaitsForMove() && !IsSwitching() && !SpecialEffect && std::ranges::none_of(ListBoard, &Board::IsBusy);
+}
+
 void MatchModel::HintOffer() {
     constexpr float kPulseSeconds = 0.65f;
     if (m_HintOffer) {

@@ -196,6 +196,8 @@ public:
     /// The board rests for the player's move. A match that is won or lost waits for none, though its board may rest in
     /// the Wait step: once the bonus phase is skipped, or when the console ends the match.
     bool WaitsForMove() const;
+    /// It waits for a move and nothing on it swaps, bursts or falls: a piece that the player drags now is swapped.
+    bool TakesTouch() const;
     void MatchBrust(const Boards& boards);
     void ShowScoreText(int score, Ref<Board> board, ColorType color);
     void ComboPlus(bool sound);

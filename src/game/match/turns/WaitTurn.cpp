@@ -1,5 +1,6 @@
 #include "game/match/turns/WaitTurn.hpp"
 
+#include "engine/core/Log.hpp"
 #include "game/match/board/GravityDisplayer.hpp"
 #include "game/match/rules/MatchModel.hpp"
 #include "game/match/tutorial/TutorialViewModel.hpp"
@@ -36,9 +37,15 @@ void WaitTurn::Step_Play() {
         GravityShowTime = 0;
     }
     hinttime = 0;
+    toldTakesTouch = false;
 }
 
 void WaitTurn::Step_Process() {
+    // What drives the game from outside, through a real window, waits for this before it drags a piece.
+    if (!toldTakesTouch && MatchMgr->TakesTouch()) {
+        toldTakesTouch = true;
+        Log::Debug("The board takes a move");
+    }
     if (!MatchMgr->WaitsForMove()) {
         return;
     }

@@ -16,6 +16,8 @@ private:
 
     /// The level's first wait is still to come.
     bool focuscheck = false;
+    /// The log has told that the board takes a move, once in each wait.
+    bool toldTakesTouch = false;
     float hinttime = 0;
     float GravityShowTime = 0;
 };
