@@ -58,6 +58,9 @@ protected:
     }
 
     static constexpr int kCrashLevels = 300;
+    /// The bytes at the front of the first page that a damage hits: the database's header and the start of its list
+    /// of tables, which is made anew from the pages that follow.
+    static constexpr std::size_t kDamagedHeader = 2000;
 
     /// Moves a coin from the purse to the store in each frame, and says on `pipe` when the first is committed.
     [[noreturn]] void SpendForEver(int pipe) {
@@ -233,11 +236,61 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideAndNeverOverwritten) {
 
         Reopen();
         const auto kept = Path() / fmt::format("palq-damaged-{}.db", number);
-        EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr(kept.string())));
+        const std::optional<std::string> notice = Storage::Current().TakeNotice();
+        EXPECT_THAT(notice, Optional(HasSubstr(kept.string())));
+        Storage::Current().NoticeSeen(notice.value_or(""));
         EXPECT_EQ(Files::Read(kept), damaged);
         // The list of tables is made anew from the pages that follow it, but the page of the gold is lost.
         EXPECT_EQ(Preferences::HasKey("gold"), number == 1);
     }
+}
+
+TEST_F(StorageTest, TheNoticeOfADamagedStoreOutlivesAKillUntilThePlayerHasSeenIt) {
+    const auto damage = [&] {
+        engine.reset();
+        std::string file = Files::Read(Path() / "palq.db");
+        file.replace(0, kDamagedHeader, kDamagedHeader, '\x5a');
+        Files::Replace(Path() / "palq.db", file);
+    };
+    // A start that finds the store damaged and is killed while its notice is on the screen, yet to be closed.
+    const auto startAndDie = [&] {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Reopen();
+            Storage::Current().TakeNotice();
+            raise(SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    };
+    Preferences::SetInt("gold", 1);
+    damage();
+    startAndDie();
+
+    Reopen();
+    const std::optional<std::string> first = Storage::Current().TakeNotice();
+    EXPECT_THAT(first, Optional(HasSubstr((Path() / "palq-damaged-1.db").string())));
+    EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
+    EXPECT_EQ(Preferences::GetInt("gold"), 1);
+
+    // Damaged again before the player saw the first: both are told, in turn.
+    damage();
+    startAndDie();
+    Reopen();
+    EXPECT_EQ(Storage::Current().TakeNotice(), first);
+    const std::optional<std::string> second = Storage::Current().TakeNotice();
+    EXPECT_THAT(second, Optional(HasSubstr((Path() / "palq-damaged-2.db").string())));
+    EXPECT_EQ(Preferences::GetInt("gold"), 1);
+
+    // Seen, each goes for good.
+    Storage::Current().NoticeSeen(*second);
+    Reopen();
+    EXPECT_EQ(Storage::Current().TakeNotice(), first);
+    Storage::Current().NoticeSeen(*first);
+    Reopen();
+    EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
 }
 
 TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost) {
@@ -303,7 +356,8 @@ TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost
             EXPECT_EQ(Preferences::GetString(key), std::string(40, 'x')) << key;
         }
 
-        // What was saved from it is in the new file, which is sound.
+        // What was saved from it is in the new file, which is sound, and the player has closed the notice.
+        Storage::Current().NoticeSeen(notice.value_or(""));
         Reopen();
         EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
         EXPECT_EQ(Storage::Current().PreferenceValues.Keys().size(), kept);
