@@ -391,28 +391,52 @@ TEST_F(StorageTest, AStartThatFailsWhileItSalvagesLeavesTheDamagedFileAndItsJour
     EXPECT_TRUE(Files::Read(crashed / "palq.db-wal") == found.journal) << "Its journal was written over";
 }
 
-TEST_F(StorageTest, AStartKilledWhileItSetsADamagedFileAsideFinishesAtTheNext) {
-    const std::filesystem::path salvaged = Path() / "salvaged";
-    const Crashed found = CrashWithADamagedPage(salvaged);
-    // What a start makes of the damaged file and its journal, to put in their place.
-    Restart({.dataDir = salvaged});
-    engine.reset();
-
-    // The start stopped after it set the journal aside, and before the file and what it saved of it changed places.
-    for (const char* name : {"palq.db-wal", "palq.db-shm"}) {
-        std::filesystem::remove(Path() / name);
-    }
-    Files::Replace(Path() / "palq.db", found.file);
-    Files::Replace(Path() / "palq-damaged-1.db-wal", found.journal);
-    std::filesystem::copy_file(salvaged / "palq.db", Path() / "palq.db.salvaged");
-
+TEST_F(StorageTest, AStartKilledAtAnyMomentOfSettingADamagedFileAsideFinishesAtTheNextAndTellsThePlayer) {
+    const Crashed found = CrashWithADamagedPage(Path() / "crashed");
+    const auto layOut = [&](const std::map<std::string, std::string>& files) {
+        for (const auto& entry : std::filesystem::directory_iterator(Path())) {
+            if (entry.is_regular_file() && entry.path().filename() != "palq.lock") {
+                std::filesystem::remove(entry.path());
+            }
+        }
+        for (const auto& [name, bytes] : files) {
+            Files::Replace(Path() / name, bytes);
+        }
+    };
+    // A start that runs whole, for what it makes of the damaged file and its journal, and what it tells.
+    layOut({{"palq.db", found.file}, {"palq.db-wal", found.journal}});
     Reopen();
-    EXPECT_EQ(Preferences::GetInt("gold"), 2);
-    EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kCrashLevels / 2);
-    EXPECT_TRUE(Files::Read(Path() / "palq-damaged-1.db") == found.file);
-    EXPECT_TRUE(Files::Read(Path() / "palq-damaged-1.db-wal") == found.journal);
-    EXPECT_FALSE(std::filesystem::exists(Path() / "palq-damaged-2.db"));
-    EXPECT_FALSE(std::filesystem::exists(Path() / "palq.db.salvaged"));
+    const std::optional<std::string> told = Storage::Current().TakeNotice();
+    ASSERT_THAT(told, Optional(HasSubstr((Path() / "palq-damaged-1.db").string())));
+    engine.reset();
+    const std::string salvaged = Files::Read(Path() / "palq.db");
+
+    // What each step of the start has left when it is killed: it moves what goes with the damaged file aside, then
+    // the file, and then puts what it saved of it in its place.
+    const std::pair<const char*, std::map<std::string, std::string>> moments[] = {
+        {"with what it saved ready",
+         {{"palq.db", found.file}, {"palq.db-wal", found.journal}, {"palq.db.salvaged", salvaged}}},
+        {"with the journal set aside",
+         {{"palq.db", found.file}, {"palq-damaged-1.db-wal", found.journal}, {"palq.db.salvaged", salvaged}}},
+        {"with the file set aside",
+         {{"palq-damaged-1.db", found.file}, {"palq-damaged-1.db-wal", found.journal}, {"palq.db.salvaged", salvaged}}},
+        {"with what it saved in its place",
+         {{"palq-damaged-1.db", found.file}, {"palq-damaged-1.db-wal", found.journal}, {"palq.db", salvaged}}},
+    };
+    for (const auto& [moment, files] : moments) {
+        SCOPED_TRACE(moment);
+        layOut(files);
+        Reopen();
+        EXPECT_EQ(Storage::Current().TakeNotice(), told);
+        EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
+        EXPECT_EQ(Preferences::GetInt("gold"), 2);
+        EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kCrashLevels / 2);
+        engine.reset();
+        EXPECT_TRUE(Files::Read(Path() / "palq-damaged-1.db") == found.file);
+        EXPECT_TRUE(Files::Read(Path() / "palq-damaged-1.db-wal") == found.journal);
+        EXPECT_FALSE(std::filesystem::exists(Path() / "palq-damaged-2.db"));
+        EXPECT_FALSE(std::filesystem::exists(Path() / "palq.db.salvaged"));
+    }
 }
 
 TEST_F(StorageTest, ATreeWhosePagesLeadToOnePageOverAndOverIsReadInBoundedTime) {
