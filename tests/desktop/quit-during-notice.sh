@@ -2,7 +2,7 @@
 # Starts the game in a real window on a virtual display of its own, over a saved game that cannot be read, so that it
 # tells the player so as it starts. While that notice is open the desktop asks the game to quit, as it does at log-out,
 # and the game must end in order, without waiting for an answer, with the new player stored: the next start reads the
-# new saved game.
+# new saved game, and tells the notice again, since nobody closed it.
 #
 #     quit-during-notice.sh PALQ WORK_FOLDER
 set -euo pipefail
@@ -50,8 +50,9 @@ pids+=($!)
 await_journal '"app_first_play"' 1 || fail "the second start did not load the player"
 grep '"app_first_play"' "$journal" | tail -n 1 | grep -q '"False"' ||
     fail "the second start found no saved game: $(grep '"app_first_play"' "$journal" | tail -n 1)"
-if grep -q "damaged" "$work/run-2.log"; then
-    fail "the second start found its saved game damaged"
-fi
+[[ -e $work/data/palq-damaged-2.db ]] && fail "the second start found its saved game damaged"
+# Nobody closed the notice, so the player has not been told yet.
+grep -q "Your saved game was damaged.*palq-damaged-1.db" "$work/run-2.log" ||
+    fail "the second start did not tell again the notice that nobody closed"
 quit
-echo "The game quit in order while its notice was open, and the next start read its saved game"
+echo "The game quit in order while its notice was open, and the next start read its saved game and told it again"

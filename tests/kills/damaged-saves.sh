@@ -26,6 +26,7 @@ readonly page=4096
 readonly most_flips=8
 readonly claimed_more=100000
 readonly damaged_key=storage/preferences-damaged
+readonly notice_prefix=storage/notices/
 # Pages swapped among the first ones, and the pages of rows damaged one by one, at most.
 readonly most_swapped=8
 readonly most_leaves=6
@@ -166,9 +167,11 @@ make_save() {
     field gold "$folder/steady.log" >"$folder/gold"
 }
 
-# The rows of FILE but for the keys that a start writes, from the rows of SAVE's folder.
+# The rows of FILE but for the keys that a start writes, from the rows of SAVE's folder, and the notices that a damaged
+# save leaves in the new one until the player has seen them.
 steady_rows() {
-    awk -F'|' -v OFS='|' 'NR == FNR { volatile[$1 FS $2] = 1; next } !(($1 FS $2) in volatile)' "$1/volatile" "$2"
+    awk -F'|' -v OFS='|' -v notices="$notice_prefix" 'NR == FNR { volatile[$1 FS $2] = 1; next }
+        !(($1 FS $2) in volatile) && !($1 == "services" && index($2, notices) == 1)' "$1/volatile" "$2"
 }
 
 declare -A kind_copies=() kind_lost=() kind_made_up=() kind_untrue=() kind_undecided=() kind_paid_twice=()

@@ -20,18 +20,34 @@ std::vector<std::string> TapNames() {
     return names;
 }
 
-TEST(StorageNotices, ADamagedSaveIsToldOnACardWhileTheGameStartsBehindIt) {
+TEST(StorageNotices, ADamagedSaveIsToldOnACardWhileTheGameStartsBehindItUntilThePlayerClosesIt) {
     const TempFolder folder;
     Files::Replace(folder.Path() / "palq.db", "no saved game");
+    const auto told = [&] { return Contains(HasSubstr((folder.Path() / "palq-damaged-1.db").string())); };
+    {
+        TestApp app{{.dataDir = folder.Path()}};
+        app.WaitUntilLoaded();
+        app.Wait(1);
+        EXPECT_THAT(ui::Label::VisibleTexts(), Contains(HasSubstr("Your saved game was damaged")));
+        // The card alone takes the pointer until it is answered.
+        EXPECT_THAT(TapNames(), testing::ElementsAre("StorageNoticeOk"));
+    }
+    // A run that ends before the player has closed the card leaves it to the next.
     TestApp app{{.dataDir = folder.Path()}};
     app.WaitUntilLoaded();
     app.Wait(1);
-    EXPECT_THAT(ui::Label::VisibleTexts(), Contains(HasSubstr("Your saved game was damaged")));
-    // The card alone takes the pointer until it is answered.
-    EXPECT_THAT(TapNames(), testing::ElementsAre("StorageNoticeOk"));
+    EXPECT_THAT(ui::Label::VisibleTexts(), told());
     app.Tap("StorageNoticeOk");
     EXPECT_THAT(ui::Label::VisibleTexts(), testing::Not(Contains(HasSubstr("damaged"))));
-    EXPECT_THAT(TapNames(), Contains("Play"));
+    // The game behind it takes the pointer again.
+    EXPECT_THAT(TapNames(),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Not(Contains("StorageNoticeOk"))));
+
+    app.Restart();
+    app.WaitUntilLoaded();
+    app.Wait(1);
+    EXPECT_THAT(ui::Label::VisibleTexts(), testing::Not(told()));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "palq-damaged-2.db"));
 }
 
 } // namespace

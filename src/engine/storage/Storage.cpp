@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
-#include "engine/core/Strings.hpp"
 #include "engine/storage/StorageFile.hpp"
 
 namespace palq {
@@ -18,39 +17,6 @@ bool IsDiskFull(const std::exception& error) {
 std::string ReasonOf(const std::exception& error) {
     const auto* systemError = dynamic_cast<const std::system_error*>(&error);
     return systemError ? systemError->code().message() : error.what();
-}
-
-/// What a damaged database gave up, and where it was kept, for the player.
-std::string DamageNotice(const Storage& storage, const StorageFile& file) {
-    struct Part {
-        StorageSection Storage::* section;
-        const char* name;
-    };
-    constexpr Part kParts[] = {{&Storage::PreferenceValues, "your progress and settings"},
-                               {&Storage::ServiceValues, "the records of your purchases and cloud saves"}};
-    const std::string kept = file.SetAsideAs()->string();
-    std::vector<std::string> lost;
-    bool readSome = false;
-    for (const Part& part : kParts) {
-        const bool empty = (storage.*part.section).Keys().empty();
-        readSome |= !empty;
-        if (std::ranges::find(file.Unreadable(), part.section) != file.Unreadable().end()) {
-            lost.push_back(fmt::format("{}{}", empty ? "" : "some of ", part.name));
-        }
-    }
-    if (!readSome) {
-        return fmt::format("Your saved game was damaged, so Palq starts a new one. The old one is kept as {}.", kept);
-    }
-    if (lost.empty()) {
-        return fmt::format(
-            "Your saved game was damaged, but all of it could be read, and Palq goes on with it. The damaged file is "
-            "kept as {}.",
-            kept);
-    }
-    return fmt::format(
-        "Your saved game was damaged, and {} could not be read. Palq goes on with the rest, and keeps "
-        "the damaged file as {}.",
-        Join(lost, " and "), kept);
 }
 
 } // namespace
@@ -110,8 +76,8 @@ void Storage::Open(const std::filesystem::path& folder) {
         throw StorageError(fmt::format("Palq cannot keep its data in {}: {}.", folder.string(), ReasonOf(error)));
     }
     dataFolder = folder;
-    if (file->SetAsideAs()) {
-        Notify(DamageNotice(*this, *file));
+    for (const std::string& key : ServiceValues.Keys(kNoticePrefix)) {
+        Notify(*ServiceValues.Get(key));
     }
 }
 
@@ -147,6 +113,15 @@ std::optional<std::string> Storage::TakeNotice() {
     std::string notice = std::move(notices.front());
     notices.erase(notices.begin());
     return notice;
+}
+
+void Storage::NoticeSeen(std::string_view message) {
+    // Two notices of one text are two damaged files that were set aside under one name in turn; one is seen at a time.
+    const std::vector<std::string> kept = ServiceValues.Keys(kNoticePrefix);
+    const auto seen = std::ranges::find(kept, message, [&](const std::string& key) { return *ServiceValues.Get(key); });
+    if (seen != kept.end()) {
+        ServiceValues.Remove(*seen);
+    }
 }
 
 void Storage::Notify(std::string message) {

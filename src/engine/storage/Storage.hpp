@@ -58,6 +58,11 @@ public:
     /// whose purchases were paid already.
     static constexpr std::string_view kPaidOutPrefix = "store/pending/";
 
+    /// The notices of a damaged database are service values under this prefix, in the order given. Each is written
+    /// in the new database with the rows read from the damaged one, so that a start that dies before the player has
+    /// seen it leaves it to the next, and given at each start until the player closes it.
+    static constexpr std::string_view kNoticePrefix = "storage/notices/";
+
     /// Behind the Preferences class.
     StorageSection PreferenceValues;
     /// The local services' own data. It is committed with the preferences, and stays when those are wiped.
@@ -72,6 +77,9 @@ public:
 
     /// The oldest message that the player has yet to be shown.
     std::optional<std::string> TakeNotice();
+    /// The player has read the message that TakeNotice gave. A notice that the database keeps for the next start goes
+    /// with the next commit.
+    void NoticeSeen(std::string_view message);
 
 private:
     void Notify(std::string message);

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Strings.hpp"
 #include "engine/storage/StorageSalvage.hpp"
 
 namespace palq {
@@ -83,6 +84,59 @@ std::unique_ptr<SQLite::Database> OpenSave(const std::filesystem::path& path, in
     return database;
 }
 
+// The service values that the storage keeps for itself, which are none of the player's.
+constexpr std::string_view kStoragesOwn = "storage/";
+static_assert(Storage::kPreferencesDamagedKey.starts_with(kStoragesOwn) &&
+              Storage::kNoticePrefix.starts_with(kStoragesOwn));
+
+bool HoldsPlayerData(const StorageSection& section) {
+    return std::ranges::any_of(section.Keys(), [](const std::string& key) { return !key.starts_with(kStoragesOwn); });
+}
+
+/// What a damaged database gave up, and where it is kept, for the player.
+std::string DamageNotice(const Storage& storage, const std::vector<StorageSection Storage::*>& unreadable,
+                         const std::filesystem::path& keptAs) {
+    struct Part {
+        StorageSection Storage::* section;
+        const char* name;
+    };
+    constexpr Part kParts[] = {{&Storage::PreferenceValues, "your progress and settings"},
+                               {&Storage::ServiceValues, "the records of your purchases and cloud saves"}};
+    const std::string kept = keptAs.string();
+    std::vector<std::string> lost;
+    bool readSome = false;
+    for (const Part& part : kParts) {
+        const bool empty = !HoldsPlayerData(storage.*part.section);
+        readSome |= !empty;
+        if (std::ranges::find(unreadable, part.section) != unreadable.end()) {
+            lost.push_back(fmt::format("{}{}", empty ? "" : "some of ", part.name));
+        }
+    }
+    if (!readSome) {
+        return fmt::format("Your saved game was damaged, so Palq starts a new one. The old one is kept as {}.", kept);
+    }
+    if (lost.empty()) {
+        return fmt::format(
+            "Your saved game was damaged, but all of it could be read, and Palq goes on with it. The damaged file is "
+            "kept as {}.",
+            kept);
+    }
+    return fmt::format(
+        "Your saved game was damaged, and {} could not be read. Palq goes on with the rest, and keeps "
+        "the damaged file as {}.",
+        Join(lost, " and "), kept);
+}
+
+/// The key of a notice after every one that the services hold, which may be notices of an earlier damage still unseen.
+std::string NextNoticeKey(const StorageSection& services) {
+    std::int64_t last = 0;
+    for (const std::string& key : services.Keys(Storage::kNoticePrefix)) {
+        last = std::max(last, ParseLong(std::string_view(key).substr(Storage::kNoticePrefix.size())).value_or(0));
+    }
+    // Of one width, so that the keys' order is the notices'.
+    return fmt::format("{}{:010}", Storage::kNoticePrefix, last + 1);
+}
+
 void CreateTables(SQLite::Database& database) {
     for (const Table& table : kTables) {
         database.exec(fmt::format("CREATE TABLE IF NOT EXISTS {} {}", table.name, StorageSalvage::kColumns));
@@ -128,7 +182,8 @@ void StorageFile::Open() {
         }
     }
 
-    Salvage();
+    const std::filesystem::path keptAs = FreeNameAside();
+    Salvage(keptAs);
     // Until the new file is whole, the damaged one stays where the next start will find it again.
     std::filesystem::remove(draft);
     {
@@ -136,7 +191,7 @@ void StorageFile::Open() {
         CreateTables(*salvaged);
         Write(*salvaged, storage, Rows::All);
     }
-    SetAside();
+    SetAside(keptAs);
     std::filesystem::rename(draft, path);
     if (!IsSound()) {
         throw std::runtime_error("what is written there does not read back");
@@ -207,7 +262,7 @@ void StorageFile::Load() {
     }
 }
 
-void StorageFile::Salvage() {
+void StorageFile::Salvage(const std::filesystem::path& keptAs) {
     std::vector<std::string_view> names;
     for (const Table& table : kTables) {
         names.push_back(table.name);
@@ -235,16 +290,18 @@ void StorageFile::Salvage() {
     }
     // Only where a service's record is left to make good what was lost: what the game granted, with the preferences,
     // or a purchase on its way, with the services' own records.
-    if (!unreadable.empty() && !storage.ServiceValues.values.empty()) {
+    if (!unreadable.empty() && HoldsPlayerData(storage.ServiceValues)) {
         storage.ServiceValues.values.emplace(Storage::kPreferencesDamagedKey, "1");
     }
+    // In the same transaction as the rows, so that no start finds them without it.
+    storage.ServiceValues.values.emplace(NextNoticeKey(storage.ServiceValues),
+                                         DamageNotice(storage, unreadable, keptAs));
 }
 
-void StorageFile::SetAside() {
+void StorageFile::SetAside(const std::filesystem::path& name) {
     // The check at the start left it so that closing it leaves the file and its journal as they are.
     database.reset();
-    setAsideAs = FreeNameAside();
-    MoveAside(*setAsideAs);
+    MoveAside(name);
 }
 
 std::filesystem::path StorageFile::FreeNameAside() const {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,11 +21,6 @@ public:
     /// Fills `owner` with what the folder holds. Throws when it cannot be used.
     StorageFile(Storage& owner, const std::filesystem::path& folder);
     ~StorageFile();
-
-    /// The name under which a damaged database was kept, if one was found.
-    const std::optional<std::filesystem::path>& SetAsideAs() const { return setAsideAs; }
-    /// The sections of which a damaged database gave up only a part, or nothing.
-    const std::vector<StorageSection Storage::*>& Unreadable() const { return unreadable; }
 
     /// Writes the changed keys in one transaction, or throws and writes none.
     void WriteChanges();
@@ -49,8 +43,10 @@ private:
     /// Opens the database when it passes every check, which it has not had to be written for.
     bool IsSound();
     void Load();
-    void Salvage();
-    void SetAside();
+    /// Fills the storage with what the damaged database still holds, and a notice of what it gave up and that it is
+    /// kept under the name.
+    void Salvage(const std::filesystem::path& keptAs);
+    void SetAside(const std::filesystem::path& name);
     /// The first name that a damaged file can be set aside as.
     std::filesystem::path FreeNameAside() const;
     /// Moves the file and what goes with it to the name, the file last.
@@ -60,7 +56,7 @@ private:
     std::filesystem::path path;
     OpenFile lock;
     std::unique_ptr<SQLite::Database> database;
-    std::optional<std::filesystem::path> setAsideAs;
+    /// The sections of which a damaged database gave up only a part, or nothing.
     std::vector<StorageSection Storage::*> unreadable;
 };
 

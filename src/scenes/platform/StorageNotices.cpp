@@ -24,7 +24,9 @@ void StorageNotices::OnFrame() {
     for (std::string& sentence : Split(ReplaceAll(*notice, ". ", ".\n"), '\n')) {
         sheet.AddParagraph(std::move(sentence));
     }
-    sheet.SetChoices({{"StorageNoticeOk", "OK", {}}});
+    // Until the player closes it, the next start gives it again: one that the game never lets be read is no notice.
+    sheet.SetChoices(
+        {{"StorageNoticeOk", "OK", {this, [notice = *notice] { Storage::Current().NoticeSeen(notice); }}}});
     shown = sheet;
 }
 

@@ -162,7 +162,9 @@ protected:
         Save kept;
         kept.preferences = Copy(Storage::Current().PreferenceValues);
         kept.services = Copy(ServiceValues());
+        // The storage's own records, which are none of the player's.
         kept.services.erase(std::string(Storage::kPreferencesDamagedKey));
+        std::erase_if(kept.services, [](const auto& row) { return row.first.starts_with(Storage::kNoticePrefix); });
         return kept;
     }
 

@@ -58,6 +58,9 @@ protected:
     }
 
     static constexpr int kCrashLevels = 300;
+    /// The bytes at the front of the first page that a damage hits: the database's header and the start of its list
+    /// of tables, which is made anew from the pages that follow.
+    static constexpr std::size_t kDamagedHeader = 2000;
 
     /// Moves a coin from the purse to the store in each frame, and says on `pipe` when the first is committed.
     [[noreturn]] void SpendForEver(int pipe) {
@@ -233,11 +236,61 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideAndNeverOverwritten) {
 
         Reopen();
         const auto kept = Path() / fmt::format("palq-damaged-{}.db", number);
-        EXPECT_THAT(Storage::Current().TakeNotice(), Optional(HasSubstr(kept.string())));
+        const std::optional<std::string> notice = Storage::Current().TakeNotice();
+        EXPECT_THAT(notice, Optional(HasSubstr(kept.string())));
+        Storage::Current().NoticeSeen(notice.value_or(""));
         EXPECT_EQ(Files::Read(kept), damaged);
         // The list of tables is made anew from the pages that follow it, but the page of the gold is lost.
         EXPECT_EQ(Preferences::HasKey("gold"), number == 1);
     }
+}
+
+TEST_F(StorageTest, TheNoticeOfADamagedStoreOutlivesAKillUntilThePlayerHasSeenIt) {
+    const auto damage = [&] {
+        engine.reset();
+        std::string file = Files::Read(Path() / "palq.db");
+        file.replace(0, kDamagedHeader, kDamagedHeader, '\x5a');
+        Files::Replace(Path() / "palq.db", file);
+    };
+    // A start that finds the store damaged and is killed while its notice is on the screen, yet to be closed.
+    const auto startAndDie = [&] {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Reopen();
+            Storage::Current().TakeNotice();
+            raise(SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    };
+    Preferences::SetInt("gold", 1);
+    damage();
+    startAndDie();
+
+    Reopen();
+    const std::optional<std::string> first = Storage::Current().TakeNotice();
+    EXPECT_THAT(first, Optional(HasSubstr((Path() / "palq-damaged-1.db").string())));
+    EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
+    EXPECT_EQ(Preferences::GetInt("gold"), 1);
+
+    // Damaged again before the player saw the first: both are told, in turn.
+    damage();
+    startAndDie();
+    Reopen();
+    EXPECT_EQ(Storage::Current().TakeNotice(), first);
+    const std::optional<std::string> second = Storage::Current().TakeNotice();
+    EXPECT_THAT(second, Optional(HasSubstr((Path() / "palq-damaged-2.db").string())));
+    EXPECT_EQ(Preferences::GetInt("gold"), 1);
+
+    // Seen, each goes for good.
+    Storage::Current().NoticeSeen(*second);
+    Reopen();
+    EXPECT_EQ(Storage::Current().TakeNotice(), first);
+    Storage::Current().NoticeSeen(*first);
+    Reopen();
+    EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
 }
 
 TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost) {
@@ -303,7 +356,8 @@ TEST_F(StorageTest, WhatADamagedStoreStillHoldsIsKeptAndThePlayerToldWhatWasLost
             EXPECT_EQ(Preferences::GetString(key), std::string(40, 'x')) << key;
         }
 
-        // What was saved from it is in the new file, which is sound.
+        // What was saved from it is in the new file, which is sound, and the player has closed the notice.
+        Storage::Current().NoticeSeen(notice.value_or(""));
         Reopen();
         EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
         EXPECT_EQ(Storage::Current().PreferenceValues.Keys().size(), kept);
@@ -337,28 +391,52 @@ TEST_F(StorageTest, AStartThatFailsWhileItSalvagesLeavesTheDamagedFileAndItsJour
     EXPECT_TRUE(Files::Read(crashed / "palq.db-wal") == found.journal) << "Its journal was written over";
 }
 
-TEST_F(StorageTest, AStartKilledWhileItSetsADamagedFileAsideFinishesAtTheNext) {
-    const std::filesystem::path salvaged = Path() / "salvaged";
-    const Crashed found = CrashWithADamagedPage(salvaged);
-    // What a start makes of the damaged file and its journal, to put in their place.
-    Restart({.dataDir = salvaged});
-    engine.reset();
-
-    // The start stopped after it set the journal aside, and before the file and what it saved of it changed places.
-    for (const char* name : {"palq.db-wal", "palq.db-shm"}) {
-        std::filesystem::remove(Path() / name);
-    }
-    Files::Replace(Path() / "palq.db", found.file);
-    Files::Replace(Path() / "palq-damaged-1.db-wal", found.journal);
-    std::filesystem::copy_file(salvaged / "palq.db", Path() / "palq.db.salvaged");
-
+TEST_F(StorageTest, AStartKilledAtAnyMomentOfSettingADamagedFileAsideFinishesAtTheNextAndTellsThePlayer) {
+    const Crashed found = CrashWithADamagedPage(Path() / "crashed");
+    const auto layOut = [&](const std::map<std::string, std::string>& files) {
+        for (const auto& entry : std::filesystem::directory_iterator(Path())) {
+            if (entry.is_regular_file() && entry.path().filename() != "palq.lock") {
+                std::filesystem::remove(entry.path());
+            }
+        }
+        for (const auto& [name, bytes] : files) {
+            Files::Replace(Path() / name, bytes);
+        }
+    };
+    // A start that runs whole, for what it makes of the damaged file and its journal, and what it tells.
+    layOut({{"palq.db", found.file}, {"palq.db-wal", found.journal}});
     Reopen();
-    EXPECT_EQ(Preferences::GetInt("gold"), 2);
-    EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kCrashLevels / 2);
-    EXPECT_TRUE(Files::Read(Path() / "palq-damaged-1.db") == found.file);
-    EXPECT_TRUE(Files::Read(Path() / "palq-damaged-1.db-wal") == found.journal);
-    EXPECT_FALSE(std::filesystem::exists(Path() / "palq-damaged-2.db"));
-    EXPECT_FALSE(std::filesystem::exists(Path() / "palq.db.salvaged"));
+    const std::optional<std::string> told = Storage::Current().TakeNotice();
+    ASSERT_THAT(told, Optional(HasSubstr((Path() / "palq-damaged-1.db").string())));
+    engine.reset();
+    const std::string salvaged = Files::Read(Path() / "palq.db");
+
+    // What each step of the start has left when it is killed: it moves what goes with the damaged file aside, then
+    // the file, and then puts what it saved of it in its place.
+    const std::pair<const char*, std::map<std::string, std::string>> moments[] = {
+        {"with what it saved ready",
+         {{"palq.db", found.file}, {"palq.db-wal", found.journal}, {"palq.db.salvaged", salvaged}}},
+        {"with the journal set aside",
+         {{"palq.db", found.file}, {"palq-damaged-1.db-wal", found.journal}, {"palq.db.salvaged", salvaged}}},
+        {"with the file set aside",
+         {{"palq-damaged-1.db", found.file}, {"palq-damaged-1.db-wal", found.journal}, {"palq.db.salvaged", salvaged}}},
+        {"with what it saved in its place",
+         {{"palq-damaged-1.db", found.file}, {"palq-damaged-1.db-wal", found.journal}, {"palq.db", salvaged}}},
+    };
+    for (const auto& [moment, files] : moments) {
+        SCOPED_TRACE(moment);
+        layOut(files);
+        Reopen();
+        EXPECT_EQ(Storage::Current().TakeNotice(), told);
+        EXPECT_EQ(Storage::Current().TakeNotice(), std::nullopt);
+        EXPECT_EQ(Preferences::GetInt("gold"), 2);
+        EXPECT_GT(Storage::Current().PreferenceValues.Keys("Level_").size(), kCrashLevels / 2);
+        engine.reset();
+        EXPECT_TRUE(Files::Read(Path() / "palq-damaged-1.db") == found.file);
+        EXPECT_TRUE(Files::Read(Path() / "palq-damaged-1.db-wal") == found.journal);
+        EXPECT_FALSE(std::filesystem::exists(Path() / "palq-damaged-2.db"));
+        EXPECT_FALSE(std::filesystem::exists(Path() / "palq.db.salvaged"));
+    }
 }
 
 TEST_F(StorageTest, ATreeWhosePagesLeadToOnePageOverAndOverIsReadInBoundedTime) {

@@ -30,7 +30,8 @@ Save Kept() {
     for (const auto& [rows, section] : {std::pair{&kept.preferences, &Storage::Current().PreferenceValues},
                                         std::pair{&kept.services, &Storage::Current().ServiceValues}}) {
         for (const std::string& key : section->Keys()) {
-            if (key != Storage::kPreferencesDamagedKey) {
+            // The storage's own records, which are none of the player's.
+            if (key != Storage::kPreferencesDamagedKey && !key.starts_with(Storage::kNoticePrefix)) {
                 (*rows)[key] = section->Get(key).value();
             }
         }
