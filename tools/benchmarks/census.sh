@@ -34,8 +34,9 @@ board_look=0.1
 # The cells of the match's board: the middle of the top left one in the layout, and the distance from one to the next.
 first_cell=(71 397)
 cell_pitch=72.25
-# The seed of each start, and of the slot machines' (SLOT_SEED). The seed does not yet fix what the machines' spins show
-# in a real window: the same seed meets an expanding wild in one run and none in the next.
+# The seed of each start, and of the slot machines' (SLOT_SEED). A machine draws its stops every frame and a spin takes
+# those of the frame it starts in, so in a real window the seed does not fix what the spins show: the game's log names
+# each spin's stops ("Spin N stops at").
 seed=1
 slot_seed=${SLOT_SEED:-1}
 

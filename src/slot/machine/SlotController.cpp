@@ -178,6 +178,7 @@ Routine SlotController::RunSlotsAsync(ReelStarter rotAction) {
                             }
                             reelsStopped = true;
                         }});
+    Log::Info("Spin {} stops at {}", spinCount, fmt::join(randsCache, " "));
     while (!reelsStopped) {
         co_await Seconds(kReelsPollSeconds);
     }
