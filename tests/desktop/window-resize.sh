@@ -77,24 +77,6 @@ alive() {
     running "$game_pid" || fail "the game ended at step $step ($1): $(tail -n 5 "$work/partial.log")"
 }
 
-# Takes the window's picture into FILE once the window has stopped changing: three pictures in a row are the same.
-settled_picture() {
-    local window=$1 file=$2 same=0 until=$((SECONDS + display_seconds))
-    xwd -silent -id "$window" >"$file"
-    while ((SECONDS < until)); do
-        sleep 0.2
-        mv "$file" "$file.last"
-        xwd -silent -id "$window" >"$file"
-        if cmp -s "$file" "$file.last"; then
-            ((++same < 2)) || { rm "$file.last"; return 0; }
-        else
-            same=0
-        fi
-        alive "waiting for a steady picture"
-    done
-    fail "the picture in $file never came to rest"
-}
-
 # How often the game logged by NAME has logged TEXT.
 times_logged() {
     grep -cF "$2" "$work/$1.log" || true
@@ -104,6 +86,30 @@ times_logged() {
 await_log() {
     local name=$1 count=$2 text=$3
     await_line "${game_pids[$name]}" "$work/$name.log" "$text" "$count" || fail "$name never logged \"$text\""
+}
+
+# What a game logs when it has lost the focus and painted the last frame that it paints until something changes.
+rest_sign="The window rests without the focus, and shows its last frame"
+
+# Whether, of the lines of the log FILE that tell of a rest or hold TEXT, the last tells of a rest.
+rests_after() {
+    grep -shF -e "$rest_sign" -e "$2" "$1" | tail -n 1 | grep -qF "$rest_sign"
+}
+
+# Waits until the game logged by NAME rests with its last frame shown, after the last line in which it logged TEXT.
+await_rest() {
+    local name=$1 text=$2
+    await_sign "${game_pids[$name]}" "a rest of $name after \"$text\"" rests_after "$work/$name.log" "$text" ||
+        fail "$name never came to rest after \"$text\""
+}
+
+# Takes the picture of a window whose game has told that it rests into FILE, and a second one to make sure of it.
+resting_picture() {
+    local window=$1 file=$2
+    xwd -silent -id "$window" >"$file"
+    xwd -silent -id "$window" >"$file.again"
+    cmp -s "$file" "$file.again" || fail "the picture in $file changed while its game rested, at step $step"
+    rm "$file.again"
 }
 
 # Waits until a game shows its first screen, from its own record of it: the offer of level 1 or the slot's lobby.
@@ -144,15 +150,18 @@ start_game whole PALQ_PAINT=whole
 whole=$window
 prepare whole "$whole"
 
-# The game plays on at its new size for a while, and rests, three times over, into NAME-1.xwd to NAME-3.xwd of this
-# step: the last is the one compared, and the others show what moves on its own.
+# The game has the focus and plays on at its new size for a while, then loses it and rests, three times over, into
+# NAME-1.xwd to NAME-3.xwd of this step: the last is the one compared, and the others show what moves on its own.
 rests() {
-    local name=$1 window=$2
+    local name=$1 window=$2 focus="The window has the focus" gained
     for rest in 1 2 3; do
+        gained=$(times_logged "$name" "$focus")
         xdotool windowactivate --sync "$window"
+        await_log "$name" "$gained" "$focus"
         sleep "$(awk -v t=$((RANDOM % between_rests)) 'BEGIN { print t / 100 }')"
         turn_away
-        settled_picture "$window" "$work/$step-$name-$rest.xwd"
+        await_rest "$name" "$focus"
+        resting_picture "$window" "$work/$step-$name-$rest.xwd"
     done
 }
 
@@ -184,7 +193,8 @@ compare() {
     xdotool windowsize "$bystander" "${screen_size[@]}" windowmove "$bystander" 0 0
     turn_away
     await_log partial "$repaints" "$anew"
-    settled_picture "$partial" "$at-uncovered.xwd"
+    await_rest partial "$anew"
+    resting_picture "$partial" "$at-uncovered.xwd"
     differing=$("$bin/palq-screen-watch" same "$at-partial-3.xwd" "$at-uncovered.xwd" "$at-against-itself.png") ||
         fail "the pictures at step $step are not of one size"
     ((differing == 0)) || fail "at step $step, $differing pixels changed when the window was painted anew"

@@ -23,6 +23,7 @@ Presenter::~Presenter() {
 
 bool Presenter::Present(bool verticalSync) {
     paintTime = {};
+    rests = false;
     BuildFrame(list);
     const Letterbox letterbox = LetterboxFor(Screen::Size());
     const bool isComplete = painter.Prepare(list, letterbox.Scale());
@@ -33,6 +34,7 @@ bool Presenter::Present(bool verticalSync) {
     backBuffer.Follow(Pixels(letterbox.WindowSize()));
     const PaintPlan::Job job = plan.Plan(list, setting, backBuffer.Age());
     if (job.damage.IsEmpty()) {
+        rests = isComplete && painter.IsSharp();
         return false;
     }
 

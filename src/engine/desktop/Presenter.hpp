@@ -19,6 +19,9 @@ public:
 
     /// False when nothing was painted: the frame was the same as the last, or waited for its art.
     bool Present(bool verticalSync);
+    /// The last frame asked for was the same as the one shown, which had all its art at the window's scale: the window
+    /// keeps its picture until something changes.
+    bool Rests() const { return rests; }
     /// How long the last frame took to paint and hand to the display, which the graphics card's speed decides.
     std::chrono::nanoseconds PaintTime() const { return paintTime; }
     /// The window has lost its picture.
@@ -44,6 +47,7 @@ private:
     /// The size of the window when a frame with all its art at the window's scale was last shown.
     Pixels sharpSize{};
     bool invalidated = false;
+    bool rests = false;
 };
 
 } // namespace palq

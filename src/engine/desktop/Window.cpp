@@ -107,11 +107,16 @@ private:
     void HandleWindowEvent(Uint8 what) {
         windowChanged = true;
         switch (what) {
+        // As the display tells them, also where one undoes the other before the loop sees either: the tests of the
+        // real window act on these.
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             focused = true;
+            restLogged = false;
+            Log::Debug("The window has the focus");
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused = false;
+            Log::Debug("The window lost the focus");
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             presenter.Invalidate();
@@ -129,6 +134,7 @@ private:
             return;
         }
         asleep = shouldSleep;
+        restLogged = false;
         engine.SetPaused(PauseReason::FocusLost, asleep);
         // The pause hooks save, and no frame follows to commit it.
         Storage::Current().Commit();
@@ -173,11 +179,22 @@ private:
     }
 
     void Draw(const Engine& engine) {
-        if (!IsMinimised() && presenter.Present(engine.VerticalSync) && paintedFrames++ == 0) {
+        if (IsMinimised()) {
+            return;
+        }
+        const bool painted = presenter.Present(engine.VerticalSync);
+        if (painted && paintedFrames++ == 0) {
             Log::Info("Showed the first frame");
             if (icon) {
                 Guarded("The window's icon", [&] { SetIcon(*window, icon); });
             }
+        }
+        // Once per rest, and again after anything that it paints while it sleeps, so that the window's picture may be
+        // taken then, as the tests of the real window do.
+        restLogged = restLogged && !painted;
+        if (asleep && !restLogged && presenter.Rests()) {
+            restLogged = true;
+            Log::Debug("The window rests without the focus, and shows its last frame");
         }
     }
 
@@ -225,6 +242,8 @@ private:
     /// A window that never had the focus has not lost it.
     bool focused = true;
     bool asleep = false;
+    /// The window's rest has been logged since it last painted, fell asleep or gained the focus.
+    bool restLogged = false;
     /// The display has told of a change to the window since the last drawing.
     bool windowChanged = false;
     int paintedFrames = 0;
