@@ -1,6 +1,7 @@
 #include "engine/render/Damage.hpp"
 
 #include <bit>
+#include <numeric>
 #include <optional>
 #include <tuple>
 
@@ -466,18 +467,22 @@ std::vector<PixelArea> Damage::Areas(std::size_t most) const {
     constexpr std::size_t kMostRows = 48;
     most = std::max<std::size_t>(most, 1);
     Grid level{grid, kTileSide, rowWords, words};
+    const auto bounds = [](const PixelArea& a, const PixelArea& b) {
+        const Pixels low = glm::min(a.corner, b.corner);
+        return PixelArea{low, glm::max(a.corner + a.size, b.corner + b.size) - low};
+    };
+    std::vector<PixelArea> areas = level.Rectangles(window);
+    // One area is the bounds of them all, which no joining of pairs needs to find.
+    if (most == 1 && areas.size() > 1) {
+        return {std::accumulate(areas.begin() + 1, areas.end(), areas.front(), bounds)};
+    }
     // A coarser grid is made from the one before it, and they take turns at these.
     std::array<std::vector<Word>, 2> coarser;
-    std::vector<PixelArea> areas = level.Rectangles(window);
     for (std::size_t next = 0; areas.size() > std::max(most, kMostRows); next = 1 - next) {
         level = level.Coarser(coarser.at(next));
         areas = level.Rectangles(window);
     }
     const auto pixels = [](const PixelArea& area) { return std::int64_t{area.size.x} * area.size.y; };
-    const auto bounds = [](const PixelArea& a, const PixelArea& b) {
-        const Pixels low = glm::min(a.corner, b.corner);
-        return PixelArea{low, glm::max(a.corner + a.size, b.corner + b.size) - low};
-    };
     // The joined area takes in every other that it reaches into, so that none overlap; what it costs is the pixels
     // that it holds beyond theirs.
     std::vector<std::size_t> taken;

@@ -334,6 +334,15 @@ TEST(Damage, AreasFollowRunsOfTilesAcrossWordsAndOnCoarserGrids) {
             EXPECT_TRUE(glm::all(glm::lessThanEqual(area.corner + area.size, window)));
         }
     }
+    // One area is the tiles' bounds, and no more, though the finest grid holds too many runs to join them pair by pair.
+    Pixels low = window;
+    Pixels high{0, 0};
+    for (const Pixels tile : tiles) {
+        low = glm::min(low, tile * Damage::kTileSide);
+        high = glm::max(high, glm::min((tile + 1) * Damage::kTileSide, window));
+    }
+    const std::vector<PixelArea> bounds{{low, high - low}};
+    EXPECT_EQ(scattered.Areas(1), bounds);
 }
 
 class PaintPlanTest : public EngineTest {
