@@ -42,7 +42,7 @@ void WaitTurn::Step_Play() {
 
 void WaitTurn::Step_Process() {
     // What drives the game from outside, through a real window, waits for this before it drags a piece.
-    if (!toldTakesTouch && MatchMgr->TakesTouch()) {
+    if (!toldTakesTouch && Log::IsRead(LogLevel::Debug) && MatchMgr->TakesTouch()) {
         toldTakesTouch = true;
         Log::Debug("The board takes a move");
     }
