@@ -67,6 +67,7 @@ await_end() {
     done
     # shellcheck disable=SC2034 # The caller reads it.
     status=0
+    # shellcheck disable=SC2034
     wait "$pid" || status=$?
 }
 
@@ -98,16 +99,19 @@ start_display() {
     }
 }
 
-# The window that the root window names as the window manager's check, if that window names itself too: the sign
-# that a window manager of the current standard is running and has set up what it supports.
+# The window that the root window names as the window manager's check, if that window names itself too and the root
+# window lists the active window among what the manager supports: the sign that a window manager of the current
+# standard is running and has set up what the tests ask of it, which activate windows.
 window_manager_check() {
     # shellcheck disable=SC2016 # The format is xprop's own, not the shell's.
-    local format=(-notype -f _NET_SUPPORTING_WM_CHECK 32x ' $0\n' _NET_SUPPORTING_WM_CHECK) root own
+    local format=(-notype -f _NET_SUPPORTING_WM_CHECK 32x ' $0\n' _NET_SUPPORTING_WM_CHECK) root own supported
     root=$(xprop -root "${format[@]}" 2>/dev/null) || return 1
     root=${root##* }
     [[ $root == 0x* ]] || return 1
     own=$(xprop -id "$root" "${format[@]}" 2>/dev/null) || return 1
-    [[ ${own##* } == "$root" ]] && echo "$root"
+    [[ ${own##* } == "$root" ]] || return 1
+    supported=$(xprop -root -notype _NET_SUPPORTED 2>/dev/null) || return 1
+    [[ $supported =~ [\ =,]_NET_ACTIVE_WINDOW(,|$) ]] && echo "$root"
 }
 
 # Starts jwm on the display, with FOLDER as its home and its log in FOLDER/jwm.log, and waits until it manages it.

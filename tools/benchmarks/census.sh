@@ -4,11 +4,14 @@
 # match's offer to go on and a won match's result, the slot machines' lobby, both machines at rest and spinning, auto
 # spins, and the editor. Each is reached through the window's input from the game's own start options and a player
 # made by the playtest (the ends of a match by the debug console's commands). A screen at rest is measured for MEASURE
-# seconds (10) after SETTLE seconds (15) without input, with the pointer still outside the window, and then for as long
-# again with the pointer moving over the window as a resting hand moves it: a pixel or two, four times a second, with
-# no button held. A match is played for MEASURE seconds as a player plays it, with a swap that matches about every
-# 1.75 s, found from the colours that the board shows. Each machine spins ten auto spins, whose first 2 s are measured
-# as spinning and the next MEASURE seconds as auto spins. All is taken RUNS times (3), giving the median with the
+# seconds (10) after SETTLE seconds (15) without input, with the pointer still outside the window, and for as long
+# with the pointer moving over the window as a resting hand moves it: a pixel or two, four times a second, with no
+# button held; still first in odd runs, moving first in even ones. A match is played for MEASURE seconds as a player
+# plays it, with a swap that matches about every 1.75 s, found from the colours that the board shows. Each machine
+# spins ten auto spins, whose first 2 s are measured as spinning and the next MEASURE seconds as auto spins, and is
+# started again until the spins that ended in those seconds meet its features, as the game's log tells them. Then
+# the pictures that reach the window are counted on Get ready, the map and the turning lucky wheel, grabbed as fast as
+# the display gives them, for those that came in pieces. All is taken RUNS times (3), giving the median with the
 # range; a median over its bound is marked OVER, and then the census ends with status 1.
 #
 #     tools/benchmarks/census.sh [BIN]        # SHOTS=DIR keeps a screenshot of each screen as it was measured
@@ -35,14 +38,22 @@ board_look=0.1
 first_cell=(71 397)
 cell_pitch=72.25
 # The seed of each start, and of the slot machines' (SLOT_SEED). A machine draws its stops every frame and a spin takes
-# those of the frame it starts in, so in a real window the seed does not fix what the spins show: the game's log names
-# each spin's stops ("Spin N stops at").
+# those of the frame it starts in, so a machine's spins follow the seed as long as the census's clicks reach it after
+# as many frames each time. With seed 5, the first machine's second spin expands a wild and wins on five lines with it,
+# and the second machine's wins on four lines with wilds.
 seed=1
-slot_seed=${SLOT_SEED:-1}
+slot_seed=${SLOT_SEED:-5}
+# The starts of a machine at most, each with the same seed, until the spins that its auto spins measured meet its
+# features.
+slot_attempts=10
 
 declare -A figures=()
 names=()
+# The changes that a grab of the window saw, and those of them that came within 4 ms of the one before, by screen.
+declare -A pictures=() pieces=()
+pieces_names=()
 match_swaps=()
+slot_spins=()
 
 # Adds a figure to a screen's, keeping the screens in the order first measured.
 record() {
@@ -72,19 +83,57 @@ fidget() {
     done
 }
 
-# Waits for the screen to settle without input, with the pointer out of the window, and records its cost; then its
-# cost with the pointer moving over it.
-rest_on() {
-    local name=$1 hand
-    xdotool mousemove 0 0
-    sleep "$settle"
-    record "$name" "$(core_percent "$pid" "$measure")"
+# Sets $moving to the share of a core that the game uses over MEASURE seconds with the pointer moving over the window.
+cost_with_hand() {
+    local hand
     fidget "$game" &
     hand=$!
     pids+=("$hand")
-    record "$name, the pointer moving" "$(core_percent "$pid" "$measure")"
+    moving=$(core_percent "$pid" "$measure")
     stop "$hand"
     xdotool mousemove 0 0
+}
+
+# Waits for the screen to settle without input, with the pointer out of the window, and records its cost, and its
+# cost with the pointer moving over it: in odd runs the pointer still first, in even ones moving first, so that neither
+# is always taken the longer after the screen opened.
+rest_on() {
+    local name=$1 still moving
+    xdotool mousemove 0 0
+    sleep "$settle"
+    if ((run % 2 == 1)); then
+        still=$(core_percent "$pid" "$measure")
+        cost_with_hand
+    else
+        cost_with_hand
+        still=$(core_percent "$pid" "$measure")
+    fi
+    record "$name" "$still"
+    record "$name, the pointer moving" "$moving"
+}
+
+# Grabs the middle of the window as fast as the display hands out pictures, for SECONDS, with the pointer moving over
+# it when a third argument says so, and records under NAME how many of the changes came within 4 ms of the one before:
+# the display carries out each request whole, so those are parts of a frame that reached the window in pieces.
+watch_frames() {
+    local name=$1 seconds=$2 hand="" seen
+    find_box "$game"
+    if [[ ${3:-} == moving ]]; then
+        fidget "$game" &
+        hand=$!
+        pids+=("$hand")
+    fi
+    seen=$("$bin/palq-frame-watch" "$seconds" "${box[@]}")
+    if [[ -n $hand ]]; then
+        stop "$hand"
+        xdotool mousemove 0 0
+    fi
+    if [[ -z ${pieces[$name]+set} ]]; then
+        pieces_names+=("$name")
+        pieces[$name]=""
+    fi
+    pieces[$name]="${pieces[$name]:+${pieces[$name]} }$(sed -E 's/.* of the last ([0-9]+);.*/\1/' <<<"$seen")"
+    pictures[$name]="${pictures[$name]:+${pictures[$name]} }$(sed -E 's/.*changes ([0-9]+),.*/\1/' <<<"$seen")"
 }
 
 # A cell's middle in the layout, by its column and row.
@@ -162,6 +211,7 @@ map_and_popups() {
     start_game 6 --data-dir "$(player_copy)"
     seconds_until census "State: World" >/dev/null
     rest_on "world map"
+    watch_frames "the world map" 5 moving
     # Each popup of the map by its button, closed by Escape; the lucky wheel last, since its spin leaves a prize.
     local popup
     for popup in "star box:63 484" "shop:656 245" "packages:63 733" "tournaments:658 363" "options:668 130" \
@@ -174,9 +224,10 @@ map_and_popups() {
     done
     click_layout "$game" 63 363
     sleep 2
-    # Its free spin turns the wheel for a few seconds.
+    # Its free spin turns the wheel for some 5 s: 3 s measured, and then its pictures watched for 2 s.
     click_layout "$game" 524 1101
     record "map: lucky wheel turning" "$(core_percent "$pid" 3)"
+    watch_frames "the lucky wheel turning" 2
     stop "$pid"
 }
 
@@ -206,48 +257,79 @@ lines_until() {
     return 1
 }
 
+# How many lines of the census's log hold TEXT.
+log_count() {
+    grep -c -F -- "$1" "$work/census.log" || true
+}
+
+# Waits until the census's log holds more than COUNT lines with TEXT, and ends the census with the log after
+# $display_seconds without.
+await_more() {
+    local text=$1 count=$2
+    if ! lines_until census "$text" $((count + 1)) "$display_seconds"; then
+        echo "No \"$text\" from the game; its log:" >&2
+        cat "$work/census.log" >&2
+        exit 1
+    fi
+}
+
 # Switches the debug console on as a developer does, by more than ten taps on the options' version line, which shows
-# the console's own button and lets the backquote key open its window.
+# the console's own button and lets the backquote key open its window. A tap that the popup missed is made up for
+# (a tap beyond the tenth only switches it on again).
 switch_console_on() {
+    local taps
     click_layout "$game" 668 130
     seconds_until census "OptionPopup::Init::" >/dev/null
     # The popup grows into place.
     sleep 1
-    for _ in $(seq 11); do
+    for ((taps = 1; taps <= 60; taps++)); do
         click_layout "$game" 360 996
         sleep 0.1
+        if ((taps > 10 && $(log_count "The console is on") > 0)); then
+            break
+        fi
     done
+    await_more "The console is on" 0
     xdotool key --window "$game" Escape
     sleep 1.5
 }
 
-# Types a command into the open console until the running match takes it: text typed before the console window has
-# opened is lost, and a command given before the board is in play is refused with an error.
+# Opens the console's window and types a command into it, and waits until the game has run it. It types it again
+# only where the game has told that this one did nothing: a command given before the board is in play is refused,
+# and a line that lost a key names no command.
 console_command() {
-    local command=$1 taken refused
-    for _ in $(seq 10); do
-        taken=$(grep -c -F -- "> $command" "$work/census.log" || true)
-        refused=$(grep -c -F -- "The command $command: " "$work/census.log" || true)
+    local command=$1 opened ran refused unknown waited
+    opened=$(log_count "The console's window has opened")
+    xdotool key --window "$game" grave
+    await_more "The console's window has opened" "$opened"
+    while true; do
+        ran=$(log_count "The command $command has run")
+        refused=$(log_count "The command $command: ")
+        unknown=$(log_count "There is no command")
         xdotool type --window "$game" "$command"
         xdotool key --window "$game" Return
-        if lines_until census "> $command" $((taken + 1)) 2; then
-            # The refusal follows in the same frame.
-            sleep 0.1
-            if (($(grep -c -F -- "The command $command: " "$work/census.log" || true) == refused)); then
+        for ((waited = 0; waited < display_seconds * 100; waited++)); do
+            if (($(log_count "The command $command has run") > ran)); then
                 return
             fi
+            if (($(log_count "The command $command: ") > refused || $(log_count "There is no command") > unknown)); then
+                break
+            fi
+            sleep 0.01
+        done
+        if ((waited >= display_seconds * 100)); then
+            echo "The game did not answer \"$command\" from the console; its log:" >&2
+            cat "$work/census.log" >&2
+            exit 1
         fi
         sleep 0.5
     done
-    echo "The match took no \"$command\" from the console; its log:" >&2
-    cat "$work/census.log" >&2
-    exit 1
 }
 
 # How a match ends, reached through the debug console: lost with the offer to go on, which a player of level 14 has
 # for free, and won, which passes the stage clear straight to the result.
 match_ends() {
-    local ending
+    local ending closed
     for ending in "continue:continuefree" "result:clear"; do
         start_game 6 --data-dir "$(player_copy)"
         seconds_until census "State: World" >/dev/null
@@ -256,11 +338,11 @@ match_ends() {
         click_layout "$game" 556 1196
         sleep 2
         click_layout "$game" 360 968
-        xdotool key --window "$game" grave
-        sleep 0.5
         console_command "${ending#*:}"
         # Closed again, so that only its button stays, in the corner over the gold.
+        closed=$(log_count "The console's window has closed")
         xdotool key --window "$game" grave
+        await_more "The console's window has closed" "$closed"
         if [[ ${ending%%:*} == result ]]; then
             # A win brings the lucky wheel's toast of a free spin down over the result 2 s later, for 8 s; it has
             # gone before the screen is measured.
@@ -271,30 +353,84 @@ match_ends() {
     done
 }
 
+# The lines of the census's log that arrived between the moments FROM and TO.
+log_between() {
+    awk -v from="$1" -v to="$2" '$1 >= from && $1 <= to { sub(/^[^ ]+ /, ""); print }' "$work/census.log"
+}
+
+# Whether these lines of the log, the spins of slot machine NUMBER, show that machine's features: on the first, a spin
+# whose wilds expand over their reels and that wins on a line; on the second, a spin that wins along several lines with
+# a wild in one of them.
+met_features() {
+    local number=$1 spins=$2
+    if ((number == 1)); then
+        awk '/The wild expands over reel/ { expanded = 1; next }
+             /Spin [0-9]+ wins/ { if (expanded && / coins: [1-9][0-9]* lines/) met = 1; expanded = 0 }
+             END { exit !met }' <<<"$spins"
+    else
+        grep -q -E "coins: ([2-9]|[1-9][0-9]+) lines, [1-9][0-9]* of them with a wild" <<<"$spins"
+    fi
+}
+
+# Opens slot machine NUMBER from the lobby at X, measures it at rest (under NAME unless RECORD is no, when it only
+# waits as long), and then ten spins of its own: the first 2 s of the first as spinning, and the next MEASURE seconds as
+# auto spins; sets $spinning, $auto and $spins, the log's lines of the spins that ended meanwhile.
+spin_machine() {
+    local number=$1 x=$2 record=$3 from to
+    start_game 6 --slot --data-dir "$work/census-slot"
+    sleep 2
+    click_layout "$game" "$x" 635
+    if [[ $record == yes ]]; then
+        rest_on "slot machine $number at rest"
+    else
+        sleep $((settle + 2 * measure))
+    fi
+    click_layout "$game" 1080 674
+    spinning=$(core_percent "$pid" 2)
+    from=$EPOCHREALTIME
+    auto=$(core_percent "$pid" "$measure")
+    to=$EPOCHREALTIME
+    spins=$(log_between "$from" "$to" | grep -E "^info: (Spin [0-9]+ wins|The wild expands)" || true)
+    stop "$pid"
+}
+
+# The lobby with its daily reward, and then each machine, started again with the same seed and the same player until
+# the spins that its auto spins measured meet its features, at most $slot_attempts times. The stops that the spins
+# take depend on the frames that the machine has drawn before the first, and so on the seed and on when the census's
+# clicks arrive, which a busy machine may change.
 slot_machines() {
     layout=(1280 720)
     seed=$slot_seed
-    rm -rf "$work/census-slot"
+    rm -rf "$work/census-slot" "$work/census-slot-made"
     start_game 6 --slot --data-dir "$work/census-slot"
     rest_on "slot lobby with its daily reward"
     # The first day's reward.
     click_layout "$game" 178 497
     sleep 2
-    local machine number
+    stop "$pid"
+    mv "$work/census-slot" "$work/census-slot-made"
+    local machine number attempt record
     for machine in "1:410" "2:870"; do
         number=${machine%%:*}
-        if ((number == 2)); then
-            stop "$pid"
-            start_game 6 --slot --data-dir "$work/census-slot"
+        record=yes
+        for ((attempt = 1; attempt <= slot_attempts; attempt++)); do
+            rm -rf "$work/census-slot"
+            cp -r "$work/census-slot-made" "$work/census-slot"
+            spin_machine "$number" "${machine#*:}" "$record"
+            record=no
+            if met_features "$number" "$spins"; then
+                break
+            fi
+        done
+        if ((attempt > slot_attempts)); then
+            echo "Slot machine $number's auto spins met its features in none of $slot_attempts starts; the last:" >&2
+            echo "$spins" >&2
+            exit 1
         fi
-        click_layout "$game" "${machine#*:}" 635
-        rest_on "slot machine $number at rest"
-        # Ten spins of their own: the first two seconds of the first, and then what follows.
-        click_layout "$game" 1080 674
-        record "slot machine $number spinning, for 2 s" "$(core_percent "$pid" 2)"
-        record "slot machine $number: auto spins" "$(core_percent "$pid" "$measure")"
+        record "slot machine $number spinning, for 2 s" "$spinning"
+        record "slot machine $number: auto spins" "$auto"
+        slot_spins+=("run $run, slot machine $number, start $attempt: $(echo "$spins" | sed 's/^info: //' | paste -sd '|' | sed 's/|/; /g')")
     done
-    stop "$pid"
     layout=(720 1280)
     seed=1
 }
@@ -317,6 +453,7 @@ for run in $(seq "$runs"); do
 
     start_game 6 --preview A 12
     rest_on "a level's Get ready"
+    watch_frames "a level's Get ready" 5 moving
     stop "$pid"
 
     start_game 15 --data-dir "$(player_copy)"
@@ -357,6 +494,22 @@ for name in "${names[@]}"; do
     printf "$row" "$name" "$bound" "$median ($(echo "${figures[$name]}" | range))" "$mark"
 done
 echo "Matching swaps found in each run's match: ${match_swaps[*]}"
+echo "The slot machines' measured auto spins:"
+printf '  %s\n' "${slot_spins[@]}"
+echo "Pictures in pieces: the changes that a grab of the window as fast as the display allows saw within 4 ms of the" \
+    "one before, over 5 s with the pointer moving (2 s of the wheel)"
+# shellcheck disable=SC2059
+printf "$row" "changes in pieces" "bound" "median (range)" "of changes seen"
+for name in "${pieces_names[@]}"; do
+    median=$(echo "${pieces[$name]}" | median)
+    mark=
+    if ((median > 0)); then
+        mark=OVER
+        over=$((over + 1))
+    fi
+    # shellcheck disable=SC2059
+    printf "$row" "$name" 0 "$median ($(echo "${pieces[$name]}" | range))" "$(echo "${pictures[$name]}" | median) $mark"
+done
 if ((over > 0)); then
     echo "$over of the figures are over their bounds" >&2
     exit 1

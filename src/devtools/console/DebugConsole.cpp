@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Strings.hpp"
 #include "engine/input/Input.hpp"
 
@@ -11,6 +12,7 @@ void DebugConsole::SwitchOn() {
     Canvas->SetEnabled(true);
     if (!log) {
         log.emplace(LogLevel::Info);
+        Log::Info("The console is on");
     }
 }
 
@@ -21,6 +23,7 @@ void DebugConsole::Toggle() {
         CommandLine->Focus();
         Lines->SetScroll(1);
     }
+    Log::Info("The console's window has {}", Window->IsActive() ? "opened" : "closed");
 }
 
 void DebugConsole::AddCommand(std::string name, std::string description, Callback<> action) {
@@ -32,7 +35,12 @@ bool DebugConsole::Execute(const std::string& line) {
     const std::string name = Trim(line);
     if (const auto found = std::ranges::find(commands, name, &Command::name); found != commands.end()) {
         Log::Info("> {}", name);
-        Guarded("The command " + name, Callback<>(found->action));
+        // A command may change the list that holds it. It ends in one of two lines, which tell the log how it went.
+        const Callback<> action = found->action;
+        Guarded("The command " + name, [&] {
+            action();
+            Log::Info("The command {} has run", name);
+        });
         return true;
     }
     std::vector<std::string> known;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/Log.hpp"
@@ -52,6 +53,7 @@ void SlotController::EvaluateSpin() {
     const bool won = winController->HasAnyWinn(hasLineWin, hasScatterWin, jackPotWin);
     const double bet = static_cast<double>(controls->TotalBet());
     if (!won) {
+        Log::Info("Spin {} wins nothing", spinCount);
         if (MPlayer()) {
             MPlayer()->OweWin(0);
         }
@@ -92,10 +94,14 @@ void SlotController::EvaluateSpin() {
         FreeSpinWinEvent(static_cast<int>(std::min<std::int64_t>(freeSpins, INT_MAX)));
     }
     std::vector<StatisticData::Win> lineWins;
+    int wildLines = 0;
     for (const Ref<LineBehavior>& line : winController->GetWinLines()) {
         lineWins.push_back(Shared(*line->Win()));
+        wildLines += useWild && std::ranges::count(line->Win()->SymbolsIDs(), wild_id) > 0 ? 1 : 0;
     }
     const std::optional<WinData>& scatter = winController->ScatterWin();
+    Log::Info("Spin {} wins {} coins: {} lines, {} of them with a wild; {} scatter win; {} free spins; {} jackpots",
+              spinCount, winCoins, lineWins.size(), wildLines, scatter ? "a" : "no", freeSpins, jackPotWins.size());
     SlotStatistic::Add(StatisticData(bet, winCoins, isFreeSpin, std::move(lineWins),
                                      scatter ? Shared(*scatter) : nullptr, std::move(jackPotWins)));
     EndWinCalcEvent(true);

@@ -1,5 +1,8 @@
 #include "slot/machine/wild/WildFeature.hpp"
 
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
 #include "slot/machine/SlotController.hpp"
 #include "slot/machine/reels/RayCaster.hpp"
 #include "slot/machine/reels/SlotGroupBehavior.hpp"
@@ -65,6 +68,8 @@ void ExpandingWildFeature::EndSpinEventHandler() {
         return;
     }
     for (const Ref<SlotGroupBehavior>& reel : wildReels) {
+        const auto& reels = controller->slotGroupsBeh;
+        Log::Info("The wild expands over reel {}", std::ranges::find(reels, reel) - reels.begin() + 1);
         for (const Ref<RayCaster>& row : reel->rayCasters) {
             const Ref<SlotSymbol> symbol = row ? row->Symbol() : nullptr;
             if (!symbol) {
