@@ -9,10 +9,11 @@
 # button held; still first in odd runs, moving first in even ones. A match is played for MEASURE seconds as a player
 # plays it, with a swap that matches about every 1.75 s, found from the colours that the board shows. Each machine
 # spins ten auto spins, whose first 2 s are measured as spinning and the next MEASURE seconds as auto spins, and is
-# started again until the spins that ended in those seconds meet its features, as the game's log tells them. Then
-# the pictures that reach the window are counted on Get ready, the map and the turning lucky wheel, grabbed as fast as
-# the display gives them, for those that came in pieces. All is taken RUNS times (3), giving the median with the
-# range; a median over its bound is marked OVER, and then the census ends with status 1.
+# started again, its spins a second later each time, until the spins that ended in those seconds meet its features,
+# as the game's log tells them. On Get ready and the map (5 s, the pointer moving) and the turning lucky wheel (2 s),
+# the window is grabbed as fast as the display gives pictures, and those that reached it in pieces are counted. All
+# is taken RUNS times (3), giving the median with the range; a median over its bound is marked OVER, and then the
+# census ends with status 1.
 #
 #     tools/benchmarks/census.sh [BIN]        # SHOTS=DIR keeps a screenshot of each screen as it was measured
 #
@@ -373,10 +374,11 @@ met_features() {
 }
 
 # Opens slot machine NUMBER from the lobby at X, measures it at rest (under NAME unless RECORD is no, when it only
-# waits as long), and then ten spins of its own: the first 2 s of the first as spinning, and the next MEASURE seconds as
-# auto spins; sets $spinning, $auto and $spins, the log's lines of the spins that ended meanwhile.
+# waits as long), waits LATER seconds more, and then spins ten spins of its own: the first 2 s of the first measured as
+# spinning, and the next MEASURE seconds as auto spins. Sets $spinning, $auto and $spins, the log's lines of the spins
+# that ended meanwhile.
 spin_machine() {
-    local number=$1 x=$2 record=$3 from to
+    local number=$1 x=$2 record=$3 later=$4 from to
     start_game 6 --slot --data-dir "$work/census-slot"
     sleep 2
     click_layout "$game" "$x" 635
@@ -385,6 +387,7 @@ spin_machine() {
     else
         sleep $((settle + 2 * measure))
     fi
+    sleep "$later"
     click_layout "$game" 1080 674
     spinning=$(core_percent "$pid" 2)
     from=$EPOCHREALTIME
@@ -396,8 +399,8 @@ spin_machine() {
 
 # The lobby with its daily reward, and then each machine, started again with the same seed and the same player until
 # the spins that its auto spins measured meet its features, at most $slot_attempts times. The stops that the spins
-# take depend on the frames that the machine has drawn before the first, and so on the seed and on when the census's
-# clicks arrive, which a busy machine may change.
+# take follow from the seed and the frames that the machine has drawn before the first, so a start that waits as long
+# as the last shows the same again: each waits a second longer than the last before its spins.
 slot_machines() {
     layout=(1280 720)
     seed=$slot_seed
@@ -416,7 +419,7 @@ slot_machines() {
         for ((attempt = 1; attempt <= slot_attempts; attempt++)); do
             rm -rf "$work/census-slot"
             cp -r "$work/census-slot-made" "$work/census-slot"
-            spin_machine "$number" "${machine#*:}" "$record"
+            spin_machine "$number" "${machine#*:}" "$record" $((attempt - 1))
             record=no
             if met_features "$number" "$spins"; then
                 break
