@@ -102,9 +102,21 @@ core_percent() {
     percent_since "$pid" "$before" "$from"
 }
 
+# Ends a process that this shell started, and forgets it: the system gives a number that has been waited for to the
+# next process that it starts, so the cleanup on exit must not signal it.
 stop() {
-    kill -TERM "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
+    # shellcheck disable=SC2034 # Set by await_end, kept from the caller's.
+    local pid=$1 status index
+    kill -TERM "$pid" 2>/dev/null || true
+    if ! await_end "$pid"; then
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    for index in "${!pids[@]}"; do
+        if [[ ${pids[index]} == "$pid" ]]; then
+            unset "pids[index]"
+        fi
+    done
 }
 
 # Drags from one point of the layout to another, as a player swaps two pieces.
