@@ -156,7 +156,7 @@ hundredths_since() {
 # board shows them once it has come to rest, and records the share of a core that the game used meanwhile under NAME,
 # and how many swaps it made.
 play_match() {
-    local name=$1 seconds=$2 before from at swap corners still swaps=0
+    local name=$1 seconds=$2 before from at swap corners still swaps=0 cost
     # shellcheck disable=SC2046
     corners="$(to_window "$game" $(cell_point 0 0)) $(to_window "$game" $(cell_point 8 8))"
     before=$(ticks "$pid")
@@ -185,7 +185,8 @@ play_match() {
         swaps=$((swaps + 1))
     done
     sleep_until "$from" $((seconds * 100))
-    record "$name" "$(percent_since "$pid" "$before" "$from")"
+    cost=$(percent_since "$pid" "$before" "$from")
+    record "$name" "$cost"
     match_swaps+=("$swaps")
 }
 
@@ -213,7 +214,7 @@ map_and_popups() {
     rest_on "world map"
     watch_frames "the world map" 5 moving
     # Each popup of the map by its button, closed by Escape; the lucky wheel last, since its spin leaves a prize.
-    local popup
+    local popup turning
     for popup in "star box:63 484" "shop:656 245" "packages:63 733" "tournaments:658 363" "options:668 130" \
         "awards:658 484" "lucky wheel:63 363"; do
         # shellcheck disable=SC2086
@@ -226,7 +227,8 @@ map_and_popups() {
     sleep 2
     # Its free spin turns the wheel for some 5 s: 3 s measured, and then its pictures watched for 2 s.
     click_layout "$game" 524 1101
-    record "map: lucky wheel turning" "$(core_percent "$pid" 3)"
+    turning=$(core_percent "$pid" 3)
+    record "map: lucky wheel turning" "$turning"
     watch_frames "the lucky wheel turning" 2
     stop "$pid"
 }

@@ -86,10 +86,15 @@ ticks() {
     awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
-# The share of one core that the process used from TICKS and STARTED until now, in percent.
+# The share of one core that the process used from TICKS and STARTED until now, in percent. It fails if the process
+# has ended meanwhile: what it used counts only the time it ran, and a process that is gone has no figure at all.
 percent_since() {
-    local pid=$1 before=$2 from=$3
-    awk -v a="$before" -v b="$(ticks "$pid")" -v hz="$(getconf CLK_TCK)" -v s="$from" -v e="$EPOCHREALTIME" \
+    local pid=$1 before=$2 from=$3 after
+    if ! running "$pid" || ! after=$(ticks "$pid"); then
+        echo "The process $pid ended while it was measured" >&2
+        return 1
+    fi
+    awk -v a="$before" -v b="$after" -v hz="$(getconf CLK_TCK)" -v s="$from" -v e="$EPOCHREALTIME" \
         'BEGIN { printf "%.2f", (b - a) * 100 / hz / (e - s) }'
 }
 
