@@ -196,7 +196,7 @@ start_game() {
     local hour=$1
     shift
     TZ=$(zone_at "$hour") launch census "$bin/palq" --seed "$seed" "$@"
-    game=$(visible_window 60 --pid "$pid")
+    game=$(visible_window "$display_seconds" --pid "$pid")
     seconds_until census "Showed the first frame" >/dev/null
 }
 
@@ -247,32 +247,9 @@ match() {
     stop "$pid"
 }
 
-# Waits until NAME's log holds COUNT lines with TEXT, and fails after WITHIN seconds.
-lines_until() {
-    local name=$1 text=$2 count=$3 within=$4 waited
-    for ((waited = 0; waited < within * 100; waited++)); do
-        if (($(grep -c -F -- "$text" "$work/$name.log" || true) >= count)); then
-            return
-        fi
-        sleep 0.01
-    done
-    return 1
-}
-
 # How many lines of the census's log hold TEXT.
 log_count() {
     grep -c -F -- "$1" "$work/census.log" || true
-}
-
-# Waits until the census's log holds more than COUNT lines with TEXT, and ends the census with the log after
-# $display_seconds without.
-await_more() {
-    local text=$1 count=$2
-    if ! lines_until census "$text" $((count + 1)) "$display_seconds"; then
-        echo "No \"$text\" from the game; its log:" >&2
-        cat "$work/census.log" >&2
-        exit 1
-    fi
 }
 
 # Switches the debug console on as a developer does, by more than ten taps on the options' version line, which shows
@@ -291,41 +268,47 @@ switch_console_on() {
             break
         fi
     done
-    await_more "The console is on" 0
+    await_log census "The console is on" 0
     xdotool key --window "$game" Escape
     sleep 1.5
 }
 
+# Whether the game has answered COMMAND since its log held RAN lines of it run, REFUSED of it refused and UNKNOWN of
+# lines that named no command.
+answered() {
+    local command=$1 ran=$2 refused=$3 unknown=$4
+    (($(log_count "The command $command has run") > ran || $(log_count "The command $command: ") > refused ||
+        $(log_count "There is no command") > unknown))
+}
+
 # Opens the console's window and types a command into it, and waits until the game has run it. It types it again
 # only where the game has told that this one did nothing: a command given before the board is in play is refused,
-# and a line that lost a key names no command.
+# and a line that lost a key names no command. It ends the census when the game has not run it within
+# $display_seconds.
 console_command() {
-    local command=$1 opened ran refused unknown waited
+    local command=$1 opened ran refused unknown until=$((SECONDS + display_seconds))
     opened=$(log_count "The console's window has opened")
     xdotool key --window "$game" grave
-    await_more "The console's window has opened" "$opened"
-    while true; do
+    await_log census "The console's window has opened" "$opened"
+    while ((SECONDS < until)); do
         ran=$(log_count "The command $command has run")
         refused=$(log_count "The command $command: ")
         unknown=$(log_count "There is no command")
         xdotool type --window "$game" "$command"
         xdotool key --window "$game" Return
-        for ((waited = 0; waited < display_seconds * 100; waited++)); do
-            if (($(log_count "The command $command has run") > ran)); then
-                return
-            fi
-            if (($(log_count "The command $command: ") > refused || $(log_count "There is no command") > unknown)); then
-                break
-            fi
-            sleep 0.01
-        done
-        if ((waited >= display_seconds * 100)); then
-            echo "The game did not answer \"$command\" from the console; its log:" >&2
-            cat "$work/census.log" >&2
-            exit 1
+        if ! await_sign "$pid" "an answer to \"$command\" from the console" answered "$command" "$ran" "$refused" \
+            "$unknown"; then
+            break
         fi
+        if (($(log_count "The command $command has run") > ran)); then
+            return
+        fi
+        # Typed again a little later, when the board may have come into play.
         sleep 0.5
     done
+    echo "The game did not run \"$command\" from the console; its log:" >&2
+    cat "$work/census.log" >&2
+    exit 1
 }
 
 # How a match ends, reached through the debug console: lost with the offer to go on, which a player of level 14 has
@@ -344,7 +327,7 @@ match_ends() {
         # Closed again, so that only its button stays, in the corner over the gold.
         closed=$(log_count "The console's window has closed")
         xdotool key --window "$game" grave
-        await_more "The console's window has closed" "$closed"
+        await_log census "The console's window has closed" "$closed"
         if [[ ${ending%%:*} == result ]]; then
             # A win brings the lucky wheel's toast of a free spin down over the result 2 s later, for 8 s; it has
             # gone before the screen is measured.
