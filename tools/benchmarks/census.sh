@@ -117,6 +117,7 @@ rest_on() {
 # the display carries out each request whole, so those are parts of a frame that reached the window in pieces.
 watch_frames() {
     local name=$1 seconds=$2 hand="" seen
+    local said='changes ([0-9]+), within [0-9.]+ ms of the last ([0-9]+);'
     find_box "$game"
     if [[ ${3:-} == moving ]]; then
         fidget "$game" &
@@ -128,12 +129,16 @@ watch_frames() {
         stop "$hand"
         xdotool mousemove 0 0
     fi
+    if [[ ! $seen =~ $said ]]; then
+        echo "palq-frame-watch told no changes: $seen" >&2
+        exit 1
+    fi
     if [[ -z ${pieces[$name]+set} ]]; then
         pieces_names+=("$name")
         pieces[$name]=""
     fi
-    pieces[$name]="${pieces[$name]:+${pieces[$name]} }$(sed -E 's/.* of the last ([0-9]+);.*/\1/' <<<"$seen")"
-    pictures[$name]="${pictures[$name]:+${pictures[$name]} }$(sed -E 's/.*changes ([0-9]+),.*/\1/' <<<"$seen")"
+    pieces[$name]="${pieces[$name]:+${pieces[$name]} }${BASH_REMATCH[2]}"
+    pictures[$name]="${pictures[$name]:+${pictures[$name]} }${BASH_REMATCH[1]}"
 }
 
 # A cell's middle in the layout, by its column and row.
@@ -487,15 +492,20 @@ echo "Pictures in pieces: the changes that a grab of the window as fast as the d
 printf "$row" "changes in pieces" "bound" "median (range)" "of changes seen"
 for name in "${pieces_names[@]}"; do
     median=$(echo "${pieces[$name]}" | median)
+    changes=$(echo "${pictures[$name]}" | median)
     mark=
     if ((median > 0)); then
         mark=OVER
         over=$((over + 1))
+    elif ((changes == 0)); then
+        # A window that nothing reached shows nothing of how its pictures arrive.
+        mark=NONE
+        over=$((over + 1))
     fi
     # shellcheck disable=SC2059
-    printf "$row" "$name" 0 "$median ($(echo "${pieces[$name]}" | range))" "$(echo "${pictures[$name]}" | median) $mark"
+    printf "$row" "$name" 0 "$median ($(echo "${pieces[$name]}" | range))" "$changes $mark"
 done
 if ((over > 0)); then
-    echo "$over of the figures are over their bounds" >&2
+    echo "$over of the figures are over their bounds, or saw no change" >&2
     exit 1
 fi
