@@ -219,7 +219,7 @@ map_and_popups() {
     rest_on "world map"
     watch_frames "the world map" 5 moving
     # Each popup of the map by its button, closed by Escape; the lucky wheel last, since its spin leaves a prize.
-    local popup turning
+    local popup turning wheel
     for popup in "star box:63 484" "shop:656 245" "packages:63 733" "tournaments:658 363" "options:668 130" \
         "awards:658 484" "lucky wheel:63 363"; do
         # shellcheck disable=SC2086
@@ -228,13 +228,26 @@ map_and_popups() {
         xdotool key --window "$game" Escape
         sleep 1.5
     done
+    wheel=$(log_count "State: LuckyWheel")
     click_layout "$game" 63 363
+    await_log census "State: LuckyWheel" "$wheel"
+    # The wheel's screen slides into place.
     sleep 2
-    # Its free spin turns the wheel for some 5 s: 3 s measured, and then its pictures watched for 2 s.
+    # Its free spin turns the wheel for some 5.3 s: 3 s measured, and then its pictures watched for 2 s, which on a
+    # busy machine may see its last moments at rest.
     click_layout "$game" 524 1101
+    await_log census "The lucky wheel turns" 0
     turning=$(core_percent "$pid" 3)
+    if (($(log_count "The lucky wheel stops") > 0)); then
+        echo "The lucky wheel stopped before it was measured to the end; the census's log:" >&2
+        cat "$work/census.log" >&2
+        exit 1
+    fi
     record "map: lucky wheel turning" "$turning"
     watch_frames "the lucky wheel turning" 2
+    if (($(log_count "The lucky wheel stops") > 0)); then
+        echo "The lucky wheel stopped while its pictures were watched, in run $run" >&2
+    fi
     stop "$pid"
 }
 
