@@ -381,14 +381,17 @@ met_features() {
 spin_machine() {
     local number=$1 x=$2 record=$3 from to
     start_game 6 --slot --data-dir "$work/census-slot"
+    # The lobby's machines slide into place.
     sleep 2
     click_layout "$game" "$x" 635
+    await_log census "SceneActivation" 0
     if [[ $record == yes ]]; then
         rest_on "slot machine $number at rest"
     else
         sleep $((settle + 2 * measure))
     fi
     click_layout "$game" 1080 674
+    await_log census "Spin 1 stops at" 0
     spinning=$(core_percent "$pid" 2)
     from=$EPOCHREALTIME
     auto=$(core_percent "$pid" "$measure")
