@@ -9,10 +9,12 @@
 # button held; still first in odd runs, moving first in even ones. A match is played for MEASURE seconds as a player
 # plays it, with a swap that matches about every 1.75 s, found from the colours that the board shows. Each machine
 # spins ten auto spins, whose first 2 s are measured as spinning and the next MEASURE seconds as auto spins, and is
-# started again until the spins that ended in those seconds meet its features, as the game's log tells them. Then
-# the pictures that reach the window are counted on Get ready, the map and the turning lucky wheel, grabbed as fast as
-# the display gives them, for those that came in pieces. All is taken RUNS times (3), giving the median with the
-# range; a median over its bound is marked OVER, and then the census ends with status 1.
+# started again, at most ten times, until the spins that ended in those seconds meet its features, as the game's log
+# tells them. After Get ready and the map are measured, and after the turning lucky wheel's 3 s, the pictures that
+# reach the window are grabbed as fast as the display gives them, for 5 s with the pointer moving (the wheel's for 2 s
+# with it still), and those that came in pieces are counted. All is taken RUNS times (3), giving the median with the
+# range; a median over its bound is marked OVER, a watch of the pictures that saw none NONE, and then the census ends
+# with status 1.
 #
 #     tools/benchmarks/census.sh [BIN]        # SHOTS=DIR keeps a screenshot of each screen as it was measured
 #
@@ -479,7 +481,7 @@ for run in $(seq "$runs"); do
     layout=(720 1280)
 done
 
-echo "Focused, ${measure} s after ${settle} s without input, the pointer still and then moving, and a match played" \
+echo "Focused, ${measure} s after ${settle} s without input, the pointer still and moving in turns, and a match played" \
     "for ${measure} s, in $runs runs; load before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg)"
 row='%-56s %-6s %-22s %s\n'
 # shellcheck disable=SC2059
@@ -503,7 +505,7 @@ echo "Matching swaps found in each run's match: ${match_swaps[*]}"
 echo "The slot machines' measured auto spins:"
 printf '  %s\n' "${slot_spins[@]}"
 echo "Pictures in pieces: the changes that a grab of the window as fast as the display allows saw within 4 ms of the" \
-    "one before, over 5 s with the pointer moving (2 s of the wheel)"
+    "one before, over 5 s with the pointer moving (the turning wheel's over 2 s, the pointer still)"
 # shellcheck disable=SC2059
 printf "$row" "changes in pieces" "bound" "median (range)" "of changes seen"
 for name in "${pieces_names[@]}"; do
