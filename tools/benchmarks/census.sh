@@ -233,7 +233,7 @@ map_and_popups() {
     wheel=$(log_count "State: LuckyWheel")
     click_layout "$game" 63 363
     await_log census "State: LuckyWheel" "$wheel"
-    # The wheel's screen slides into place.
+    # No line of the log tells when the wheel takes clicks.
     sleep 2
     # Its free spin turns the wheel for some 5.3 s: 3 s measured, and then its pictures watched for 2 s, which on a
     # busy machine may see its last moments at rest.
@@ -383,7 +383,7 @@ met_features() {
 spin_machine() {
     local number=$1 x=$2 record=$3 from to
     start_game 6 --slot --data-dir "$work/census-slot"
-    # The lobby's machines slide into place.
+    # No line of the log tells when the lobby takes clicks.
     sleep 2
     click_layout "$game" "$x" 635
     await_log census "SceneActivation" 0
