@@ -13,8 +13,8 @@
 # tells them. After Get ready and the map are measured, and after the turning lucky wheel's 3 s, the pictures that
 # reach the window are grabbed as fast as the display gives them, for 5 s with the pointer moving (the wheel's for 2 s
 # with it still), and those that came in pieces are counted. All is taken RUNS times (3), giving the median with the
-# range; a median over its bound is marked OVER, a watch of the pictures that saw none NONE, and then the census ends
-# with status 1.
+# range; a median over its bound is marked OVER, a watch of the pictures that saw none NONE and one that grabbed
+# fewer than 500 a second SLOW, and then the census ends with status 1.
 #
 #     tools/benchmarks/census.sh [BIN]        # SHOTS=DIR keeps a screenshot of each screen as it was measured
 #
@@ -51,8 +51,10 @@ slot_attempts=10
 
 declare -A figures=()
 names=()
-# The changes that a grab of the window saw, and those of them that came within 4 ms of the one before, by screen.
-declare -A pictures=() pieces=()
+# The grabs of the window a second, the changes that they saw, and those of them that came within 4 ms of the one
+# before, by screen. Grabs less often than twice in those 4 ms would see the parts of a picture 1 to 3 ms apart as one.
+declare -A grabs=() pictures=() pieces=()
+least_grabs=500
 pieces_names=()
 match_swaps=()
 slot_spins=()
@@ -119,7 +121,7 @@ rest_on() {
 # the display carries out each request whole, so those are parts of a frame that reached the window in pieces.
 watch_frames() {
     local name=$1 seconds=$2 hand="" seen
-    local said='changes ([0-9]+), within [0-9.]+ ms of the last ([0-9]+);'
+    local said='\(([0-9]+) a second\), changes ([0-9]+), within [0-9.]+ ms of the last ([0-9]+);'
     find_box "$game"
     if [[ ${3:-} == moving ]]; then
         fidget "$game" &
@@ -139,8 +141,9 @@ watch_frames() {
         pieces_names+=("$name")
         pieces[$name]=""
     fi
-    pieces[$name]="${pieces[$name]:+${pieces[$name]} }${BASH_REMATCH[2]}"
-    pictures[$name]="${pictures[$name]:+${pictures[$name]} }${BASH_REMATCH[1]}"
+    grabs[$name]="${grabs[$name]:+${grabs[$name]} }${BASH_REMATCH[1]}"
+    pictures[$name]="${pictures[$name]:+${pictures[$name]} }${BASH_REMATCH[2]}"
+    pieces[$name]="${pieces[$name]:+${pieces[$name]} }${BASH_REMATCH[3]}"
 }
 
 # A cell's middle in the layout, by its column and row.
@@ -507,10 +510,11 @@ printf '  %s\n' "${slot_spins[@]}"
 echo "Pictures in pieces: the changes that a grab of the window as fast as the display allows saw within 4 ms of the" \
     "one before, over 5 s with the pointer moving (the turning wheel's over 2 s, the pointer still)"
 # shellcheck disable=SC2059
-printf "$row" "changes in pieces" "bound" "median (range)" "of changes seen"
+printf "$row" "changes in pieces" "bound" "median (range)" "of changes seen, grabs a second"
 for name in "${pieces_names[@]}"; do
     median=$(echo "${pieces[$name]}" | median)
     changes=$(echo "${pictures[$name]}" | median)
+    rate=$(echo "${grabs[$name]}" | median)
     mark=
     if ((median > 0)); then
         mark=OVER
@@ -519,9 +523,12 @@ for name in "${pieces_names[@]}"; do
         # A window that nothing reached shows nothing of how its pictures arrive.
         mark=NONE
         over=$((over + 1))
+    elif ((rate < least_grabs)); then
+        mark=SLOW
+        over=$((over + 1))
     fi
     # shellcheck disable=SC2059
-    printf "$row" "$name" 0 "$median ($(echo "${pieces[$name]}" | range))" "$changes $mark"
+    printf "$row" "$name" 0 "$median ($(echo "${pieces[$name]}" | range))" "$changes, $rate $mark"
 done
 if ((over > 0)); then
     echo "$over of the figures are over their bounds, or saw no change" >&2
