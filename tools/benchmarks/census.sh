@@ -9,11 +9,12 @@
 # button held; still first in odd runs, moving first in even ones. A match is played for MEASURE seconds as a player
 # plays it, with a swap that matches about every 1.75 s, found from the colours that the board shows. Each machine
 # spins ten auto spins, whose first 2 s are measured as spinning and the next MEASURE seconds as auto spins, and is
-# started again, its spins a second later each time, until the spins that ended in those seconds meet its features,
-# as the game's log tells them. On Get ready and the map (5 s, the pointer moving) and the turning lucky wheel (2 s),
-# the window is grabbed as fast as the display gives pictures, and those that reached it in pieces are counted. All
-# is taken RUNS times (3), giving the median with the range; a median over its bound is marked OVER, and then the
-# census ends with status 1.
+# started again, at most ten times and its spins a second later each time, until the spins that ended in those seconds
+# meet its features, as the game's log tells them. After Get ready and the map are measured, and after the turning
+# lucky wheel's 3 s, the pictures that reach the window are grabbed as fast as the display gives them, for 5 s with the
+# pointer moving (the wheel's for 2 s with it still), and those that came in pieces are counted. All is taken RUNS
+# times (3), giving the median with the range; a median over its bound is marked OVER, a watch of the pictures that
+# saw none NONE and one that grabbed fewer than 500 a second SLOW, and then the census ends with status 1.
 #
 #     tools/benchmarks/census.sh [BIN]        # SHOTS=DIR keeps a screenshot of each screen as it was measured
 #
@@ -50,8 +51,10 @@ slot_attempts=10
 
 declare -A figures=()
 names=()
-# The changes that a grab of the window saw, and those of them that came within 4 ms of the one before, by screen.
-declare -A pictures=() pieces=()
+# The grabs of the window a second, the changes that they saw, and those of them that came within 4 ms of the one
+# before, by screen. Grabs less often than twice in those 4 ms would see the parts of a picture 1 to 3 ms apart as one.
+declare -A grabs=() pictures=() pieces=()
+least_grabs=500
 pieces_names=()
 match_swaps=()
 slot_spins=()
@@ -118,6 +121,7 @@ rest_on() {
 # the display carries out each request whole, so those are parts of a frame that reached the window in pieces.
 watch_frames() {
     local name=$1 seconds=$2 hand="" seen
+    local said='\(([0-9]+) a second\), changes ([0-9]+), within [0-9.]+ ms of the last ([0-9]+);'
     find_box "$game"
     if [[ ${3:-} == moving ]]; then
         fidget "$game" &
@@ -129,12 +133,17 @@ watch_frames() {
         stop "$hand"
         xdotool mousemove 0 0
     fi
+    if [[ ! $seen =~ $said ]]; then
+        echo "palq-frame-watch told no changes: $seen" >&2
+        exit 1
+    fi
     if [[ -z ${pieces[$name]+set} ]]; then
         pieces_names+=("$name")
         pieces[$name]=""
     fi
-    pieces[$name]="${pieces[$name]:+${pieces[$name]} }$(sed -E 's/.* of the last ([0-9]+);.*/\1/' <<<"$seen")"
-    pictures[$name]="${pictures[$name]:+${pictures[$name]} }$(sed -E 's/.*changes ([0-9]+),.*/\1/' <<<"$seen")"
+    grabs[$name]="${grabs[$name]:+${grabs[$name]} }${BASH_REMATCH[1]}"
+    pictures[$name]="${pictures[$name]:+${pictures[$name]} }${BASH_REMATCH[2]}"
+    pieces[$name]="${pieces[$name]:+${pieces[$name]} }${BASH_REMATCH[3]}"
 }
 
 # A cell's middle in the layout, by its column and row.
@@ -157,7 +166,7 @@ hundredths_since() {
 # board shows them once it has come to rest, and records the share of a core that the game used meanwhile under NAME,
 # and how many swaps it made.
 play_match() {
-    local name=$1 seconds=$2 before from at swap corners still swaps=0
+    local name=$1 seconds=$2 before from at swap corners still swaps=0 cost
     # shellcheck disable=SC2046
     corners="$(to_window "$game" $(cell_point 0 0)) $(to_window "$game" $(cell_point 8 8))"
     before=$(ticks "$pid")
@@ -186,7 +195,8 @@ play_match() {
         swaps=$((swaps + 1))
     done
     sleep_until "$from" $((seconds * 100))
-    record "$name" "$(percent_since "$pid" "$before" "$from")"
+    cost=$(percent_since "$pid" "$before" "$from")
+    record "$name" "$cost"
     match_swaps+=("$swaps")
 }
 
@@ -196,7 +206,7 @@ start_game() {
     local hour=$1
     shift
     TZ=$(zone_at "$hour") launch census "$bin/palq" --seed "$seed" "$@"
-    game=$(visible_window 60 --pid "$pid")
+    game=$(visible_window "$display_seconds" --pid "$pid")
     seconds_until census "Showed the first frame" >/dev/null
 }
 
@@ -214,7 +224,7 @@ map_and_popups() {
     rest_on "world map"
     watch_frames "the world map" 5 moving
     # Each popup of the map by its button, closed by Escape; the lucky wheel last, since its spin leaves a prize.
-    local popup
+    local popup turning wheel
     for popup in "star box:63 484" "shop:656 245" "packages:63 733" "tournaments:658 363" "options:668 130" \
         "awards:658 484" "lucky wheel:63 363"; do
         # shellcheck disable=SC2086
@@ -223,12 +233,26 @@ map_and_popups() {
         xdotool key --window "$game" Escape
         sleep 1.5
     done
+    wheel=$(log_count "State: LuckyWheel")
     click_layout "$game" 63 363
+    await_log census "State: LuckyWheel" "$wheel"
+    # No line of the log tells when the wheel takes clicks.
     sleep 2
-    # Its free spin turns the wheel for some 5 s: 3 s measured, and then its pictures watched for 2 s.
+    # Its free spin turns the wheel for some 5.3 s: 3 s measured, and then its pictures watched for 2 s, which on a
+    # busy machine may see its last moments at rest.
     click_layout "$game" 524 1101
-    record "map: lucky wheel turning" "$(core_percent "$pid" 3)"
+    await_log census "The lucky wheel turns" 0
+    turning=$(core_percent "$pid" 3)
+    if (($(log_count "The lucky wheel stops") > 0)); then
+        echo "The lucky wheel stopped before it was measured to the end; the census's log:" >&2
+        cat "$work/census.log" >&2
+        exit 1
+    fi
+    record "map: lucky wheel turning" "$turning"
     watch_frames "the lucky wheel turning" 2
+    if (($(log_count "The lucky wheel stops") > 0)); then
+        echo "The lucky wheel stopped while its pictures were watched, in run $run" >&2
+    fi
     stop "$pid"
 }
 
@@ -246,32 +270,9 @@ match() {
     stop "$pid"
 }
 
-# Waits until NAME's log holds COUNT lines with TEXT, and fails after WITHIN seconds.
-lines_until() {
-    local name=$1 text=$2 count=$3 within=$4 waited
-    for ((waited = 0; waited < within * 100; waited++)); do
-        if (($(grep -c -F -- "$text" "$work/$name.log" || true) >= count)); then
-            return
-        fi
-        sleep 0.01
-    done
-    return 1
-}
-
 # How many lines of the census's log hold TEXT.
 log_count() {
     grep -c -F -- "$1" "$work/census.log" || true
-}
-
-# Waits until the census's log holds more than COUNT lines with TEXT, and ends the census with the log after
-# $display_seconds without.
-await_more() {
-    local text=$1 count=$2
-    if ! lines_until census "$text" $((count + 1)) "$display_seconds"; then
-        echo "No \"$text\" from the game; its log:" >&2
-        cat "$work/census.log" >&2
-        exit 1
-    fi
 }
 
 # Switches the debug console on as a developer does, by more than ten taps on the options' version line, which shows
@@ -290,41 +291,47 @@ switch_console_on() {
             break
         fi
     done
-    await_more "The console is on" 0
+    await_log census "The console is on" 0
     xdotool key --window "$game" Escape
     sleep 1.5
 }
 
+# Whether the game has answered COMMAND since its log held RAN lines of it run, REFUSED of it refused and UNKNOWN of
+# lines that named no command.
+answered() {
+    local command=$1 ran=$2 refused=$3 unknown=$4
+    (($(log_count "The command $command has run") > ran || $(log_count "The command $command: ") > refused ||
+        $(log_count "There is no command") > unknown))
+}
+
 # Opens the console's window and types a command into it, and waits until the game has run it. It types it again
 # only where the game has told that this one did nothing: a command given before the board is in play is refused,
-# and a line that lost a key names no command.
+# and a line that lost a key names no command. It ends the census when the game has not run it within
+# $display_seconds.
 console_command() {
-    local command=$1 opened ran refused unknown waited
+    local command=$1 opened ran refused unknown until=$((SECONDS + display_seconds))
     opened=$(log_count "The console's window has opened")
     xdotool key --window "$game" grave
-    await_more "The console's window has opened" "$opened"
-    while true; do
+    await_log census "The console's window has opened" "$opened"
+    while ((SECONDS < until)); do
         ran=$(log_count "The command $command has run")
         refused=$(log_count "The command $command: ")
         unknown=$(log_count "There is no command")
         xdotool type --window "$game" "$command"
         xdotool key --window "$game" Return
-        for ((waited = 0; waited < display_seconds * 100; waited++)); do
-            if (($(log_count "The command $command has run") > ran)); then
-                return
-            fi
-            if (($(log_count "The command $command: ") > refused || $(log_count "There is no command") > unknown)); then
-                break
-            fi
-            sleep 0.01
-        done
-        if ((waited >= display_seconds * 100)); then
-            echo "The game did not answer \"$command\" from the console; its log:" >&2
-            cat "$work/census.log" >&2
-            exit 1
+        if ! await_sign "$pid" "an answer to \"$command\" from the console" answered "$command" "$ran" "$refused" \
+            "$unknown"; then
+            break
         fi
+        if (($(log_count "The command $command has run") > ran)); then
+            return
+        fi
+        # Typed again a little later, when the board may have come into play.
         sleep 0.5
     done
+    echo "The game did not run \"$command\" from the console; its log:" >&2
+    cat "$work/census.log" >&2
+    exit 1
 }
 
 # How a match ends, reached through the debug console: lost with the offer to go on, which a player of level 14 has
@@ -343,7 +350,7 @@ match_ends() {
         # Closed again, so that only its button stays, in the corner over the gold.
         closed=$(log_count "The console's window has closed")
         xdotool key --window "$game" grave
-        await_more "The console's window has closed" "$closed"
+        await_log census "The console's window has closed" "$closed"
         if [[ ${ending%%:*} == result ]]; then
             # A win brings the lucky wheel's toast of a free spin down over the result 2 s later, for 8 s; it has
             # gone before the screen is measured.
@@ -378,10 +385,13 @@ met_features() {
 # spinning, and the next MEASURE seconds as auto spins. Sets $spinning, $auto and $spins, the log's lines of the spins
 # that ended meanwhile.
 spin_machine() {
-    local number=$1 x=$2 record=$3 later=$4 from to
+    local number=$1 x=$2 record=$3 later=$4 from to scenes
     start_game 6 --slot --data-dir "$work/census-slot"
+    # No line of the log tells when the lobby takes clicks.
     sleep 2
+    scenes=$(log_count "SceneActivation")
     click_layout "$game" "$x" 635
+    await_log census "SceneActivation" "$scenes"
     if [[ $record == yes ]]; then
         rest_on "slot machine $number at rest"
     else
@@ -389,6 +399,7 @@ spin_machine() {
     fi
     sleep "$later"
     click_layout "$game" 1080 674
+    await_log census "Spin 1 stops at" 0
     spinning=$(core_percent "$pid" 2)
     from=$EPOCHREALTIME
     auto=$(core_percent "$pid" "$measure")
@@ -476,7 +487,7 @@ for run in $(seq "$runs"); do
     layout=(720 1280)
 done
 
-echo "Focused, ${measure} s after ${settle} s without input, the pointer still and then moving, and a match played" \
+echo "Focused, ${measure} s after ${settle} s without input, the pointer still and moving in turns, and a match played" \
     "for ${measure} s, in $runs runs; load before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg)"
 row='%-56s %-6s %-22s %s\n'
 # shellcheck disable=SC2059
@@ -500,20 +511,29 @@ echo "Matching swaps found in each run's match: ${match_swaps[*]}"
 echo "The slot machines' measured auto spins:"
 printf '  %s\n' "${slot_spins[@]}"
 echo "Pictures in pieces: the changes that a grab of the window as fast as the display allows saw within 4 ms of the" \
-    "one before, over 5 s with the pointer moving (2 s of the wheel)"
+    "one before, over 5 s with the pointer moving (the turning wheel's over 2 s, the pointer still)"
 # shellcheck disable=SC2059
-printf "$row" "changes in pieces" "bound" "median (range)" "of changes seen"
+printf "$row" "changes in pieces" "bound" "median (range)" "of changes seen, grabs a second"
 for name in "${pieces_names[@]}"; do
     median=$(echo "${pieces[$name]}" | median)
+    changes=$(echo "${pictures[$name]}" | median)
+    rate=$(echo "${grabs[$name]}" | median)
     mark=
     if ((median > 0)); then
         mark=OVER
         over=$((over + 1))
+    elif ((changes == 0)); then
+        # A window that nothing reached shows nothing of how its pictures arrive.
+        mark=NONE
+        over=$((over + 1))
+    elif ((rate < least_grabs)); then
+        mark=SLOW
+        over=$((over + 1))
     fi
     # shellcheck disable=SC2059
-    printf "$row" "$name" 0 "$median ($(echo "${pieces[$name]}" | range))" "$(echo "${pictures[$name]}" | median) $mark"
+    printf "$row" "$name" 0 "$median ($(echo "${pieces[$name]}" | range))" "$changes, $rate $mark"
 done
 if ((over > 0)); then
-    echo "$over of the figures are over their bounds" >&2
+    echo "$over of the figures are over their bounds, or saw no change" >&2
     exit 1
 fi

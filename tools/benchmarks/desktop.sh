@@ -31,7 +31,7 @@ until state World
 EOF
 launch warmup "$bin/palq" --data-dir "$work/player"
 seconds_until warmup "State: World" >/dev/null
-find_box "$(visible_window 60 --pid "$pid")"
+find_box "$(visible_window "$display_seconds" --pid "$pid")"
 stop "$pid"
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
@@ -59,7 +59,7 @@ for run in $(seq "$runs"); do
     seconds_until empty "Showed the first frame" >/dev/null
     empty_shown+=("$(seen empty)")
     other=$pid
-    bare=$(visible_window 60 --pid "$other")
+    bare=$(visible_window "$display_seconds" --pid "$other")
     sleep 1
     empty_peak+=("$(mebibytes "$other" VmHWM)")
     empty_rest+=("$(core_percent "$other" 3)")
@@ -68,7 +68,7 @@ for run in $(seq "$runs"); do
     # The game opens over the bare window, which takes the focus from it later.
     launch returning "$bin/palq" --data-dir "$work/player" --seed "$run"
     map_seconds+=("$(seconds_until returning "State: World")")
-    game=$(visible_window 60 --pid "$pid")
+    game=$(visible_window "$display_seconds" --pid "$pid")
     # Long enough for the map to settle, and for the game to take the player for gone.
     sleep 6
     map_focused+=("$(core_percent "$pid" 5)")

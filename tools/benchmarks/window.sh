@@ -28,6 +28,9 @@ stamp() {
     done
 }
 
+# The process of each name that was launched, the last of that name.
+declare -A launched=()
+
 # Starts a program with its log stamped into $work/NAME.log, and sets $started and $pid.
 launch() {
     local name=$1
@@ -37,27 +40,36 @@ launch() {
     PALQ_LOG=info "$@" 2> >(stamp >>"$work/$name.log") >/dev/null &
     pid=$!
     pids+=("$pid")
+    launched[$name]=$pid
 }
 
 since_start() {
     awk -v a="$started" -v b="$1" 'BEGIN { printf "%.3f", b - a }'
 }
 
-# The seconds from $started until a line holding TEXT arrives in NAME's log; it fails after a minute.
+# Whether NAME's log holds more than COUNT lines with TEXT.
+log_holds_more() {
+    local count
+    count=$(grep -c -F -- "$2" "$work/$1.log") || true
+    ((${count:-0} > $3))
+}
+
+# Waits until NAME's log holds more than COUNT lines with TEXT, and ends the benchmark with the log once NAME has ended
+# without them or after $display_seconds.
+await_log() {
+    local name=$1 text=$2 count=$3
+    if ! await_sign "${launched[$name]}" "\"$text\" from $name" log_holds_more "$name" "$text" "$count"; then
+        echo "Its log:" >&2
+        cat "$work/$name.log" >&2
+        exit 1
+    fi
+}
+
+# The seconds from $started until the first line holding TEXT arrived in NAME's log, waited for as await_log does.
 seconds_until() {
     local name=$1 text=$2
-    for _ in $(seq 6000); do
-        local at
-        at=$(grep -m1 -F -- "$text" "$work/$name.log" | cut -d' ' -f1 || true)
-        if [[ -n $at ]]; then
-            since_start "$at"
-            return
-        fi
-        sleep 0.01
-    done
-    echo "No \"$text\" from $name; its log:" >&2
-    cat "$work/$name.log" >&2
-    exit 1
+    await_log "$name" "$text" 0
+    since_start "$(grep -m1 -F -- "$text" "$work/$name.log" | cut -d' ' -f1)"
 }
 
 # Waits until the window's place on the screen is empty, once what was there before has closed. The pointer is put
@@ -86,10 +98,15 @@ ticks() {
     awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
-# The share of one core that the process used from TICKS and STARTED until now, in percent.
+# The share of one core that the process used from TICKS and STARTED until now, in percent. It fails if the process
+# has ended meanwhile: what it used counts only the time it ran, and a process that is gone has no figure at all.
 percent_since() {
-    local pid=$1 before=$2 from=$3
-    awk -v a="$before" -v b="$(ticks "$pid")" -v hz="$(getconf CLK_TCK)" -v s="$from" -v e="$EPOCHREALTIME" \
+    local pid=$1 before=$2 from=$3 after
+    if ! running "$pid" || ! after=$(ticks "$pid"); then
+        echo "The process $pid ended while it was measured" >&2
+        return 1
+    fi
+    awk -v a="$before" -v b="$after" -v hz="$(getconf CLK_TCK)" -v s="$from" -v e="$EPOCHREALTIME" \
         'BEGIN { printf "%.2f", (b - a) * 100 / hz / (e - s) }'
 }
 
@@ -102,9 +119,21 @@ core_percent() {
     percent_since "$pid" "$before" "$from"
 }
 
+# Ends a process that this shell started, and forgets it: the system gives a number that has been waited for to the
+# next process that it starts, so the cleanup on exit must not signal it.
 stop() {
-    kill -TERM "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
+    # shellcheck disable=SC2034 # Set by await_end, kept from the caller's.
+    local pid=$1 status index
+    kill -TERM "$pid" 2>/dev/null || true
+    if ! await_end "$pid"; then
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    for index in "${!pids[@]}"; do
+        if [[ ${pids[index]} == "$pid" ]]; then
+            unset "pids[index]"
+        fi
+    done
 }
 
 # Drags from one point of the layout to another, as a player swaps two pieces.

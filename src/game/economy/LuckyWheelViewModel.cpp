@@ -234,6 +234,7 @@ void LuckyWheelViewModel::Spin(void (LuckyWheelViewModel::*onEnd)(const Sector&)
     WheelController->SpinResultEvent.Clear();
     WheelController->SpinResultEvent.Add({this, onEnd});
     WheelController->StartSpin();
+    Log::Info("The lucky wheel turns");
     SetState(LuckyWheelSpinState::Spinning);
     // The sector is drawn as the wheel starts. From then on its prize is the player's, in this frame with the stake,
     // whenever the game ends.
@@ -246,8 +247,8 @@ void LuckyWheelViewModel::Spin(void (LuckyWheelViewModel::*onEnd)(const Sector&)
 
 void LuckyWheelViewModel::EndSpin(const Sector& sector) {
     WheelController->SetBlocked(false, true);
-    Log::Debug("Coins: {}, BoostItem: {}, PowerItem: {}", sector.Gold(), ToInt(sector.BoostItem()),
-               ToInt(sector.PowerItem()));
+    Log::Info("The lucky wheel stops on {} gold, booster {}, power item {}", sector.Gold(), ToInt(sector.BoostItem()),
+              ToInt(sector.PowerItem()));
     // Without a prize there is no result whose dismissal would free the screen.
     if (resetAfterSpin || !spinPaid) {
         OfferSpins();
