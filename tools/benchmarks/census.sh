@@ -9,7 +9,7 @@
 # button held; still first in odd runs, moving first in even ones. A match is played for MEASURE seconds as a player
 # plays it, with a swap that matches about every 1.75 s, found from the colours that the board shows. Each machine
 # spins ten auto spins, whose first 2 s are measured as spinning and the next MEASURE seconds as auto spins, and is
-# started again, at most ten times and its spins a second later each time, until the spins that ended in those seconds
+# started again, at most twenty times and its spins a second later each time, until the spins that ended in those seconds
 # meet its features, as the game's log tells them. After Get ready and the map are measured, and after the turning
 # lucky wheel's 3 s, the pictures that reach the window are grabbed as fast as the display gives them, for 5 s with the
 # pointer moving (the wheel's for 2 s with it still), and those that came in pieces are counted. All is taken RUNS
@@ -40,14 +40,13 @@ board_look=0.1
 first_cell=(71 397)
 cell_pitch=72.25
 # The seed of each start, and of the slot machines' (SLOT_SEED). A machine draws its stops every frame and a spin takes
-# those of the frame it starts in, so a machine's spins follow the seed as long as the census's clicks reach it after
-# as many frames each time. With seed 5, the first machine's second spin expands a wild and wins on five lines with it,
-# and the second machine's wins on four lines with wilds.
+# those of the frame it starts in, so its spins follow the seed only where the census's clicks reach it after as many
+# frames as before: a click a frame later, as a busy machine or a slow start makes it, shows other spins.
 seed=1
-slot_seed=${SLOT_SEED:-5}
+slot_seed=${SLOT_SEED:-3}
 # The starts of a machine at most, each with the same seed, until the spins that its auto spins measured meet its
-# features.
-slot_attempts=10
+# features: about one start in three meets them.
+slot_attempts=20
 
 declare -A figures=()
 names=()
@@ -380,10 +379,9 @@ met_features() {
     fi
 }
 
-# Opens slot machine NUMBER from the lobby at X, measures it at rest (under NAME unless RECORD is no, when it only
-# waits as long), waits LATER seconds more, and then spins ten spins of its own: the first 2 s of the first measured as
-# spinning, and the next MEASURE seconds as auto spins. Sets $spinning, $auto and $spins, the log's lines of the spins
-# that ended meanwhile.
+# Opens slot machine NUMBER from the lobby at X, measures it at rest unless RECORD is no, when it waits LATER seconds
+# instead, and then spins ten spins of its own: the first 2 s of the first measured as spinning, and the next MEASURE
+# seconds as auto spins. Sets $spinning, $auto and $spins, the log's lines of the spins that ended meanwhile.
 spin_machine() {
     local number=$1 x=$2 record=$3 later=$4 from to scenes
     start_game 6 --slot --data-dir "$work/census-slot"
@@ -395,9 +393,8 @@ spin_machine() {
     if [[ $record == yes ]]; then
         rest_on "slot machine $number at rest"
     else
-        sleep $((settle + 2 * measure))
+        sleep "$later"
     fi
-    sleep "$later"
     click_layout "$game" 1080 674
     await_log census "Spin 1 stops at" 0
     spinning=$(core_percent "$pid" 2)
@@ -410,8 +407,8 @@ spin_machine() {
 
 # The lobby with its daily reward, and then each machine, started again with the same seed and the same player until
 # the spins that its auto spins measured meet its features, at most $slot_attempts times. The stops that the spins
-# take follow from the seed and the frames that the machine has drawn before the first, so a start that waits as long
-# as the last shows the same again: each waits a second longer than the last before its spins.
+# take follow from the seed and the frames that the machine has drawn before the first, so a start that waited as long
+# as the last would show the same spins again on a calm machine: each waits a second longer than the last.
 slot_machines() {
     layout=(1280 720)
     seed=$slot_seed
@@ -430,7 +427,7 @@ slot_machines() {
         for ((attempt = 1; attempt <= slot_attempts; attempt++)); do
             rm -rf "$work/census-slot"
             cp -r "$work/census-slot-made" "$work/census-slot"
-            spin_machine "$number" "${machine#*:}" "$record" $((attempt - 1))
+            spin_machine "$number" "${machine#*:}" "$record" "$attempt"
             record=no
             if met_features "$number" "$spins"; then
                 break
