@@ -2,6 +2,7 @@
 #include "engine/motion/Animator.hpp"
 #include "engine/motion/Tween.hpp"
 #include "game/match/hud/SmallAnimations.hpp"
+#include "game/screens/map/MotionPath.hpp"
 #include "scenes/theme/Layout.hpp"
 #include "scenes/theme/Theme.hpp"
 #include "scenes/theme/Windows.hpp"
@@ -49,6 +50,18 @@ protected:
         rays.Add<AnimationRotator>().Speed = 40;
         return rays;
     }
+    /// Along a path round and back, as the map's balloons go, or across it once.
+    static SceneObject& Drifting(SceneObject& parent, const char* name, bool loops = true) {
+        SceneObject& object = theme::AddGroup(parent, name);
+        auto& path = object.AddChild("Path").Add<MotionPath>();
+        path.controlPoints = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 0, 0}};
+        path.Rebuild();
+        auto& follower = object.AddChild("Rider").Add<FollowMotionPath>();
+        follower.motionPath = path;
+        follower.speed = 20;
+        follower.loop = loops;
+        return follower.Object();
+    }
     static SceneObject& Pulsing(SceneObject& parent, const char* name) {
         SceneObject& object = theme::AddGroup(parent, name);
         Tween::Scale(object, 1.2f, 0.65f).Loops(Tween::kForever, Loop::Yoyo);
@@ -75,26 +88,35 @@ TEST_F(IdleHolds, WhatLoopsIdlyBehindAShownDimmerHoldsStillAndGoesOnAfter) {
     SceneObject& button = Bobbing(map, "Button");
     SceneObject& once = Bobbing(map, "Once", false);
     SceneObject& rays = Turning(map);
+    SceneObject& balloon = Drifting(map, "Balloon");
+    SceneObject& bird = Drifting(map, "Bird", false);
     SceneObject& mascot = Bobbing(popup, "Mascot");
     popup.SetActive(false);
 
     Wait(kFirstPass);
-    EXPECT_TRUE(Moves(button));
-    EXPECT_TRUE(Moves(rays));
+    for (const SceneObject* idle : {&button, &rays, &balloon}) {
+        SCOPED_TRACE(idle->Name());
+        EXPECT_TRUE(Moves(*idle));
+    }
     popup.SetActive(true);
     Step();
-    for (const SceneObject* held : {&button, &rays}) {
+    for (const SceneObject* held : {&button, &rays, &balloon}) {
         SCOPED_TRACE(held->Name());
         EXPECT_FALSE(Moves(*held));
     }
     EXPECT_TRUE(Moves(once));
+    EXPECT_TRUE(Moves(bird));
     EXPECT_TRUE(Moves(mascot));
     const Vec3 stood = button.LocalPosition();
+    const Vec3 floated = balloon.Position();
     popup.SetActive(false);
     Step();
     EXPECT_LT(glm::distance(button.LocalPosition(), stood), 0.5f);
-    EXPECT_TRUE(Moves(button));
-    EXPECT_TRUE(Moves(rays));
+    EXPECT_LT(glm::distance(balloon.Position(), floated), 0.5f);
+    for (const SceneObject* idle : {&button, &rays, &balloon}) {
+        SCOPED_TRACE(idle->Name());
+        EXPECT_TRUE(Moves(*idle));
+    }
 }
 
 // A dimmer holds what every stage and camera draws under it, such as the board under a match's result, with its

@@ -8,6 +8,7 @@
 #include "engine/ui/Root.hpp"
 #include "engine/ui/Spring.hpp"
 #include "game/match/hud/SmallAnimations.hpp"
+#include "game/screens/map/MotionPath.hpp"
 
 namespace palq::theme {
 namespace {
@@ -51,16 +52,17 @@ struct IdleHolds {
     std::optional<DrawOrder> under;
     std::vector<Ref<Animator>> animators;
     std::vector<Ref<AnimationRotator>> rotators;
+    std::vector<Ref<FollowMotionPath>> followers;
     std::vector<Tween> tweens;
     /// The frame in which a holder last looked, for all of them.
     std::optional<std::int64_t> lookedIn;
 };
 
-/// Holds the idle loops of the animators, rotators and endless tweens that the topmost shown dimmer is drawn over,
-/// whatever stage or camera draws them: the map's bobbing buttons behind a popup, or a hint that pulses on the board
-/// under a match's result. Dimmed and out of reach, they are barely seen, and a software renderer pays for each frame
-/// of them. They go on where they were once no dimmer covers them. Each stage has one, and the first in a frame looks
-/// for all.
+/// Holds the idle loops of the animators, rotators, looping path followers and endless tweens that the topmost shown
+/// dimmer is drawn over, whatever stage or camera draws them: the map's bobbing buttons and drifting balloons behind a
+/// popup, or a hint that pulses on the board under a match's result. Dimmed and out of reach, they are barely seen, and
+/// a software renderer pays for each frame of them. They go on where they were once no dimmer covers them. Each stage
+/// has one, and the first in a frame looks for all.
 class IdleBehindDimmers : public Component {
     void OnFrame() override {
         // What comes while a dimmer is shown is found as often.
@@ -98,6 +100,7 @@ class IdleBehindDimmers : public Component {
     static void Hold(IdleHolds& holds) {
         LetGo(holds.animators);
         LetGo(holds.rotators);
+        LetGo(holds.followers);
         for (const Tween& tween : std::exchange(holds.tweens, {})) {
             tween.HoldIdleLoop(false);
         }
@@ -110,6 +113,7 @@ class IdleBehindDimmers : public Component {
         };
         HoldAll(holds.animators, covered);
         HoldAll(holds.rotators, covered);
+        HoldAll(holds.followers, covered);
         for (const Tween& tween : Tween::IdleLoops()) {
             if (const SceneObject* object = tween.Object(); object && covered(*object)) {
                 tween.HoldIdleLoop(true);

@@ -109,6 +109,9 @@ void FollowMotionPath::OnStart() {
 }
 
 void FollowMotionPath::OnFixedStep() {
+    if (HoldsIdleLoop && loop) {
+        return;
+    }
     uv += speed / motionPath->length() * Time::FixedStep();
     if (loop) {
         uv = std::fmod(uv < 0 ? uv + 1 : uv, 1.0f);

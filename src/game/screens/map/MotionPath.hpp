@@ -59,6 +59,9 @@ public:
     float speed = 0;
     bool loop = false;
     float uv = 0;
+    /// While set, a follower that loops stands where it is, as what loops idly does behind a popup's dimmer, and goes
+    /// on from there once let go.
+    bool HoldsIdleLoop = false;
 
     void StageSetting() {}
 
