@@ -269,9 +269,9 @@ match() {
     stop "$pid"
 }
 
-# How many lines of the census's log hold TEXT.
+# How many lines of the census's log hold TEXT, as await_log reads it.
 log_count() {
-    grep -c -F -- "$1" "$work/census.log" || true
+    lines_matching "$work/census.log" "$1"
 }
 
 # Switches the debug console on as a developer does, by more than ten taps on the options' version line, which shows

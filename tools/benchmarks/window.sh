@@ -47,18 +47,12 @@ since_start() {
     awk -v a="$started" -v b="$1" 'BEGIN { printf "%.3f", b - a }'
 }
 
-# Whether NAME's log holds more than COUNT lines with TEXT.
-log_holds_more() {
-    local count
-    count=$(grep -c -F -- "$2" "$work/$1.log") || true
-    ((${count:-0} > $3))
-}
-
-# Waits until NAME's log holds more than COUNT lines with TEXT, and ends the benchmark with the log once NAME has ended
-# without them or after $display_seconds.
+# Waits until NAME's log holds more than COUNT lines with TEXT (a pattern of grep -E; the texts waited for hold none of
+# its special characters), and ends the benchmark with the log once NAME has ended without them or after
+# $display_seconds.
 await_log() {
     local name=$1 text=$2 count=$3
-    if ! await_sign "${launched[$name]}" "\"$text\" from $name" log_holds_more "$name" "$text" "$count"; then
+    if ! await_line "${launched[$name]}" "$work/$name.log" "$text" "$count"; then
         echo "Its log:" >&2
         cat "$work/$name.log" >&2
         exit 1
